@@ -1,0 +1,84 @@
+// The drawing surface the core draws on: a raster canvas with a pen, a brush and the usual
+// exclusive-end rules. The Qt layer implements it on a QImage; tests may record the calls.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace dachvis {
+
+// A colour as 0x00BBGGRR: red in the low byte, so a colour-table entry is a colour as it is.
+using Farbe = std::uint32_t;
+
+constexpr Farbe Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return static_cast<Farbe>(r) | (static_cast<Farbe>(g) << 8) | (static_cast<Farbe>(b) << 16);
+}
+constexpr std::uint8_t RotAnteil(Farbe f) { return f & 0xFF; }
+constexpr std::uint8_t GruenAnteil(Farbe f) { return (f >> 8) & 0xFF; }
+constexpr std::uint8_t BlauAnteil(Farbe f) { return (f >> 16) & 0xFF; }
+
+inline constexpr Farbe Schwarz = Rgb(0, 0, 0);
+inline constexpr Farbe Weiss = Rgb(255, 255, 255);
+
+// A rectangle whose right column and bottom row are not part of it.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The information header of a 24-bit device-independent bitmap, field for field.
+struct DibKopf {
+    std::int32_t biSize = 40;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0; // positive: rows are stored bottom-up
+    std::uint16_t biPlanes = 1;
+    std::uint16_t biBitCount = 24;
+    std::uint32_t biCompression = 0;
+    std::uint32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Pen and brush persist between calls, as a real canvas's do.
+    virtual void SetPenColor(Farbe farbe) = 0;
+    virtual void SetPenWidth(int breite) = 0;
+    virtual void SetBrushColor(Farbe farbe) = 0;
+    virtual Farbe PenColor() const = 0;
+    virtual int PenWidth() const = 0;
+    virtual Farbe BrushColor() const = 0;
+
+    // A line from the current position to (x, y), without its end point.
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+
+    // Fills with the brush; the right column and bottom row are excluded.
+    virtual void FillRect(const Rect& r) = 0;
+    // An ellipse inscribed in r, filled with the brush and outlined with the pen.
+    virtual void Ellipse(const Rect& r) = 0;
+    // Copies quelleRect of another canvas to ziel at the same size.
+    virtual void CopyRect(const Rect& ziel, const Canvas& quelle, const Rect& quelleRect) = 0;
+    // Draws a 24-bit bottom-up pixel block (rows padded to 4 bytes) with its top-left at (x, y).
+    virtual void DrawDib(int x, int y, const DibKopf& kopf, std::span<const std::uint8_t> bits) = 0;
+
+    virtual void TextOut(int x, int y, std::string_view utf8) = 0;
+    virtual int TextWidth(std::string_view utf8) const = 0;
+};
+
+} // namespace dachvis

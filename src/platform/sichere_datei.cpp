@@ -1,0 +1,109 @@
+#include "platform/sichere_datei.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dachvis {
+
+namespace {
+
+constexpr mode_t SchreibBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool Beschreibbar(const std::filesystem::path& pfad, const struct stat& st)
+{
+    if ((st.st_mode & SchreibBits) == 0)
+        return false;
+    return ::access(pfad.c_str(), W_OK) == 0;
+}
+
+std::string Fehlertext(std::string_view was, const std::filesystem::path& pfad, int fehler)
+{
+    return std::string(was) + " " + pfad.string() + ": " + std::strerror(fehler);
+}
+
+bool AllesSchreiben(int fd, std::span<const std::uint8_t> daten, int& fehler)
+{
+    while (!daten.empty()) {
+        const ssize_t n = ::write(fd, daten.data(), daten.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fehler = errno;
+            return false;
+        }
+        daten = daten.subspan(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
+    std::span<const std::uint8_t> daten)
+{
+    const std::filesystem::path ordner
+        = ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
+
+    mode_t modus = 0666;
+    bool vorhanden = false;
+    struct stat st {};
+    if (::stat(ziel.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Fehlertext("Ziel ist ein Ordner:", ziel, EISDIR);
+        if (!Beschreibbar(ziel, st))
+            return Fehlertext("Schreibgeschützt:", ziel, EACCES);
+        modus = st.st_mode & 07777;
+        vorhanden = true;
+    }
+    struct stat ost {};
+    if (::stat(ordner.c_str(), &ost) != 0)
+        return Fehlertext("Ordner fehlt:", ordner, errno);
+    if (!Beschreibbar(ordner, ost))
+        return Fehlertext("Ordner schreibgeschützt:", ordner, EACCES);
+
+    std::string muster = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0)
+        return Fehlertext("Kann nicht anlegen:", muster, errno);
+    const std::filesystem::path temp(muster);
+
+    int fehler = 0;
+    bool ok = AllesSchreiben(fd, daten, fehler);
+    if (ok && ::fsync(fd) != 0) {
+        fehler = errno;
+        ok = false;
+    }
+    if (ok) {
+        if (!vorhanden) {
+            const mode_t maske = ::umask(0);
+            ::umask(maske);
+            modus = 0666 & ~maske;
+        }
+        ::fchmod(fd, modus);
+    }
+    if (::close(fd) != 0 && ok) {
+        fehler = errno;
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), ziel.c_str()) != 0) {
+        fehler = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return Fehlertext("Schreiben fehlgeschlagen:", ziel, fehler);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
+    std::string_view daten)
+{
+    return DateiSicherSchreiben(ziel,
+        std::span(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()));
+}
+
+} // namespace dachvis

@@ -1,0 +1,25 @@
+// Replacing a file safely: everything the program writes goes to a temporary file beside the
+// target, which is renamed over the target only once it is complete.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace dachvis {
+
+// Writes daten to ziel. Returns an error text on failure, nothing on success.
+// The old file stays untouched on any failure: a full disk, a write error, a target that is
+// a directory. A target file or folder without write permission is refused up front, as an
+// in-place write would have been; a file whose mode grants nobody write access counts as
+// write-protected even for the super-user. A new file gets the mode of the file it replaces.
+std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
+    std::span<const std::uint8_t> daten);
+
+std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
+    std::string_view daten);
+
+} // namespace dachvis
