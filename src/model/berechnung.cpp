@@ -1,0 +1,118 @@
+#include "model/berechnung.h"
+
+#include "model/dach_modell.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+namespace dachvis {
+
+namespace {
+
+constexpr std::int64_t SekundenProTag = 86400;
+
+// printf's "%4.2f", but with the given decimal separator: at least four characters, padded
+// with leading blanks. to_chars ignores the C locale, which a toolkit may have set.
+std::string Fest42(double wert, std::string_view dezimalzeichen)
+{
+    char puffer[400];
+    const auto [ende, fehler]
+        = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2);
+    std::string text = fehler == std::errc {} ? std::string(puffer, ende) : std::string("0.00");
+    if (text.size() < 4)
+        text.insert(0, 4 - text.size(), ' ');
+    if (const auto punkt = text.find('.'); punkt != std::string::npos)
+        text.replace(punkt, 1, dezimalzeichen);
+    return text;
+}
+
+double InProzent(std::int64_t summe)
+{
+    return static_cast<double>(summe) / WertEinsProzent;
+}
+
+int InnenGroesse(std::int32_t anzahl)
+{
+    return std::min(anzahl, MaxRasterPunkte) - 2;
+}
+
+} // namespace
+
+double LaufzeitSekunden()
+{
+    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(jetzt).count();
+}
+
+std::string FortschrittsText(
+    std::int32_t iterationen, std::int64_t abweichungsSumme, std::string_view dezimalzeichen)
+{
+    return std::to_string(iterationen) + " Iterationen  ("
+        + Fest42(InProzent(abweichungsSumme), dezimalzeichen) + ")";
+}
+
+std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_t abweichungsSumme,
+    std::string_view dezimalzeichen)
+{
+    return std::to_string(iterationen) + " Iterationen  (" + std::to_string(sekunden)
+        + " sec  Diff = " + Fest42(InProzent(abweichungsSumme), dezimalzeichen) + ")";
+}
+
+std::int32_t VerstricheneSekunden(double start, double ende)
+{
+    const double sekunden = std::nearbyint(ende - start);
+    if (!std::isfinite(sekunden))
+        return 0;
+    // Only the part below one day counts. fmod is exact, also beyond the int range. A clock
+    // running backwards counts from the end of the day before.
+    double tagesRest = std::fmod(sekunden, double { SekundenProTag });
+    if (tagesRest < 0)
+        tagesRest += SekundenProTag;
+    return static_cast<std::int32_t>(tagesRest);
+}
+
+RechenErgebnis Calculate(
+    DachModell& modell, RechenUmgebung& umgebung, const RechenOptionen& optionen)
+{
+    TRaster& raster = modell.Raster();
+    const TIterationsParameter& iteration = modell.Iteration;
+
+    const std::int64_t kriterium = ProzentToWert(iteration.AbbruchKriterium);
+    // Starts at the criterion so that the first test passes.
+    std::int64_t abweichungsSumme = kriterium;
+    const int nx = InnenGroesse(raster.AnzHor);
+    const int ny = InnenGroesse(raster.AnzVer);
+    const double start = optionen.Zeit();
+    umgebung.RechnenBeschriften(TextAbbruch);
+    umgebung.SetzeMauszeiger(Mauszeiger::Sanduhr);
+
+    std::int32_t zaehler = 0;
+    while (zaehler < iteration.MaxIteration && umgebung.RechnenGedrueckt()
+        && abweichungsSumme >= kriterium) {
+        ++zaehler;
+        abweichungsSumme = umgebung.ZufallsReihenfolge()
+            ? SweepZufall(raster, nx, ny, modell.Zufall)
+            : optionen.Zeilenweise(raster, nx, ny);
+        // A nested handler may set anything; the divisor must not become 0.
+        if (zaehler % std::max(iteration.RefreshAnz, 1) != 0)
+            continue;
+        umgebung.StatusText(FortschrittsText(zaehler, abweichungsSumme, optionen.Dezimalzeichen));
+        umgebung.EreignisseVerarbeiten();
+        umgebung.FeldZeichnen();
+    }
+
+    RechenErgebnis ergebnis;
+    ergebnis.Iterationen = zaehler;
+    ergebnis.AbweichungsSumme = abweichungsSumme;
+    ergebnis.Sekunden = VerstricheneSekunden(start, optionen.Zeit());
+    umgebung.StatusText(
+        EndText(zaehler, ergebnis.Sekunden, abweichungsSumme, optionen.Dezimalzeichen));
+    umgebung.SetzeMauszeiger(Mauszeiger::Normal);
+    umgebung.RechnenLoesen();
+    umgebung.RechnenBeschriften(TextNeuberechnung);
+    return ergebnis;
+}
+
+} // namespace dachvis

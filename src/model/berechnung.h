@@ -1,0 +1,85 @@
+// The run of the calculate button: sweeps until the summed change of an iteration falls below
+// the criterion, the iteration limit is reached or the button is released, showing progress
+// and letting the window handle its events every RefreshAnz iterations.
+#pragma once
+
+#include "model/solver.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dachvis {
+
+class DachModell;
+
+// Captions of the calculate button: idle, and while a run is in progress.
+inline constexpr const char* TextNeuberechnung = "Neuberechnung";
+inline constexpr const char* TextAbbruch = "Abbruch";
+
+enum class Mauszeiger { Normal, Sanduhr };
+
+// What a run needs of the main window.
+class RechenUmgebung
+{
+public:
+    virtual ~RechenUmgebung() = default;
+
+    // The calculate button is still down; a click during the event processing lifts it.
+    virtual bool RechnenGedrueckt() = 0;
+    // Lifts the button without running its click handler.
+    virtual void RechnenLoesen() = 0;
+    virtual void RechnenBeschriften(const std::string& text) = 0;
+    // The random-order check box; asked before every iteration.
+    virtual bool ZufallsReihenfolge() = 0;
+    // The second panel of the status bar.
+    virtual void StatusText(const std::string& text) = 0;
+    virtual void SetzeMauszeiger(Mauszeiger zeiger) = 0;
+    // Handles the pending events of the window; any handler may run in here, a rebuild of the
+    // grid and a nested run included.
+    virtual void EreignisseVerarbeiten() = 0;
+    // Draws the field picture from the grid into the paint area now.
+    virtual void FeldZeichnen() = 0;
+};
+
+// A clock in seconds; only differences count.
+using Uhr = std::function<double()>;
+
+// Seconds of a steady clock: a run's duration does not jump when the system time is set.
+double LaufzeitSekunden();
+
+struct RechenOptionen
+{
+    // The user's decimal separator, for the status texts.
+    std::string Dezimalzeichen = ".";
+    Uhr Zeit = LaufzeitSekunden;
+    ZeilenSweep Zeilenweise = SweepZeilenweise;
+};
+
+struct RechenErgebnis
+{
+    std::int32_t Iterationen = 0;
+    std::int64_t AbweichungsSumme = 0; // of the last iteration, or the criterion if none ran
+    std::int32_t Sekunden = 0;
+};
+
+// One run. The interior size is taken at the start and kept, so a rebuild from inside the
+// event processing (same grid object, maybe smaller) cannot push the sweep out of the arrays.
+// MaxIteration is read at every test and RefreshAnz at every progress point; the criterion
+// only at the start.
+RechenErgebnis Calculate(
+    DachModell& modell, RechenUmgebung& umgebung, const RechenOptionen& optionen = {});
+
+// "%d Iterationen  (%4.2f)" with the summed change in percent points.
+std::string FortschrittsText(
+    std::int32_t iterationen, std::int64_t abweichungsSumme, std::string_view dezimalzeichen);
+
+// "%d Iterationen  (%d sec  Diff = %4.2f)".
+std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_t abweichungsSumme,
+    std::string_view dezimalzeichen);
+
+// Whole seconds from start to ende, halves to even, without whole days.
+std::int32_t VerstricheneSekunden(double start, double ende);
+
+} // namespace dachvis
