@@ -1,0 +1,41 @@
+// The application object and what belongs to the whole program rather than to one window:
+// the box for errors no handler caught, the screen-wide cursor and the hint display time.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace dachvis {
+
+inline constexpr const char* ProgrammTitel = "Dachvis";
+
+// A QApplication whose event delivery catches any exception a handler lets through, shows it
+// in a message box captioned "Dachvis" and goes on with the next event.
+class TAnwendung : public QApplication
+{
+    Q_OBJECT
+public:
+    TAnwendung(int& argc, char** argv);
+
+    bool notify(QObject* empfaenger, QEvent* ereignis) override;
+};
+
+// Runs zustellen and turns an escaping exception into the error box; false in that case.
+// TAnwendung::notify delivers every event through it.
+bool FehlerAbfangen(const std::function<bool()>& zustellen);
+
+// The error box: the text with the caption "Dachvis" and an OK button.
+void FehlerZeigen(const QString& text);
+
+// The one cursor for the whole screen. Setting a shape replaces the previous one; ArrowCursor
+// (the default) removes it. Qt keeps a stack of override cursors; this keeps at most one.
+void BildschirmCursorSetzen(Qt::CursorShape form);
+Qt::CursorShape BildschirmCursor();
+
+// How long a hint stays on screen, for every control of the program that shows one and
+// has no duration of its own. 0 or below restores the toolkit's own timing.
+void HintZeitSetzen(int millisekunden);
+int HintZeit();
+
+} // namespace dachvis

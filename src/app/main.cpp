@@ -1,0 +1,26 @@
+// Dachvis: start-up. The application object, the main window (whose creation reads the
+// settings), the windows kept hidden until needed, the event loop until the main window
+// closes, and the settings written when the main window goes away.
+#include "app/about_box.h"
+#include "app/anwendung.h"
+#include "app/help_form.h"
+#include "app/main_form.h"
+
+int main(int argc, char** argv)
+{
+    dachvis::TAnwendung anwendung(argc, argv);
+    anwendung.setWindowIcon(dachvis::ProgrammIcon());
+
+    dachvis::TMainForm MainForm;
+    // Closing the main window ends the program, whatever other window is still open.
+    QObject::connect(&MainForm, &dachvis::TMainForm::Geschlossen, &anwendung,
+        &QCoreApplication::quit, Qt::QueuedConnection);
+
+    dachvis::THelpForm HelpForm;
+    MainForm.HelpFormSetzen(&HelpForm);
+
+    MainForm.show();
+    const int ergebnis = anwendung.exec();
+    MainForm.HelpFormSetzen(nullptr);
+    return ergebnis;
+}

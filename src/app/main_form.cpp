@@ -1,0 +1,364 @@
+#include "app/main_form.h"
+
+#include "app/knopf_bilder.h"
+#include "app/main_form_teile.h"
+#include "app/num_edit.h"
+#include "display/farb_tabelle.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/toggle_gruppe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <algorithm>
+
+namespace dachvis {
+
+namespace {
+
+// Neither the splitter nor the window lets the settings column or the field area become
+// narrower than this.
+constexpr int MinSpaltenBreite = 30;
+
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The window font: the old "MS Sans Serif" at 8 points, or the closest sans-serif face.
+QFont FensterSchrift()
+{
+    QFont schrift;
+    schrift.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+        QStringLiteral("Helvetica"), QStringLiteral("Sans Serif") });
+    schrift.setStyleHint(QFont::SansSerif);
+    // 8 points on the old 96-dpi screens: an em of 11 pixels, which the layout is made for.
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+QToolButton* BildKnopf(QWidget* eltern, QRect lage, KnopfBild bild, const char* hint, bool flach)
+{
+    auto* knopf = new QToolButton(eltern);
+    knopf->setGeometry(lage);
+    knopf->setIcon(KnopfIcon(bild));
+    knopf->setIconSize(QSize(KnopfBildGroesse, KnopfBildGroesse));
+    knopf->setAutoRaise(flach);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    if (hint)
+        knopf->setToolTip(Text(hint));
+    return knopf;
+}
+
+ToggleKnopf* UmschaltKnopf(
+    QWidget* eltern, int gruppe, QRect lage, KnopfBild bild, const char* hint)
+{
+    auto* knopf = new ToggleKnopf(gruppe, AlleOben::Erlaubt, eltern);
+    knopf->setGeometry(lage);
+    knopf->setIcon(KnopfIcon(bild));
+    knopf->setIconSize(QSize(KnopfBildGroesse, KnopfBildGroesse));
+    knopf->setAutoRaise(true);
+    knopf->setToolTip(Text(hint));
+    return knopf;
+}
+
+// A label that sizes itself to its text; its top sits so that the text lines up with a
+// field of the same row.
+QLabel* Beschriftung(QWidget* eltern, const char* text, int x, int zeile)
+{
+    auto* label = new QLabel(Text(text), eltern);
+    label->move(x, zeile + 2);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* Trennlinie(QWidget* eltern, QRect lage)
+{
+    auto* linie = new QFrame(eltern);
+    linie->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    linie->setLineWidth(1);
+    linie->setGeometry(lage);
+    return linie;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(Text("Visualisierung  Widerstandverlauf"));
+    setFont(FensterSchrift());
+    resize(ClientBreite, ClientHoehe);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        move(flaeche.center() - QPoint(ClientBreite / 2, ClientHoehe / 2));
+    }
+    Aufbauen();
+    Anordnen();
+    ToolPanelResize();
+    Verbinden();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+void TMainForm::Aufbauen()
+{
+    ToolPanel = new TPanel(this);
+    StatusBar = new TStatusBar(this);
+    StatusBar->setToolTip(Text("Koordinaten des Cursors (  in m )  und Wert dieses Rasterpunkts  "
+                               "   sowie   bei Berechnungen die Summe  aller Abweichungen von der "
+                               "vorherigen Iteration"));
+    EinstellPanel = new TPanel(this);
+    Splitter = new TSplitter(this);
+    PaintBox = new TPaintBox(this);
+    PaintBox->setCursor(Qt::CrossCursor);
+    WerkzeugleisteAufbauen();
+    EinstellSpalteAufbauen();
+    DialogeAufbauen();
+}
+
+void TMainForm::WerkzeugleisteAufbauen()
+{
+    SavePicBtn = BildKnopf(
+        ToolPanel, QRect(3, 1, 20, 18), KnopfBild::Diskette, "Bild als Bitmap speichern", true);
+    InstallModeBtn = UmschaltKnopf(ToolPanel, 10, QRect(40, 1, 20, 18), KnopfBild::EinfuegeModus,
+        "Störungen  in Dachfläche einfügen resp. bearbeiten  ( muß anschliessend wieder "
+        "inaktiviert werden) ");
+    InsertKonstRectBtn
+        = UmschaltKnopf(ToolPanel, 11, QRect(80, 1, 20, 18), KnopfBild::KonstRechteck,
+            "Rechteck oder Kreis mit konstanten Widerstand ( Fenster oder ähnliches )  in "
+            "Dachfläche einfügen ");
+    InsertKonstRectBtn->hide();
+    InsertFluidRectBtn
+        = UmschaltKnopf(ToolPanel, 11, QRect(112, 2, 20, 18), KnopfBild::FliessRechteck,
+            "Rechteck oder Kreis mit unendlichen Widerstand  gegen Umgebung ( Plattenbelag oder "
+            "ähnliches )  in Dachfläche einfügen ");
+    InsertFluidRectBtn->hide();
+
+    LPunktLabel = new QLabel(Text("L-Punkt"), ToolPanel);
+    LPunktLabel->move(176, 2);
+    LPunktLabel->adjustSize();
+    LPunktLabel->setToolTip(Text("Punkt mit linker Maus-Taste auswählen"));
+
+    LoadParSpeedButton = BildKnopf(
+        ToolPanel, QRect(232, 1, 20, 18), KnopfBild::StoerungenLaden, "Störungen laden", false);
+    LoadParSpeedButton->hide();
+    SaveParSpeedButton = BildKnopf(ToolPanel, QRect(256, 1, 20, 18), KnopfBild::StoerungenSpeichern,
+        "Störungen speichern", false);
+    SaveParSpeedButton->hide();
+    PurgeSpeedButton = BildKnopf(ToolPanel, QRect(296, 1, 20, 18), KnopfBild::Radierer,
+        "selektierte Störung löschen", false);
+    PurgeSpeedButton->hide();
+
+    KaestchenPaintBox = new TPaintBox(ToolPanel);
+    KaestchenPaintBox->setGeometry(336, 0, 129, 20);
+
+    RPunktLabel = new QLabel(Text("R-Punkt"), ToolPanel);
+    RPunktLabel->move(470, 2);
+    RPunktLabel->adjustSize();
+    RPunktLabel->setToolTip(Text("Punkt mit rechter Maus-Taste auswählen"));
+
+    HelpBtn = BildKnopf(ToolPanel, QRect(712, 1, 23, 20), KnopfBild::Hilfe, "Hilfe", true);
+    AboutBtn = new QToolButton(ToolPanel);
+    AboutBtn->setGeometry(744, 1, 40, 18);
+    AboutBtn->setText(Text("  About  "));
+    AboutBtn->setAutoRaise(true);
+    AboutBtn->setFocusPolicy(Qt::NoFocus);
+}
+
+void TMainForm::EinstellSpalteAufbauen()
+{
+    QWidget* spalte = EinstellPanel;
+
+    auto realFeld = [&](Feld feld, QRect lage, double maxValue) {
+        auto* edit = new TNumRealEdit(spalte);
+        edit->setGeometry(lage);
+        edit->MaxValue = maxValue;
+        edit->NachKomma = 2;
+        realFelder_[static_cast<std::size_t>(feld)] = edit;
+        return edit;
+    };
+    auto intFeld = [&](Feld feld, QRect lage, std::int32_t minValue, std::int32_t maxValue,
+                       const char* text, const char* hint) {
+        auto* edit = new TNumIntEdit(spalte);
+        edit->setGeometry(lage);
+        edit->MinValue = minValue;
+        edit->MaxValue = maxValue;
+        edit->setText(Text(text));
+        edit->setToolTip(Text(hint));
+        intFelder_[static_cast<std::size_t>(feld)] = edit;
+        return edit;
+    };
+
+    Beschriftung(spalte, "Fläche", 8, 15);
+    Beschriftung(spalte, "x", 90, 15);
+    Beschriftung(spalte, "m", 145, 15);
+    SizeHorNumRealEdit = realFeld(Feld::SizeHor, QRect(48, 15, 33, 21), 0);
+    SizeHorNumRealEdit->setMaxLength(100);
+    SizeVerNumRealEdit = realFeld(Feld::SizeVer, QRect(104, 15, 33, 21), 0);
+
+    Beschriftung(spalte, "A-Punkt", 8, 55);
+    Beschriftung(spalte, "m", 145, 55);
+    AKoordHorNumRealEdit = realFeld(Feld::AKoordHor, QRect(48, 55, 33, 21), 0);
+    AKoordVerNumRealEdit = realFeld(Feld::AKoordVer, QRect(104, 55, 33, 21), 0);
+
+    Panel1 = Trennlinie(spalte, QRect(8, 96, 145, 4));
+
+    struct Widerstand
+    {
+        const char* text;
+        int zeile;
+        Feld feld;
+        double max;
+    };
+    const Widerstand widerstaende[] = {
+        { "Links", 119, Feld::W_Links, 100 },
+        { "Oben", 143, Feld::W_Oben, 100 },
+        { "Rechts", 167, Feld::W_Rechts, 100 },
+        { "Unten", 191, Feld::W_Unten, 100 },
+        { "A-Punkt", 223, Feld::W_Apunkt, 70 },
+    };
+    for (const Widerstand& w : widerstaende) {
+        Beschriftung(spalte, w.text, 8, w.zeile);
+        Beschriftung(spalte, "%", 140, w.zeile);
+        realFeld(w.feld, QRect(64, w.zeile, 65, 21), w.max);
+    }
+    W_LinksNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Links)];
+    W_ObenNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Oben)];
+    W_RechtsNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Rechts)];
+    W_UntenNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Unten)];
+    W_ApunktNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Apunkt)];
+
+    Panel2 = Trennlinie(spalte, QRect(8, 288, 145, 4));
+
+    Beschriftung(spalte, "Horizontal", 8, 310);
+    Beschriftung(spalte, "Pkte", 137, 310);
+    AnzHorIntEdit = intFeld(
+        Feld::AnzHor, QRect(63, 310, 68, 21), 0, 500, "0", "Anzahl Raster Punkte horizontal");
+    Beschriftung(spalte, "Vertikal", 8, 334);
+    Beschriftung(spalte, "Pkte", 137, 334);
+    AnzVerIntEdit = intFeld(
+        Feld::AnzVer, QRect(63, 334, 68, 21), 0, 500, "0", "Anzahl Raster Punkte vertikal");
+
+    Beschriftung(spalte, "Max. Iter.", 8, 362);
+    maxIterIntEdit = intFeld(Feld::MaxIter, QRect(63, 362, 68, 21), 0, 100000, "0",
+        "Maximalzahl von Iterationen ( AnzHor*AnzVer Berechnungen)");
+    RefreshIntEdit = intFeld(Feld::Refresh, QRect(133, 362, 33, 21), 1, 1000, "1",
+        "Aktualisierung nach n Berechnungen  ( Iterationen) ");
+
+    Beschriftung(spalte, "Abbr. Wert", 8, 386);
+    AbbruchKriteriumRealEdit = realFeld(Feld::AbbruchKriterium, QRect(63, 386, 68, 21), 0);
+    AbbruchKriteriumRealEdit->setToolTip(Text("Wenn die Summe aller Abweichungen einer Iteration "
+                                              "diesen Wert unterschreitet wird die Berechnung "
+                                              "abgebrochen"));
+    IterArtCheckBox = new QCheckBox(spalte);
+    IterArtCheckBox->setGeometry(139, 388, 17, 17);
+    IterArtCheckBox->setToolTip(Text("Auswahl der Berchnungpunkte zufällig"));
+
+    Beschriftung(spalte, "F.Schema", 8, 416);
+    FarbSchemaComboBox = new QComboBox(spalte);
+    FarbSchemaComboBox->setGeometry(63, 416, 68, 21);
+    FarbSchemaComboBox->setEditable(true);
+    FarbSchemaComboBox->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stays what was typed; a completion would pick an entry the user did not name.
+    FarbSchemaComboBox->setCompleter(nullptr);
+    for (std::string_view eintrag : FarbSchemaTexte)
+        FarbSchemaComboBox->addItem(
+            QString::fromUtf8(eintrag.data(), static_cast<qsizetype>(eintrag.size())));
+    {
+        const QSignalBlocker ruhe(FarbSchemaComboBox);
+        FarbSchemaComboBox->setCurrentIndex(-1);
+        FarbSchemaComboBox->setEditText(QString());
+    }
+    RasterCheckBox = new QCheckBox(spalte);
+    RasterCheckBox->setGeometry(139, 417, 17, 19);
+    RasterCheckBox->setToolTip(Text("Raster  ( 1m) "));
+
+    CalculateBtn = new ToggleKnopf(1, AlleOben::Erlaubt, spalte);
+    CalculateBtn->setGeometry(8, 448, 153, 65);
+    CalculateBtn->setText(QString::fromLatin1(TextNeuberechnung));
+    CalculateBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    CalculateBtn->setIconSize(QSize(KnopfBildGroesse, KnopfBildGroesse));
+    CalculateBtn->setAutoRaise(false);
+    CalculateBtn->SetBilder(KnopfIcon(KnopfBild::BirneAn), KnopfIcon(KnopfBild::BirneGrau),
+        KnopfIcon(KnopfBild::BirneGedrueckt), KnopfIcon(KnopfBild::Abbruch));
+
+    QWidget* reihenfolge[]
+        = { SizeHorNumRealEdit, SizeVerNumRealEdit, AKoordHorNumRealEdit, AKoordVerNumRealEdit,
+              W_LinksNumRealEdit, W_ObenNumRealEdit, W_RechtsNumRealEdit, W_UntenNumRealEdit,
+              W_ApunktNumRealEdit, AnzHorIntEdit, AnzVerIntEdit, maxIterIntEdit, FarbSchemaComboBox,
+              AbbruchKriteriumRealEdit, IterArtCheckBox, RefreshIntEdit, RasterCheckBox };
+    for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+}
+
+void TMainForm::DialogeAufbauen()
+{
+    BmpSaveDialog = new QFileDialog(this);
+    BmpSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    BmpSaveDialog->setNameFilters(
+        { Text("Bitmap Dateien (*.bmp)"), Text("Jpeg   Dateien (*.jpg)") });
+
+    ParOpenDialog = new QFileDialog(this);
+    ParOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    ParOpenDialog->setFileMode(QFileDialog::ExistingFile);
+    ParOpenDialog->setDefaultSuffix(Text("PAR"));
+    ParOpenDialog->setNameFilter(Text("Störflächen Dateien (*.par)"));
+    ParOpenDialog->setDirectory(Text("."));
+
+    ParSaveDialog = new QFileDialog(this);
+    ParSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    ParSaveDialog->setDefaultSuffix(Text("PAR"));
+    ParSaveDialog->setNameFilter(Text("Störflächen Dateien (*.par)"));
+    ParSaveDialog->setDirectory(Text("."));
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Anordnen();
+}
+
+void TMainForm::Anordnen()
+{
+    const int breite = width();
+    const int hoehe = height();
+    const int mitte = std::max(0, hoehe - 2 * LeistenHoehe);
+    ToolPanel->setGeometry(0, 0, breite, LeistenHoehe);
+    StatusBar->setGeometry(0, std::max(LeistenHoehe, hoehe - LeistenHoehe), breite, LeistenHoehe);
+    EinstellPanel->setGeometry(0, LeistenHoehe, einstellBreite_, mitte);
+    Splitter->setGeometry(einstellBreite_, LeistenHoehe, SplitterBreite, mitte);
+    const int links = einstellBreite_ + SplitterBreite;
+    PaintBox->setGeometry(links, LeistenHoehe, std::max(0, breite - links), mitte);
+}
+
+void TMainForm::EinstellBreiteSetzen(int breite)
+{
+    const int hoechstens = width() - SplitterBreite - MinSpaltenBreite;
+    breite = std::min(breite, hoechstens);
+    breite = std::max(breite, MinSpaltenBreite);
+    if (breite == einstellBreite_)
+        return;
+    einstellBreite_ = breite;
+    Anordnen();
+}
+
+void TMainForm::ToolPanelResize()
+{
+    const int leiste = ToolPanel->width();
+    AboutBtn->move(leiste - AboutBtn->width() - 5, AboutBtn->y());
+    HelpBtn->move(leiste - AboutBtn->width() - HelpBtn->width() - 10, HelpBtn->y());
+}
+
+} // namespace dachvis

@@ -1,0 +1,203 @@
+// The main window: tool strip, settings column, the field picture and the status bar. It owns
+// the model and shows it; its handlers read the controls, call the core and draw.
+#pragma once
+
+#include "display/farb_tabelle.h"
+#include "display/feld_bild.h"
+#include "model/berechnung.h"
+#include "model/dach_modell.h"
+#include "model/feld_anzeige.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QImage;
+class QLabel;
+class QToolButton;
+
+namespace dachvis {
+
+class QtCanvas;
+class THelpForm;
+class TNumIntEdit;
+class TNumRealEdit;
+class TPaintBox;
+class TPanel;
+class TSplitter;
+class TStatusBar;
+class ToggleKnopf;
+
+// The off-screen copy of the last painted picture, with a canvas of its own.
+class TBildPuffer
+{
+public:
+    TBildPuffer();
+    ~TBildPuffer();
+
+    void SetSize(int breite, int hoehe);
+    const QImage& Bild() const;
+    QtCanvas& canvas() { return *canvas_; }
+
+private:
+    std::unique_ptr<QImage> bild_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
+{
+    Q_OBJECT
+public:
+    static constexpr int ClientBreite = 787;
+    static constexpr int ClientHoehe = 562;
+    static constexpr int EinstellBreite = 169;
+    static constexpr int SplitterBreite = 7;
+    static constexpr int LeistenHoehe = 20;
+
+    // Builds the controls and runs FormCreate, which reads Dachvis.ini from the current
+    // directory.
+    explicit TMainForm(QWidget* parent = nullptr);
+    // Runs FormDestroy, which writes Dachvis.ini.
+    ~TMainForm() override;
+
+    DachModell& Modell() { return modell_; }
+    const TFarbTabelle& FarbTabelle() const { return farbTabelle_; }
+    // Null before FormCreate and after FormDestroy.
+    TBildPuffer* BildPuffer() { return bildPuffer_.get(); }
+    // True while a calculation runs (also nested ones).
+    bool Rechnet() const { return laufTiefe_ > 0; }
+
+    // Tool strip
+    TPanel* ToolPanel = nullptr;
+    QToolButton* SavePicBtn = nullptr;
+    ToggleKnopf* InstallModeBtn = nullptr;
+    ToggleKnopf* InsertKonstRectBtn = nullptr;
+    ToggleKnopf* InsertFluidRectBtn = nullptr;
+    QLabel* LPunktLabel = nullptr;
+    QToolButton* LoadParSpeedButton = nullptr;
+    QToolButton* SaveParSpeedButton = nullptr;
+    QToolButton* PurgeSpeedButton = nullptr;
+    TPaintBox* KaestchenPaintBox = nullptr;
+    QLabel* RPunktLabel = nullptr;
+    QToolButton* HelpBtn = nullptr;
+    QToolButton* AboutBtn = nullptr;
+
+    TStatusBar* StatusBar = nullptr;
+    TPanel* EinstellPanel = nullptr;
+    TSplitter* Splitter = nullptr;
+    TPaintBox* PaintBox = nullptr;
+
+    // Settings column
+    TNumRealEdit* SizeHorNumRealEdit = nullptr;
+    TNumRealEdit* SizeVerNumRealEdit = nullptr;
+    TNumRealEdit* AKoordHorNumRealEdit = nullptr;
+    TNumRealEdit* AKoordVerNumRealEdit = nullptr;
+    QFrame* Panel1 = nullptr;
+    TNumRealEdit* W_LinksNumRealEdit = nullptr;
+    TNumRealEdit* W_ObenNumRealEdit = nullptr;
+    TNumRealEdit* W_RechtsNumRealEdit = nullptr;
+    TNumRealEdit* W_UntenNumRealEdit = nullptr;
+    TNumRealEdit* W_ApunktNumRealEdit = nullptr;
+    QFrame* Panel2 = nullptr;
+    TNumIntEdit* AnzHorIntEdit = nullptr;
+    TNumIntEdit* AnzVerIntEdit = nullptr;
+    TNumIntEdit* maxIterIntEdit = nullptr;
+    TNumIntEdit* RefreshIntEdit = nullptr;
+    TNumRealEdit* AbbruchKriteriumRealEdit = nullptr;
+    QCheckBox* IterArtCheckBox = nullptr;
+    QComboBox* FarbSchemaComboBox = nullptr;
+    QCheckBox* RasterCheckBox = nullptr;
+    ToggleKnopf* CalculateBtn = nullptr;
+
+    // File dialogs, kept so that they remember the last name and filter.
+    QFileDialog* BmpSaveDialog = nullptr;
+    QFileDialog* ParOpenDialog = nullptr;
+    QFileDialog* ParSaveDialog = nullptr;
+
+    // Handlers
+    void FormCreate();
+    void FormDestroy();
+    void PaintBoxPaint();
+    void KaestchenPaintBoxPaint();
+    void StatusBarClick();
+    void ToolPanelResize();
+    void CalculateBtnClick();
+    void FarbSchemaComboBoxChange();
+    void HelpBtnClick();
+    void AboutBtnClick();
+
+    void SizeHorNumRealEditChange();
+    void SizeVerNumRealEditChange();
+    void AKoordHorNumRealEditChange();
+    void AKoordVerNumRealEditChange();
+    void W_LinksNumRealEditChange();
+    void W_ObenNumRealEditChange();
+    void W_RechtsNumRealEditChange();
+    void W_UntenNumRealEditChange();
+    void W_ApunktNumRealEditChange();
+    void AnzHorIntEditChange();
+    void AnzVerIntEditChange();
+    void MaxIterIntEditChange();
+    void RefreshIntEditChange();
+    void AbbruchKriteriumRealEditChange();
+
+    // The help window, created once after the main window and kept hidden between showings.
+    void HelpFormSetzen(THelpForm* hilfe);
+
+    // One of the program's dialogs or windows has closed: what it covered is painted anew,
+    // as the old toolkit repainted uncovered areas.
+    void FensterGeschlossen();
+
+signals:
+    // The window has really closed (not just been asked to while a calculation ran).
+    void Geschlossen();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // FeldAnzeige
+    void WertZeigen(Feld feld, double wert) override;
+    void NeuZeichnen() override;
+
+    // RechenUmgebung
+    bool RechnenGedrueckt() override;
+    void RechnenLoesen() override;
+    void RechnenBeschriften(const std::string& text) override;
+    bool ZufallsReihenfolge() override;
+    void StatusText(const std::string& text) override;
+    void SetzeMauszeiger(Mauszeiger zeiger) override;
+    void EreignisseVerarbeiten() override;
+    void FeldZeichnen() override;
+
+    void Aufbauen();
+    void WerkzeugleisteAufbauen();
+    void EinstellSpalteAufbauen();
+    void DialogeAufbauen();
+    void Verbinden();
+    void Anordnen();
+    void EinstellBreiteSetzen(int breite);
+    void FarbSchemaAnzeigen();
+    void FarbSchemaGetippt(const QString& text);
+
+    DachModell modell_;
+    TFarbTabelle farbTabelle_ {};
+    // The pixel block of the field picture, kept between paints.
+    FeldBild feldBild_;
+    std::unique_ptr<TBildPuffer> bildPuffer_;
+    std::array<TNumRealEdit*, FeldAnzahl> realFelder_ {};
+    std::array<TNumIntEdit*, FeldAnzahl> intFelder_ {};
+    int einstellBreite_ = EinstellBreite;
+    int laufTiefe_ = 0;
+    bool schliessenAngefordert_ = false;
+    bool einstellungenGeschrieben_ = false;
+    QPointer<THelpForm> helpForm_;
+};
+
+} // namespace dachvis

@@ -1,0 +1,407 @@
+#include "app/main_form.h"
+// What the main window does: start-up and exit, the number fields' handlers, painting and the
+// calculation. The controls are built and laid out in main_form.cpp.
+#include "app/about_box.h"
+#include "app/anwendung.h"
+#include "app/help_form.h"
+#include "app/main_form_teile.h"
+#include "app/num_edit.h"
+#include "display/feld_bild.h"
+#include "model/einstellungen.h"
+#include "model/feld_aenderung.h"
+#include "model/programmstart.h"
+#include "model/schnell_sweep.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dachvis {
+
+namespace {
+
+constexpr int HintDauer = 10000;
+
+// The comparison bar: 17 boxes with a one-pixel gap between them.
+constexpr int KaestchenAnzahl = 17;
+constexpr Farbe KaestchenGrau = Rgb(128, 128, 128);
+
+// A whole number held in a double, as the model shows integer values, made an int32
+// without overflowing.
+std::int32_t ZuInt32(double wert)
+{
+    if (std::isnan(wert))
+        return 0;
+    const double grenze
+        = std::clamp(wert, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+            static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::lround(grenze));
+}
+
+} // namespace
+
+// The off-screen picture -----------------------------------------------------------------
+
+TBildPuffer::TBildPuffer()
+    : bild_(std::make_unique<QImage>())
+    , canvas_(std::make_unique<QtCanvas>(bild_.get()))
+{ }
+
+TBildPuffer::~TBildPuffer() = default;
+
+void TBildPuffer::SetSize(int breite, int hoehe)
+{
+    const QSize groesse(std::max(0, breite), std::max(0, hoehe));
+    if (groesse == bild_->size())
+        return;
+    // The canvas draws on this very image object, so it is replaced in place.
+    *bild_ = QImage(groesse, QImage::Format_RGB32);
+    if (!bild_->isNull())
+        bild_->fill(Qt::white);
+}
+
+const QImage& TBildPuffer::Bild() const
+{
+    return *bild_;
+}
+
+// Wiring ---------------------------------------------------------------------------------
+
+void TMainForm::Verbinden()
+{
+    ToolPanel->OnClick = [this] { StatusBarClick(); };
+    ToolPanel->OnResize = [this] { ToolPanelResize(); };
+    StatusBar->OnClick = [this] { StatusBarClick(); };
+    connect(RasterCheckBox, &QCheckBox::toggled, this, [this] { StatusBarClick(); });
+    Splitter->OnZiehen = [this](int kante) { EinstellBreiteSetzen(kante); };
+
+    PaintBox->OnPaint = [this] { PaintBoxPaint(); };
+    KaestchenPaintBox->OnPaint = [this] { KaestchenPaintBoxPaint(); };
+
+    connect(CalculateBtn, &QAbstractButton::clicked, this, [this] { CalculateBtnClick(); });
+    connect(HelpBtn, &QAbstractButton::clicked, this, [this] { HelpBtnClick(); });
+    connect(AboutBtn, &QAbstractButton::clicked, this, [this] { AboutBtnClick(); });
+
+    SizeHorNumRealEdit->OnChange = [this] { SizeHorNumRealEditChange(); };
+    SizeVerNumRealEdit->OnChange = [this] { SizeVerNumRealEditChange(); };
+    AKoordHorNumRealEdit->OnChange = [this] { AKoordHorNumRealEditChange(); };
+    AKoordVerNumRealEdit->OnChange = [this] { AKoordVerNumRealEditChange(); };
+    W_LinksNumRealEdit->OnChange = [this] { W_LinksNumRealEditChange(); };
+    W_ObenNumRealEdit->OnChange = [this] { W_ObenNumRealEditChange(); };
+    W_RechtsNumRealEdit->OnChange = [this] { W_RechtsNumRealEditChange(); };
+    W_UntenNumRealEdit->OnChange = [this] { W_UntenNumRealEditChange(); };
+    W_ApunktNumRealEdit->OnChange = [this] { W_ApunktNumRealEditChange(); };
+    AnzHorIntEdit->OnChange = [this] { AnzHorIntEditChange(); };
+    AnzVerIntEdit->OnChange = [this] { AnzVerIntEditChange(); };
+    maxIterIntEdit->OnChange = [this] { MaxIterIntEditChange(); };
+    RefreshIntEdit->OnChange = [this] { RefreshIntEditChange(); };
+    AbbruchKriteriumRealEdit->OnChange = [this] { AbbruchKriteriumRealEditChange(); };
+
+    // A picked entry changes the index; typed text is matched against the entries here.
+    connect(FarbSchemaComboBox, &QComboBox::currentIndexChanged, this,
+        [this] { FarbSchemaComboBoxChange(); });
+    connect(FarbSchemaComboBox->lineEdit(), &QLineEdit::textEdited, this,
+        [this](const QString& text) { FarbSchemaGetippt(text); });
+}
+
+// Start-up and exit ----------------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    const TEinstellungen werte = EinstellungenLesen(EinstellungsDatei);
+    // Drain point to (0, 0), the values into the model and through the fields, the colour
+    // box and table, the final rebuild.
+    Starten(modell_, *this, werte, [this] {
+        FarbSchemaAnzeigen();
+        SetFarbSchema(farbTabelle_, modell_.FarbSchema);
+    });
+    bildPuffer_ = std::make_unique<TBildPuffer>();
+    HintZeitSetzen(HintDauer);
+}
+
+void TMainForm::FormDestroy()
+{
+    HelpFormSetzen(nullptr);
+    if (einstellungenGeschrieben_)
+        return;
+    einstellungenGeschrieben_ = true;
+    bildPuffer_.reset();
+    EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
+}
+
+void TMainForm::FarbSchemaAnzeigen()
+{
+    const QSignalBlocker ruhe(FarbSchemaComboBox);
+    const int index = modell_.FarbSchema - 1;
+    if (index < 0 || index >= FarbSchemaComboBox->count()) {
+        FarbSchemaComboBox->setCurrentIndex(-1);
+        FarbSchemaComboBox->setEditText(QString());
+        return;
+    }
+    FarbSchemaComboBox->setCurrentIndex(index);
+    FarbSchemaComboBox->setEditText(FarbSchemaComboBox->itemText(index));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (laufTiefe_ > 0) {
+        // The run is still on the stack below this event: end it as a click on the button
+        // would, and close once it has returned.
+        schliessenAngefordert_ = true;
+        CalculateBtn->SetDown(false);
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Geschlossen();
+}
+
+void TMainForm::FensterGeschlossen()
+{
+    PaintBox->Invalidate();
+}
+
+void TMainForm::HelpFormSetzen(THelpForm* hilfe)
+{
+    if (helpForm_)
+        helpForm_->BeimSchliessen = nullptr;
+    helpForm_ = hilfe;
+    if (helpForm_)
+        helpForm_->BeimSchliessen = [this] { FensterGeschlossen(); };
+}
+
+void TMainForm::HelpBtnClick()
+{
+    if (helpForm_)
+        helpForm_->HelpBtnClick();
+}
+
+void TMainForm::AboutBtnClick()
+{
+    ShowAboutBox([this] { FensterGeschlossen(); });
+}
+
+// The number fields pass their value to the model -----------------------------------------
+
+void TMainForm::SizeHorNumRealEditChange()
+{
+    SizeHorGeaendert(modell_, SizeHorNumRealEdit->Value());
+}
+
+void TMainForm::SizeVerNumRealEditChange()
+{
+    SizeVerGeaendert(modell_, SizeVerNumRealEdit->Value());
+}
+
+void TMainForm::AKoordHorNumRealEditChange()
+{
+    APosHorGeaendert(modell_, *this, AKoordHorNumRealEdit->Value());
+}
+
+void TMainForm::AKoordVerNumRealEditChange()
+{
+    APosVerGeaendert(modell_, *this, AKoordVerNumRealEdit->Value());
+}
+
+void TMainForm::W_LinksNumRealEditChange()
+{
+    LinksGeaendert(modell_, *this, W_LinksNumRealEdit->Value());
+}
+
+void TMainForm::W_ObenNumRealEditChange()
+{
+    ObenGeaendert(modell_, *this, W_ObenNumRealEdit->Value());
+}
+
+void TMainForm::W_RechtsNumRealEditChange()
+{
+    RechtsGeaendert(modell_, *this, W_RechtsNumRealEdit->Value());
+}
+
+void TMainForm::W_UntenNumRealEditChange()
+{
+    UntenGeaendert(modell_, *this, W_UntenNumRealEdit->Value());
+}
+
+void TMainForm::W_ApunktNumRealEditChange()
+{
+    APunktGeaendert(modell_, *this, W_ApunktNumRealEdit->Value());
+}
+
+void TMainForm::AnzHorIntEditChange()
+{
+    AnzHorGeaendert(modell_, *this, AnzHorIntEdit->Value());
+}
+
+void TMainForm::AnzVerIntEditChange()
+{
+    AnzVerGeaendert(modell_, *this, AnzVerIntEdit->Value());
+}
+
+void TMainForm::MaxIterIntEditChange()
+{
+    MaxIterationGeaendert(modell_, maxIterIntEdit->Value());
+}
+
+void TMainForm::RefreshIntEditChange()
+{
+    RefreshAnzGeaendert(modell_, RefreshIntEdit->Value());
+}
+
+void TMainForm::AbbruchKriteriumRealEditChange()
+{
+    AbbruchKriteriumGeaendert(modell_, AbbruchKriteriumRealEdit->Value());
+}
+
+void TMainForm::WertZeigen(Feld feld, double wert)
+{
+    const auto nummer = static_cast<std::size_t>(feld);
+    if (TNumRealEdit* edit = realFelder_[nummer]) {
+        edit->SetValue(wert);
+        return;
+    }
+    if (TNumIntEdit* edit = intFelder_[nummer])
+        edit->SetValue(ZuInt32(wert));
+}
+
+void TMainForm::NeuZeichnen()
+{
+    PaintBox->Invalidate();
+}
+
+// Colour scheme ----------------------------------------------------------------------------
+
+void TMainForm::FarbSchemaGetippt(const QString& text)
+{
+    // The box's index follows the typed text: the entry it names, or none. Qt would replace
+    // the text with the entry's when the index changes, so the typed text is put back.
+    QLineEdit* zeile = FarbSchemaComboBox->lineEdit();
+    const int index = FarbSchemaComboBox->findText(text, Qt::MatchFixedString);
+    if (index != FarbSchemaComboBox->currentIndex()) {
+        const QSignalBlocker ruhe(FarbSchemaComboBox);
+        const QSignalBlocker ruheZeile(zeile);
+        const int cursor = zeile->cursorPosition();
+        FarbSchemaComboBox->setCurrentIndex(index);
+        zeile->setText(text);
+        zeile->setCursorPosition(cursor);
+    }
+    FarbSchemaComboBoxChange();
+}
+
+void TMainForm::FarbSchemaComboBoxChange()
+{
+    modell_.FarbSchema = FarbSchemaComboBox->currentIndex() + 1;
+    SetFarbSchema(farbTabelle_, modell_.FarbSchema);
+    PaintBox->Invalidate();
+}
+
+// Painting ---------------------------------------------------------------------------------
+
+void TMainForm::PaintBoxPaint()
+{
+    Canvas& flaeche = PaintBox->canvas();
+    feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, flaeche);
+    const int breite = flaeche.Width();
+    const int hoehe = flaeche.Height();
+    if (bildPuffer_)
+        bildPuffer_->SetSize(breite, hoehe);
+    if (RasterCheckBox->isChecked())
+        MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    if (bildPuffer_) {
+        const Rect ganz { 0, 0, breite, hoehe };
+        bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
+    }
+}
+
+void TMainForm::KaestchenPaintBoxPaint()
+{
+    Canvas& flaeche = KaestchenPaintBox->canvas();
+    const int breite = flaeche.Width();
+    const int hoehe = flaeche.Height();
+    flaeche.SetBrushColor(KaestchenGrau);
+    for (int k = 0; k < KaestchenAnzahl; ++k)
+        flaeche.FillRect(
+            { k * breite / KaestchenAnzahl, 1, (k + 1) * breite / KaestchenAnzahl - 1, hoehe - 2 });
+}
+
+void TMainForm::StatusBarClick()
+{
+    PaintBox->PaintJetzt();
+}
+
+// Calculation ------------------------------------------------------------------------------
+
+void TMainForm::CalculateBtnClick()
+{
+    if (!CalculateBtn->Down())
+        return;
+    RechenOptionen optionen;
+    optionen.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
+    optionen.Zeilenweise = SweepSchnell;
+    {
+        ++laufTiefe_;
+        struct Ende
+        {
+            int& tiefe;
+            ~Ende() { --tiefe; }
+        } ende { laufTiefe_ };
+        Calculate(modell_, *this, optionen);
+    }
+    PaintBox->Invalidate();
+    if (laufTiefe_ == 0 && schliessenAngefordert_) {
+        schliessenAngefordert_ = false;
+        close();
+    }
+}
+
+bool TMainForm::RechnenGedrueckt()
+{
+    return CalculateBtn->Down();
+}
+
+void TMainForm::RechnenLoesen()
+{
+    CalculateBtn->SetDown(false);
+}
+
+void TMainForm::RechnenBeschriften(const std::string& text)
+{
+    CalculateBtn->setText(QString::fromStdString(text));
+}
+
+bool TMainForm::ZufallsReihenfolge()
+{
+    return IterArtCheckBox->isChecked();
+}
+
+void TMainForm::StatusText(const std::string& text)
+{
+    StatusBar->SetPanelText(1, QString::fromStdString(text));
+}
+
+void TMainForm::SetzeMauszeiger(Mauszeiger zeiger)
+{
+    BildschirmCursorSetzen(zeiger == Mauszeiger::Sanduhr ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void TMainForm::EreignisseVerarbeiten()
+{
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::FeldZeichnen()
+{
+    feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+}
+
+} // namespace dachvis

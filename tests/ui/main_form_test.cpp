@@ -1,0 +1,743 @@
+// The main window: start-up from the settings file, the layout, the number fields reaching
+// the model, the colour box, painting, the calculation through the real button, and the
+// settings written on close.
+#include "app/anwendung.h"
+#include "app/help_form.h"
+#include "app/main_form.h"
+#include "app/main_form_teile.h"
+#include "app/num_edit.h"
+#include "display/feld_bild.h"
+#include "model/einstellungen.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+using namespace dachvis;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every test runs in an empty folder of its own, where the window reads and writes
+// Dachvis.ini.
+class MainFormTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir ordner;
+    fs::path vorher = fs::current_path();
+    std::unique_ptr<TMainForm> form;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        fs::current_path(ordner.path().toStdString());
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        BildschirmCursorSetzen(Qt::ArrowCursor);
+        fs::current_path(vorher);
+    }
+
+    void Starten(const std::optional<TEinstellungen>& werte = std::nullopt)
+    {
+        if (werte)
+            EinstellungenSchreiben(EinstellungsDatei, *werte);
+        form = std::make_unique<TMainForm>();
+    }
+
+    void Zeigen()
+    {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+    }
+
+    // Replaces a field's text by typing, as the user does.
+    static void Tippen(QLineEdit* feld, const char* text)
+    {
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    }
+
+    std::string Status(int panel) const { return form->StatusBar->PanelText(panel).toStdString(); }
+};
+
+TEST_F(MainFormTest, FirstStartWithoutSettingsFileShowsTheDefaultsInFieldsAndModel)
+{
+    Starten();
+    struct Fall
+    {
+        QLineEdit* feld;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        { form->SizeHorNumRealEdit, "15" },
+        { form->SizeVerNumRealEdit, "10" },
+        { form->AKoordHorNumRealEdit, "6" },
+        { form->AKoordVerNumRealEdit, "6" },
+        { form->W_LinksNumRealEdit, "100" },
+        { form->W_ObenNumRealEdit, "100" },
+        { form->W_RechtsNumRealEdit, "100" },
+        { form->W_UntenNumRealEdit, "100" },
+        { form->W_ApunktNumRealEdit, "0" },
+        { form->AnzHorIntEdit, "150" },
+        { form->AnzVerIntEdit, "150" },
+        { form->maxIterIntEdit, "5000" },
+        { form->RefreshIntEdit, "50" },
+        { form->AbbruchKriteriumRealEdit, "5" },
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.feld->text().toStdString(), f.text) << f.feld->objectName().toStdString();
+
+    const DachModell& m = form->Modell();
+    EXPECT_EQ(m.Raster().AnzHor, 150);
+    EXPECT_EQ(m.Raster().AnzVer, 150);
+    EXPECT_EQ(m.Iteration.MaxIteration, 5000);
+    EXPECT_EQ(m.Iteration.RefreshAnz, 50);
+    EXPECT_DOUBLE_EQ(m.Iteration.AbbruchKriterium, 5.0);
+    EXPECT_DOUBLE_EQ(m.Dach.Links, 100.0);
+    EXPECT_DOUBLE_EQ(m.Dach.Oben, 100.0);
+    EXPECT_EQ(m.Dach.APunktHor, 60);
+    EXPECT_EQ(m.Dach.APunktVer, 90);
+    EXPECT_EQ(m.Raster().Arten[RasterIndex(60, 90)], paAbflussPunkt);
+    EXPECT_EQ(m.Raster().Werte[RasterIndex(60, 90)], 0);
+    EXPECT_EQ(m.Raster().Werte[RasterIndex(30, 30)], ProzentToWert(100));
+
+    EXPECT_EQ(m.FarbSchema, 1);
+    EXPECT_EQ(form->FarbSchemaComboBox->currentIndex(), 0);
+    EXPECT_EQ(form->FarbSchemaComboBox->currentText(), QStringLiteral("Grey"));
+    TFarbTabelle grau {};
+    SetFarbSchema(grau, 1);
+    EXPECT_EQ(form->FarbTabelle(), grau);
+
+    ASSERT_NE(form->BildPuffer(), nullptr);
+    EXPECT_EQ(HintZeit(), 10000);
+    EXPECT_FALSE(form->CalculateBtn->Down());
+    EXPECT_EQ(form->CalculateBtn->text(), QStringLiteral("Neuberechnung"));
+}
+
+struct SchemaFall
+{
+    std::int32_t schema;
+    int index;
+    const char* text;
+};
+
+void PrintTo(const SchemaFall& fall, std::ostream* aus)
+{
+    *aus << "Schema " << fall.schema;
+}
+
+class MainFormSchemaTest : public MainFormTest, public ::testing::WithParamInterface<SchemaFall>
+{
+};
+
+TEST_P(MainFormSchemaTest, StoredSchemeSelectsItsEntryWithoutAChangeEvent)
+{
+    const SchemaFall fall = GetParam();
+    TEinstellungen werte;
+    werte.FarbSchema = fall.schema;
+    Starten(werte);
+    EXPECT_EQ(form->FarbSchemaComboBox->currentIndex(), fall.index);
+    EXPECT_EQ(form->FarbSchemaComboBox->currentText().toStdString(), fall.text);
+    // A change event would have made the number the box's index plus one.
+    EXPECT_EQ(form->Modell().FarbSchema, fall.schema);
+    TFarbTabelle erwartet {};
+    SetFarbSchema(erwartet, fall.schema);
+    EXPECT_EQ(form->FarbTabelle(), erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemata, MainFormSchemaTest,
+    ::testing::Values(SchemaFall { 0, -1, "" }, SchemaFall { 7, -1, "" },
+        SchemaFall { 4, 3, "Iron" }, SchemaFall { 6, 5, "Rain B" }),
+    [](const ::testing::TestParamInfo<SchemaFall>& info) {
+        return "Schema" + std::to_string(info.param.schema);
+    });
+
+TEST_F(MainFormTest, StartFromSettingsFileAppliesTheFieldLimits)
+{
+    TEinstellungen werte;
+    werte.AnzHor = 40;
+    werte.AnzVer = 30;
+    werte.MaxIteration = 0;
+    werte.RefreshAnz = 5000;
+    werte.AbbruchKriterium = 2.4;
+    werte.SizeHor = 12.346;
+    werte.SizeVer = 8;
+    werte.APosHor = 4;
+    werte.APosVer = 2;
+    werte.Links = 30;
+    werte.Oben = 40;
+    werte.Rechts = 50;
+    werte.Unten = 60;
+    werte.APunkt = 80;
+    Starten(werte);
+
+    EXPECT_EQ(form->W_ApunktNumRealEdit->text(), QStringLiteral("70"));
+    EXPECT_EQ(form->SizeHorNumRealEdit->text(), QStringLiteral("12.35"));
+    EXPECT_EQ(form->RefreshIntEdit->text(), QStringLiteral("1000"));
+    EXPECT_EQ(form->maxIterIntEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->W_UntenNumRealEdit->text(), QStringLiteral("60"));
+    const DachModell& m = form->Modell();
+    EXPECT_DOUBLE_EQ(m.Dach.APunkt, 70.0);
+    EXPECT_DOUBLE_EQ(m.Dach.SizeHor, 12.35);
+    EXPECT_EQ(m.Iteration.RefreshAnz, 1000);
+    EXPECT_EQ(m.Iteration.MaxIteration, 0);
+    EXPECT_EQ(m.Raster().AnzHor, 40);
+    EXPECT_EQ(m.Raster().AnzVer, 30);
+    EXPECT_EQ(m.Raster().Werte[RasterIndex(0, 10)], ProzentToWert(30));
+    EXPECT_EQ(m.Raster().Werte[RasterIndex(10, 29)], ProzentToWert(60));
+    EXPECT_EQ(m.Raster().Werte[RasterIndex(m.Dach.APunktHor, m.Dach.APunktVer)], ProzentToWert(70));
+}
+
+TEST_F(MainFormTest, ControlsSitAtTheirDesignPlaces)
+{
+    Starten();
+    struct Fall
+    {
+        QWidget* widget;
+        QRect lage;
+    };
+    const Fall faelle[] = {
+        { form->ToolPanel, { 0, 0, 787, 20 } },
+        { form->StatusBar, { 0, 542, 787, 20 } },
+        { form->EinstellPanel, { 0, 20, 169, 522 } },
+        { form->Splitter, { 169, 20, 7, 522 } },
+        { form->PaintBox, { 176, 20, 611, 522 } },
+        { form->SavePicBtn, { 3, 1, 20, 18 } },
+        { form->InstallModeBtn, { 40, 1, 20, 18 } },
+        { form->InsertKonstRectBtn, { 80, 1, 20, 18 } },
+        { form->InsertFluidRectBtn, { 112, 2, 20, 18 } },
+        { form->LoadParSpeedButton, { 232, 1, 20, 18 } },
+        { form->SaveParSpeedButton, { 256, 1, 20, 18 } },
+        { form->PurgeSpeedButton, { 296, 1, 20, 18 } },
+        { form->KaestchenPaintBox, { 336, 0, 129, 20 } },
+        { form->HelpBtn, { 714, 1, 23, 20 } },
+        { form->AboutBtn, { 742, 1, 40, 18 } },
+        { form->SizeHorNumRealEdit, { 48, 15, 33, 21 } },
+        { form->SizeVerNumRealEdit, { 104, 15, 33, 21 } },
+        { form->AKoordHorNumRealEdit, { 48, 55, 33, 21 } },
+        { form->AKoordVerNumRealEdit, { 104, 55, 33, 21 } },
+        { form->Panel1, { 8, 96, 145, 4 } },
+        { form->W_LinksNumRealEdit, { 64, 119, 65, 21 } },
+        { form->W_ObenNumRealEdit, { 64, 143, 65, 21 } },
+        { form->W_RechtsNumRealEdit, { 64, 167, 65, 21 } },
+        { form->W_UntenNumRealEdit, { 64, 191, 65, 21 } },
+        { form->W_ApunktNumRealEdit, { 64, 223, 65, 21 } },
+        { form->Panel2, { 8, 288, 145, 4 } },
+        { form->AnzHorIntEdit, { 63, 310, 68, 21 } },
+        { form->AnzVerIntEdit, { 63, 334, 68, 21 } },
+        { form->maxIterIntEdit, { 63, 362, 68, 21 } },
+        { form->RefreshIntEdit, { 133, 362, 33, 21 } },
+        { form->AbbruchKriteriumRealEdit, { 63, 386, 68, 21 } },
+        { form->IterArtCheckBox, { 139, 388, 17, 17 } },
+        { form->FarbSchemaComboBox, { 63, 416, 68, 21 } },
+        { form->RasterCheckBox, { 139, 417, 17, 19 } },
+        { form->CalculateBtn, { 8, 448, 153, 65 } },
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.widget->geometry(), f.lage)
+            << f.widget->metaObject()->className() << " at " << f.lage.x() << "," << f.lage.y();
+    EXPECT_EQ(form->size(), QSize(787, 562));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Visualisierung  Widerstandverlauf"));
+
+    // Hidden until the edit mode shows them.
+    for (QWidget* w : { static_cast<QWidget*>(form->InsertKonstRectBtn),
+             static_cast<QWidget*>(form->InsertFluidRectBtn),
+             static_cast<QWidget*>(form->LoadParSpeedButton),
+             static_cast<QWidget*>(form->SaveParSpeedButton),
+             static_cast<QWidget*>(form->PurgeSpeedButton) })
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(form->InstallModeBtn->isHidden());
+    EXPECT_FALSE(form->InstallModeBtn->Down());
+    EXPECT_FALSE(form->IterArtCheckBox->isChecked());
+    EXPECT_FALSE(form->RasterCheckBox->isChecked());
+    EXPECT_EQ(form->LPunktLabel->text(), QStringLiteral("L-Punkt"));
+    EXPECT_EQ(form->RPunktLabel->text(), QStringLiteral("R-Punkt"));
+    EXPECT_EQ(form->AboutBtn->text(), QStringLiteral("  About  "));
+    EXPECT_EQ(form->StatusBar->PanelRect(0).width(), 300);
+    EXPECT_EQ(form->StatusBar->PanelRect(1).right(), 786);
+}
+
+TEST_F(MainFormTest, LabelsFitTheirTextAndOverlapNoControl)
+{
+    Starten();
+    const auto labels = form->EinstellPanel->findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 20);
+    for (QLabel* label : labels) {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->text().toStdString();
+        for (QWidget* anderes : form->EinstellPanel->findChildren<QWidget*>()) {
+            if (anderes == label || qobject_cast<QLabel*>(anderes)
+                || anderes->parentWidget() != form->EinstellPanel)
+                continue;
+            EXPECT_FALSE(label->geometry().intersects(anderes->geometry()))
+                << label->text().toStdString() << " overlaps "
+                << anderes->metaObject()->className();
+        }
+    }
+}
+
+TEST_F(MainFormTest, HintsAreExactlyTheGivenOnes)
+{
+    Starten();
+    struct Fall
+    {
+        QWidget* widget;
+        const char* hint;
+    };
+    const Fall faelle[] = {
+        { form->SavePicBtn, "Bild als Bitmap speichern" },
+        { form->InstallModeBtn,
+            "Störungen  in Dachfläche einfügen resp. bearbeiten  ( muß anschliessend wieder "
+            "inaktiviert werden) " },
+        { form->InsertKonstRectBtn,
+            "Rechteck oder Kreis mit konstanten Widerstand ( Fenster oder ähnliches )  in "
+            "Dachfläche einfügen " },
+        { form->InsertFluidRectBtn,
+            "Rechteck oder Kreis mit unendlichen Widerstand  gegen Umgebung ( Plattenbelag oder "
+            "ähnliches )  in Dachfläche einfügen " },
+        { form->LPunktLabel, "Punkt mit linker Maus-Taste auswählen" },
+        { form->LoadParSpeedButton, "Störungen laden" },
+        { form->SaveParSpeedButton, "Störungen speichern" },
+        { form->PurgeSpeedButton, "selektierte Störung löschen" },
+        { form->RPunktLabel, "Punkt mit rechter Maus-Taste auswählen" },
+        { form->HelpBtn, "Hilfe" },
+        { form->AnzHorIntEdit, "Anzahl Raster Punkte horizontal" },
+        { form->AnzVerIntEdit, "Anzahl Raster Punkte vertikal" },
+        { form->maxIterIntEdit, "Maximalzahl von Iterationen ( AnzHor*AnzVer Berechnungen)" },
+        { form->RefreshIntEdit, "Aktualisierung nach n Berechnungen  ( Iterationen) " },
+        { form->AbbruchKriteriumRealEdit,
+            "Wenn die Summe aller Abweichungen einer Iteration diesen Wert unterschreitet wird "
+            "die Berechnung abgebrochen" },
+        { form->IterArtCheckBox, "Auswahl der Berchnungpunkte zufällig" },
+        { form->RasterCheckBox, "Raster  ( 1m) " },
+        { form->StatusBar,
+            "Koordinaten des Cursors (  in m )  und Wert dieses Rasterpunkts     sowie   bei "
+            "Berechnungen die Summe  aller Abweichungen von der vorherigen Iteration" },
+        { form->AboutBtn, "" },
+        { form->KaestchenPaintBox, "" },
+        { form->SizeHorNumRealEdit, "" },
+        { form->W_LinksNumRealEdit, "" },
+        { form->FarbSchemaComboBox, "" },
+        { form->CalculateBtn, "" },
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.widget->toolTip().toStdString(), f.hint);
+}
+
+TEST_F(MainFormTest, TabOrderOfTheSettingsColumn)
+{
+    Starten();
+    Zeigen();
+    QWidget* erwartet[] = { form->SizeHorNumRealEdit, form->SizeVerNumRealEdit,
+        form->AKoordHorNumRealEdit, form->AKoordVerNumRealEdit, form->W_LinksNumRealEdit,
+        form->W_ObenNumRealEdit, form->W_RechtsNumRealEdit, form->W_UntenNumRealEdit,
+        form->W_ApunktNumRealEdit, form->AnzHorIntEdit, form->AnzVerIntEdit, form->maxIterIntEdit,
+        form->FarbSchemaComboBox, form->AbbruchKriteriumRealEdit, form->IterArtCheckBox,
+        form->RefreshIntEdit, form->RasterCheckBox };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->SizeHorNumRealEdit->setFocus();
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        // The box's text line stands for the box.
+        if (fokus == form->FarbSchemaComboBox->lineEdit())
+            fokus = form->FarbSchemaComboBox;
+        EXPECT_EQ(fokus, erwartet[i]) << "step " << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(MainFormTest, TypedValuesReachModelAndGrid)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->W_LinksNumRealEdit, "40");
+    const TRaster& r = form->Modell().Raster();
+    EXPECT_DOUBLE_EQ(form->Modell().Dach.Links, 40.0);
+    EXPECT_EQ(r.Werte[RasterIndex(0, 1)], ProzentToWert(40));
+    EXPECT_EQ(r.Werte[RasterIndex(0, 148)], ProzentToWert(40));
+    EXPECT_EQ(r.Werte[RasterIndex(0, 0)], ProzentToWert(100)); // corners stay
+
+    // Above the field's limit: the field clamps, the model follows.
+    Tippen(form->W_ApunktNumRealEdit, "85");
+    EXPECT_EQ(form->W_ApunktNumRealEdit->text(), QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(form->Modell().Dach.APunkt, 70.0);
+
+    QApplication::processEvents();
+    EXPECT_FALSE(form->PaintBox->PaintFaellig());
+    Tippen(form->AnzHorIntEdit, "30");
+    EXPECT_EQ(r.AnzHor, 30);
+    EXPECT_EQ(r.Arten[RasterIndex(29, 5)], paKonstantWert);
+    EXPECT_EQ(r.Arten[RasterIndex(30, 5)], paFrei);
+    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+
+    Tippen(form->AnzVerIntEdit, "500");
+    EXPECT_EQ(form->AnzVerIntEdit->text(), QStringLiteral("500"));
+    EXPECT_EQ(r.AnzVer, 499);
+
+    Tippen(form->maxIterIntEdit, "12");
+    Tippen(form->RefreshIntEdit, "3");
+    Tippen(form->AbbruchKriteriumRealEdit, "0.5");
+    EXPECT_EQ(form->Modell().Iteration.MaxIteration, 12);
+    EXPECT_EQ(form->Modell().Iteration.RefreshAnz, 3);
+    EXPECT_DOUBLE_EQ(form->Modell().Iteration.AbbruchKriterium, 0.5);
+}
+
+TEST_F(MainFormTest, ColourBoxFollowsPickedAndTypedText)
+{
+    Starten();
+    Zeigen();
+    QApplication::processEvents();
+    form->FarbSchemaComboBox->setCurrentIndex(2); // picked from the list
+    EXPECT_EQ(form->Modell().FarbSchema, 3);
+    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    TFarbTabelle erwartet {};
+    SetFarbSchema(erwartet, 3);
+    EXPECT_EQ(form->FarbTabelle(), erwartet);
+
+    QLineEdit* zeile = form->FarbSchemaComboBox->lineEdit();
+    Tippen(zeile, "Blau");
+    EXPECT_EQ(zeile->text(), QStringLiteral("Blau"));
+    EXPECT_EQ(form->FarbSchemaComboBox->currentIndex(), -1);
+    EXPECT_EQ(form->Modell().FarbSchema, 0);
+    SetFarbSchema(erwartet, 1);
+    EXPECT_EQ(form->FarbTabelle(), erwartet);
+    EXPECT_EQ(form->FarbSchemaComboBox->count(), 6); // nothing inserted
+
+    Tippen(zeile, "rain a");
+    EXPECT_EQ(zeile->text(), QStringLiteral("rain a"));
+    EXPECT_EQ(form->FarbSchemaComboBox->currentIndex(), 4);
+    EXPECT_EQ(form->Modell().FarbSchema, 5);
+    SetFarbSchema(erwartet, 5);
+    EXPECT_EQ(form->FarbTabelle(), erwartet);
+
+    QTest::keyClick(zeile, Qt::Key_Return);
+    EXPECT_EQ(form->FarbSchemaComboBox->count(), 6);
+}
+
+TEST_F(MainFormTest, PaintAreaStartsAt611x522AndFollowsTheWindowWithToolStripReflow)
+{
+    Starten();
+    Zeigen();
+    EXPECT_EQ(form->PaintBox->size(), QSize(611, 522));
+    EXPECT_EQ(form->PaintBox->Bild().size(), QSize(611, 522));
+    ASSERT_NE(form->BildPuffer(), nullptr);
+    EXPECT_EQ(form->BildPuffer()->Bild().size(), QSize(611, 522));
+
+    for (int breite : { 1000, 640, 150, 787 }) {
+        SCOPED_TRACE(breite);
+        form->resize(breite, 600);
+        QApplication::processEvents();
+        const int leiste = form->ToolPanel->width();
+        EXPECT_EQ(leiste, breite);
+        EXPECT_EQ(form->AboutBtn->geometry().right() + 1, leiste - 5);
+        EXPECT_EQ(form->HelpBtn->geometry().right() + 1, leiste - 50);
+        EXPECT_EQ(form->AboutBtn->y(), 1);
+        EXPECT_EQ(form->HelpBtn->y(), 1);
+        EXPECT_EQ(form->SavePicBtn->pos(), QPoint(3, 1));
+        EXPECT_EQ(form->KaestchenPaintBox->pos(), QPoint(336, 0));
+        EXPECT_EQ(form->RPunktLabel->pos(), QPoint(470, 2));
+        // Narrower than the settings column, the field area has no pixels and draws nothing.
+        const int feldBreite = std::max(0, breite - 176);
+        EXPECT_EQ(form->PaintBox->geometry(), QRect(176, 20, feldBreite, 560));
+        EXPECT_EQ(form->StatusBar->geometry(), QRect(0, 580, breite, 20));
+        // The paint cycle ran for the new size and refreshed the off-screen copy (an area
+        // without pixels gets no paint at all).
+        if (feldBreite > 0) {
+            EXPECT_EQ(form->BildPuffer()->Bild().size(), QSize(feldBreite, 560));
+        }
+    }
+}
+
+TEST_F(MainFormTest, SplitterDragChangesTheColumnWidth)
+{
+    Starten();
+    Zeigen();
+    QTest::mousePress(form->Splitter, Qt::LeftButton, {}, QPoint(3, 100));
+    QTest::mouseMove(form->Splitter, QPoint(53, 100));
+    QTest::mouseRelease(form->Splitter, Qt::LeftButton, {}, QPoint(53, 100));
+    EXPECT_EQ(form->EinstellPanel->width(), 219);
+    EXPECT_EQ(form->Splitter->x(), 219);
+    EXPECT_EQ(form->PaintBox->geometry(), QRect(226, 20, 561, 522));
+    EXPECT_EQ(form->Splitter->cursor().shape(), Qt::SplitHCursor);
+
+    // Neither side shrinks to nothing.
+    QTest::mousePress(form->Splitter, Qt::LeftButton, {}, QPoint(3, 100));
+    QTest::mouseMove(form->Splitter, QPoint(-400, 100));
+    QTest::mouseRelease(form->Splitter, Qt::LeftButton, {}, QPoint(-400, 100));
+    EXPECT_GT(form->EinstellPanel->width(), 0);
+}
+
+// The field picture as FeldZeichnen draws it from the current grid at the paint area's size.
+QImage FeldBildVon(TMainForm& form)
+{
+    QImage bild(form.PaintBox->size(), QImage::Format_RGB32);
+    QtCanvas canvas(&bild);
+    FeldBild feld;
+    feld.FeldZeichnen(form.Modell().Raster(), form.FarbTabelle(), canvas);
+    return bild;
+}
+
+TEST_F(MainFormTest, RasterBoxAndStripClicksRunThePaintCycleAtOnce)
+{
+    TEinstellungen werte;
+    werte.FarbSchema = 3; // "Rot": a 100 % field is red, the raster lines black
+    Starten(werte);
+    Zeigen();
+    const int w = form->PaintBox->width();
+    const int linie = static_cast<int>(std::lround(1 * w / 15.0)); // first metre of 15 m
+    EXPECT_NE(form->PaintBox->Bild().pixel(linie, 100), qRgb(0, 0, 0));
+
+    form->RasterCheckBox->click();
+    EXPECT_EQ(form->PaintBox->Bild().pixel(linie, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(form->BildPuffer()->Bild().pixel(linie, 100), qRgb(0, 0, 0));
+    form->RasterCheckBox->click();
+    EXPECT_NE(form->PaintBox->Bild().pixel(linie, 100), qRgb(0, 0, 0));
+
+    struct Fall
+    {
+        QWidget* ziel;
+        QPoint lage;
+        bool neuGemalt;
+    };
+    const Fall faelle[] = {
+        { form->ToolPanel, QPoint(600, 10), true },
+        { form->StatusBar, QPoint(100, 10), true },
+        { form->StatusBar, QPoint(500, 10), true },
+        { form->LPunktLabel, QPoint(3, 3), false },
+    };
+    for (const Fall& f : faelle) {
+        // Something drawn over the picture, as a probe marker is.
+        form->PaintBox->canvas().SetBrushColor(Rgb(0, 255, 0));
+        form->PaintBox->canvas().FillRect({ 200, 200, 210, 210 });
+        ASSERT_EQ(form->PaintBox->Bild().pixel(205, 205), qRgb(0, 255, 0));
+        QTest::mouseClick(f.ziel, Qt::LeftButton, {}, f.lage);
+        EXPECT_EQ(form->PaintBox->Bild().pixel(205, 205) != qRgb(0, 255, 0), f.neuGemalt)
+            << f.ziel->metaObject()->className();
+    }
+}
+
+TEST_F(MainFormTest, CalculationRunsToItsLimitThroughTheButton)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->maxIterIntEdit, "3");
+    Tippen(form->RefreshIntEdit, "1");
+    Tippen(form->AbbruchKriteriumRealEdit, "0");
+
+    std::vector<std::string> unterwegs;
+    std::vector<QString> beschriftung;
+    std::vector<Qt::CursorShape> zeiger;
+    QTimer beobachter;
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        unterwegs.push_back(Status(1));
+        beschriftung.push_back(form->CalculateBtn->text());
+        zeiger.push_back(BildschirmCursor());
+    });
+    beobachter.start(0);
+    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    beobachter.stop();
+
+    ASSERT_FALSE(unterwegs.empty());
+    EXPECT_EQ(unterwegs.front().rfind("1 Iterationen  (", 0), 0u) << unterwegs.front();
+    EXPECT_EQ(beschriftung.front(), QStringLiteral("Abbruch"));
+    EXPECT_EQ(zeiger.front(), Qt::WaitCursor);
+
+    EXPECT_EQ(Status(1).rfind("3 Iterationen  (0 sec  Diff = ", 0), 0u) << Status(1);
+    EXPECT_FALSE(form->CalculateBtn->Down());
+    EXPECT_EQ(form->CalculateBtn->text(), QStringLiteral("Neuberechnung"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    EXPECT_FALSE(form->Rechnet());
+}
+
+TEST_F(MainFormTest, SecondClickStopsTheRunAtTheNextProgressPoint)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->maxIterIntEdit, "100000");
+    Tippen(form->RefreshIntEdit, "1");
+    Tippen(form->AbbruchKriteriumRealEdit, "0");
+
+    int geklickt = 0;
+    QTimer::singleShot(0, [&] {
+        ++geklickt;
+        EXPECT_TRUE(form->Rechnet());
+        QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    EXPECT_EQ(geklickt, 1);
+    EXPECT_FALSE(form->Rechnet());
+    EXPECT_FALSE(form->CalculateBtn->Down());
+    const std::string ende = Status(1);
+    const int iterationen = std::stoi(ende);
+    EXPECT_GE(iterationen, 1);
+    EXPECT_LT(iterationen, 10);
+    EXPECT_NE(ende.find(" sec  Diff = "), std::string::npos) << ende;
+}
+
+TEST_F(MainFormTest, SolverDrawingIsInTheScreenImageRightAfterAProgressPoint)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->maxIterIntEdit, "1");
+    Tippen(form->RefreshIntEdit, "1");
+    form->StatusBarClick();
+    const QImage vorher = FeldBildVon(*form);
+    ASSERT_EQ(form->PaintBox->Bild(), vorher);
+
+    // A click() runs the handler without processing events afterwards: what the screen shows
+    // now is what the solver drew, not a later repaint.
+    form->CalculateBtn->click();
+    const QImage nachher = FeldBildVon(*form);
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(form->PaintBox->Bild(), nachher);
+    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    // The off-screen copy still holds the picture of the last paint.
+    EXPECT_EQ(form->BildPuffer()->Bild(), vorher);
+}
+
+TEST_F(MainFormTest, FieldsStayUsableDuringARunAndAShrinkingGridIsSafe)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->maxIterIntEdit, "100000");
+    Tippen(form->RefreshIntEdit, "1");
+    Tippen(form->AbbruchKriteriumRealEdit, "0");
+    int schritt = 0;
+    QTimer treiber;
+    QObject::connect(&treiber, &QTimer::timeout, [&] {
+        ++schritt;
+        if (schritt == 1)
+            Tippen(form->AnzHorIntEdit, "20"); // rebuilt under the running solver
+        else if (schritt == 2)
+            form->FarbSchemaComboBox->setCurrentIndex(3);
+        else if (schritt == 3)
+            form->IterArtCheckBox->click();
+        else if (schritt == 5)
+            QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    });
+    treiber.start(0);
+    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    treiber.stop();
+    EXPECT_GE(schritt, 5);
+    EXPECT_EQ(form->Modell().Raster().AnzHor, 20);
+    EXPECT_EQ(form->Modell().FarbSchema, 4);
+    EXPECT_FALSE(form->Rechnet());
+}
+
+TEST_F(MainFormTest, SettingsFileIsWrittenWithTheModelsValuesWhenTheWindowGoes)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->SizeHorNumRealEdit, "12.5");
+    Tippen(form->W_ObenNumRealEdit, "40");
+    Tippen(form->AnzHorIntEdit, "500"); // the field keeps 500, the model 499
+    Tippen(form->maxIterIntEdit, "777");
+    Tippen(form->AbbruchKriteriumRealEdit, "2.37");
+    form->FarbSchemaComboBox->setCurrentIndex(3);
+    EXPECT_FALSE(fs::exists(EinstellungsDatei)); // written once, at the end
+    form->close();
+    form.reset();
+
+    ASSERT_TRUE(fs::exists(EinstellungsDatei));
+    const TEinstellungen gelesen = EinstellungenLesen(EinstellungsDatei);
+    EXPECT_DOUBLE_EQ(gelesen.SizeHor, 12.5);
+    EXPECT_DOUBLE_EQ(gelesen.Oben, 40.0);
+    EXPECT_DOUBLE_EQ(gelesen.Links, 100.0);
+    EXPECT_EQ(gelesen.AnzHor, 499);
+    EXPECT_EQ(gelesen.AnzVer, 150);
+    EXPECT_EQ(gelesen.MaxIteration, 777);
+    EXPECT_EQ(gelesen.RefreshAnz, 50);
+    EXPECT_DOUBLE_EQ(gelesen.AbbruchKriterium, 2.4);
+    EXPECT_EQ(gelesen.FarbSchema, 4);
+}
+
+TEST_F(MainFormTest, ClosingDuringARunEndsTheRunFirstThenClosesAndWrites)
+{
+    Starten();
+    Zeigen();
+    Tippen(form->maxIterIntEdit, "100000");
+    Tippen(form->RefreshIntEdit, "1");
+    Tippen(form->AbbruchKriteriumRealEdit, "0");
+    int geschlossen = 0;
+    QObject::connect(form.get(), &TMainForm::Geschlossen, [&] { ++geschlossen; });
+    bool sichtbarNachClose = false;
+    QTimer::singleShot(0, [&] {
+        form->close();
+        // Still there: the run is on the stack below this event.
+        sichtbarNachClose = form->isVisible();
+    });
+    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+
+    EXPECT_TRUE(sichtbarNachClose);
+    EXPECT_FALSE(form->Rechnet());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_FALSE(form->CalculateBtn->Down());
+    EXPECT_EQ(form->CalculateBtn->text(), QStringLiteral("Neuberechnung"));
+    EXPECT_LT(std::stoi(Status(1)), 10);
+    form.reset();
+    EXPECT_TRUE(fs::exists(EinstellungsDatei));
+}
+
+TEST_F(MainFormTest, HelpAndAboutOpenModallyAndTheirClosingRepaintsTheField)
+{
+    Starten();
+    THelpForm hilfe;
+    form->HelpFormSetzen(&hilfe);
+    Zeigen();
+    struct Fall
+    {
+        QToolButton* knopf;
+        const char* fenster;
+    };
+    const Fall faelle[]
+        = { { form->HelpBtn, "dachvis::THelpForm" }, { form->AboutBtn, "dachvis::TAboutBox" } };
+    int zyklen = 0;
+    const auto zyklus = form->PaintBox->OnPaint;
+    form->PaintBox->OnPaint = [&] {
+        ++zyklen;
+        zyklus();
+    };
+    for (const Fall& f : faelle) {
+        QApplication::processEvents();
+        ASSERT_FALSE(form->PaintBox->PaintFaellig());
+        zyklen = 0;
+        QString gesehen;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            gesehen = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        });
+        QTest::mouseClick(f.knopf, Qt::LeftButton);
+        EXPECT_EQ(gesehen.toStdString(), f.fenster);
+        QApplication::processEvents();
+        EXPECT_EQ(zyklen, 1) << f.fenster;
+    }
+    form->HelpFormSetzen(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,391 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+namespace dachvis {
+namespace {
+
+constexpr QRgb WeissQ = 0xFFFFFFFF;
+
+class QtCanvasTest : public testing::Test
+{
+protected:
+    QtCanvasTest()
+        : bild_(20, 20, QImage::Format_RGB32)
+        , canvas_(&bild_)
+    {
+        bild_.fill(Qt::white);
+        canvas_.SetGeaendert([this](const QRect& r) { gemeldet_.push_back(r); });
+    }
+
+    QRgb At(int x, int y) const { return bild_.pixel(x, y); }
+
+    // The pixels that are no longer white.
+    std::vector<QPoint> Gezeichnet() const
+    {
+        std::vector<QPoint> p;
+        for (int y = 0; y < bild_.height(); ++y)
+            for (int x = 0; x < bild_.width(); ++x)
+                if (bild_.pixel(x, y) != WeissQ)
+                    p.emplace_back(x, y);
+        return p;
+    }
+
+    QImage bild_;
+    QtCanvas canvas_;
+    std::vector<QRect> gemeldet_;
+};
+
+struct LinienFall
+{
+    QPoint von;
+    QPoint bis;
+};
+
+class QtCanvasLinie : public QtCanvasTest, public testing::WithParamInterface<LinienFall>
+{
+};
+
+TEST_P(QtCanvasLinie, ThinLineLeavesOutItsEndPoint)
+{
+    const auto f = GetParam();
+    canvas_.MoveTo(f.von.x(), f.von.y());
+    canvas_.LineTo(f.bis.x(), f.bis.y());
+    const int schritte = std::max(std::abs(f.bis.x() - f.von.x()), std::abs(f.bis.y() - f.von.y()));
+    EXPECT_EQ(At(f.von.x(), f.von.y()), qRgb(0, 0, 0));
+    EXPECT_EQ(At(f.bis.x(), f.bis.y()), WeissQ);
+    EXPECT_EQ(Gezeichnet().size(), static_cast<std::size_t>(schritte));
+    ASSERT_EQ(gemeldet_.size(), 1u);
+    for (const QPoint& p : Gezeichnet())
+        EXPECT_TRUE(gemeldet_[0].contains(p)) << p.x() << "," << p.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Richtungen, QtCanvasLinie,
+    testing::Values(LinienFall { { 2, 5 }, { 8, 5 } }, LinienFall { { 8, 5 }, { 2, 5 } },
+        LinienFall { { 4, 1 }, { 4, 18 } }, LinienFall { { 4, 18 }, { 4, 1 } },
+        LinienFall { { 2, 2 }, { 6, 6 } }, LinienFall { { 3, 1 }, { 7, 15 } },
+        LinienFall { { 15, 2 }, { 1, 9 } }, LinienFall { { 5, 5 }, { 6, 5 } }));
+
+TEST_F(QtCanvasTest, OnePixelLineDrawsNothing)
+{
+    canvas_.MoveTo(3, 3);
+    canvas_.LineTo(3, 3);
+    EXPECT_TRUE(Gezeichnet().empty());
+    EXPECT_TRUE(gemeldet_.empty());
+}
+
+TEST_F(QtCanvasTest, LinesContinueFromTheLastEndPoint)
+{
+    canvas_.MoveTo(2, 2);
+    canvas_.LineTo(6, 2);
+    canvas_.LineTo(6, 6);
+    // The corner is drawn by the second line, the second end point by neither.
+    EXPECT_EQ(At(6, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(At(6, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(At(6, 6), WeissQ);
+    EXPECT_EQ(Gezeichnet().size(), 8u);
+}
+
+TEST_F(QtCanvasTest, FarAwayEndsAreCutAndCostNothing)
+{
+    canvas_.MoveTo(-2000000000, 7);
+    canvas_.LineTo(2000000000, 7);
+    canvas_.MoveTo(5, 9);
+    canvas_.LineTo(5, 2000000000);
+    canvas_.MoveTo(-2000000000, -2000000000);
+    canvas_.LineTo(-2000000000, 2000000000);
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(At(x, 7), qRgb(0, 0, 0)) << x;
+    for (int y = 9; y < 20; ++y)
+        EXPECT_EQ(At(5, y), qRgb(0, 0, 0)) << y;
+    EXPECT_EQ(Gezeichnet().size(), 20u + 11u);
+}
+
+TEST_F(QtCanvasTest, WideLineCoversRowsAroundIt)
+{
+    canvas_.SetPenColor(Rgb(0, 0, 255));
+    canvas_.SetPenWidth(3);
+    canvas_.MoveTo(4, 10);
+    canvas_.LineTo(14, 10);
+    for (int y = 9; y <= 11; ++y)
+        EXPECT_EQ(At(9, y), qRgb(0, 0, 255)) << y;
+    EXPECT_EQ(At(9, 8), WeissQ);
+    EXPECT_EQ(At(9, 12), WeissQ);
+    ASSERT_EQ(gemeldet_.size(), 1u);
+    for (const QPoint& p : Gezeichnet())
+        EXPECT_TRUE(gemeldet_[0].contains(p)) << p.x() << "," << p.y();
+}
+
+TEST_F(QtCanvasTest, FillRectLeavesOutRightAndBottom)
+{
+    canvas_.SetBrushColor(Rgb(10, 200, 30));
+    canvas_.FillRect({ 2, 2, 5, 5 });
+    const auto p = Gezeichnet();
+    ASSERT_EQ(p.size(), 9u);
+    for (const QPoint& q : p) {
+        EXPECT_TRUE(q.x() >= 2 && q.x() <= 4 && q.y() >= 2 && q.y() <= 4);
+        EXPECT_EQ(At(q.x(), q.y()), qRgb(10, 200, 30));
+    }
+    ASSERT_EQ(gemeldet_.size(), 1u);
+    EXPECT_EQ(gemeldet_[0], QRect(2, 2, 3, 3));
+
+    canvas_.FillRect({ 8, 8, 6, 12 }); // inverted: nothing
+    canvas_.FillRect({ 8, 8, 8, 12 }); // empty
+    EXPECT_EQ(Gezeichnet().size(), 9u);
+    canvas_.FillRect({ -5, 15, 100, 100 }); // cut to the image
+    EXPECT_EQ(Gezeichnet().size(), 9u + 100u);
+    EXPECT_EQ(gemeldet_.back(), QRect(0, 15, 20, 5));
+}
+
+TEST_F(QtCanvasTest, EllipseIsInscribedFilledAndOutlined)
+{
+    canvas_.SetPenColor(Rgb(0, 0, 0));
+    canvas_.SetBrushColor(Rgb(255, 0, 0));
+    canvas_.Ellipse({ 2, 3, 13, 14 });
+    EXPECT_EQ(At(7, 8), qRgb(255, 0, 0));
+    EXPECT_EQ(At(2, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(At(12, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(At(7, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(At(7, 13), qRgb(0, 0, 0));
+    EXPECT_EQ(At(2, 3), WeissQ);
+    for (const QPoint& p : Gezeichnet())
+        EXPECT_TRUE(QRect(2, 3, 11, 11).contains(p)) << p.x() << "," << p.y();
+    ASSERT_EQ(gemeldet_.size(), 1u);
+    EXPECT_TRUE(gemeldet_[0].contains(QRect(2, 3, 11, 11)));
+}
+
+TEST_F(QtCanvasTest, EllipseCornersInAnyOrder)
+{
+    canvas_.SetBrushColor(Rgb(255, 0, 0));
+    canvas_.Ellipse({ 13, 14, 2, 3 });
+    EXPECT_EQ(At(7, 8), qRgb(255, 0, 0));
+    EXPECT_EQ(At(2, 8), qRgb(0, 0, 0));
+}
+
+TEST_F(QtCanvasTest, PenAndBrushPersistBetweenCalls)
+{
+    canvas_.SetPenColor(Rgb(0, 128, 0));
+    canvas_.SetPenWidth(2);
+    canvas_.SetBrushColor(Rgb(1, 2, 3));
+    canvas_.MoveTo(1, 1);
+    canvas_.LineTo(10, 1);
+    canvas_.FillRect({ 0, 15, 2, 17 });
+    canvas_.Ellipse({ 5, 5, 10, 10 });
+    EXPECT_EQ(canvas_.PenColor(), Rgb(0, 128, 0));
+    EXPECT_EQ(canvas_.PenWidth(), 2);
+    EXPECT_EQ(canvas_.BrushColor(), Rgb(1, 2, 3));
+
+    // A later thin line still takes the colour set before.
+    canvas_.SetPenWidth(1);
+    canvas_.MoveTo(0, 19);
+    canvas_.LineTo(5, 19);
+    EXPECT_EQ(At(3, 19), qRgb(0, 128, 0));
+    EXPECT_EQ(At(1, 16), qRgb(1, 2, 3));
+}
+
+// A 3 x 2 block, bottom-up: first the bottom row (red, green, blue), then the top row
+// (white, black, grey), each padded by 3 bytes.
+std::vector<std::uint8_t> KleinerBlock()
+{
+    return { 0, 0, 255, /**/ 0, 255, 0, /**/ 255, 0, 0, /**/ 9, 9, 9, //
+        255, 255, 255, /**/ 0, 0, 0, /**/ 128, 128, 128, /**/ 9, 9, 9 };
+}
+
+DibKopf KleinerKopf(int hoehe)
+{
+    DibKopf k;
+    k.biWidth = 3;
+    k.biHeight = hoehe;
+    k.biSizeImage = 24;
+    return k;
+}
+
+TEST_F(QtCanvasTest, DrawDibPutsTheBlocksFirstRowAtTheBottom)
+{
+    const auto block = KleinerBlock();
+    canvas_.DrawDib(4, 6, KleinerKopf(2), block);
+    EXPECT_EQ(At(4, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(At(5, 6), qRgb(0, 0, 0));
+    EXPECT_EQ(At(6, 6), qRgb(128, 128, 128));
+    EXPECT_EQ(At(4, 7), qRgb(255, 0, 0));
+    EXPECT_EQ(At(5, 7), qRgb(0, 255, 0));
+    EXPECT_EQ(At(6, 7), qRgb(0, 0, 255));
+    EXPECT_EQ(At(7, 7), WeissQ);
+    EXPECT_EQ(At(4, 8), WeissQ);
+    ASSERT_EQ(gemeldet_.size(), 1u);
+    EXPECT_EQ(gemeldet_[0], QRect(4, 6, 3, 2));
+}
+
+TEST_F(QtCanvasTest, DrawDibTopDownAndCutAtTheEdges)
+{
+    const auto block = KleinerBlock();
+    canvas_.DrawDib(0, 0, KleinerKopf(-2), block);
+    EXPECT_EQ(At(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(At(0, 1), qRgb(255, 255, 255));
+
+    canvas_.DrawDib(18, 19, KleinerKopf(2), block);
+    EXPECT_EQ(At(18, 19), qRgb(255, 255, 255));
+    EXPECT_EQ(At(19, 19), qRgb(0, 0, 0));
+    canvas_.DrawDib(-2, -1, KleinerKopf(2), block);
+    EXPECT_EQ(At(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(gemeldet_.back(), QRect(0, 0, 1, 1));
+}
+
+TEST_F(QtCanvasTest, DrawDibIgnoresBlocksShorterThanTheirHeader)
+{
+    auto block = KleinerBlock();
+    block.pop_back();
+    canvas_.DrawDib(0, 0, KleinerKopf(2), block);
+    DibKopf falsch = KleinerKopf(2);
+    falsch.biBitCount = 32;
+    canvas_.DrawDib(0, 0, falsch, KleinerBlock());
+    EXPECT_TRUE(Gezeichnet().empty());
+    EXPECT_TRUE(gemeldet_.empty());
+}
+
+TEST_F(QtCanvasTest, OtherImageFormatsGetTheSamePixels)
+{
+    QImage andere(20, 20, QImage::Format_RGB888);
+    andere.fill(Qt::white);
+    QtCanvas canvas(&andere);
+    const auto block = KleinerBlock();
+    canvas.DrawDib(4, 6, KleinerKopf(2), block);
+    canvas.SetPenColor(Rgb(0, 0, 200));
+    canvas.MoveTo(0, 10);
+    canvas.LineTo(5, 10);
+    EXPECT_EQ(andere.pixel(4, 7), qRgb(255, 0, 0));
+    EXPECT_EQ(andere.pixel(6, 6), qRgb(128, 128, 128));
+    EXPECT_EQ(andere.pixel(4, 10), qRgb(0, 0, 200));
+    EXPECT_EQ(andere.pixel(5, 10), WeissQ);
+}
+
+TEST_F(QtCanvasTest, CopyRectCopiesAndCutsAtTheEdges)
+{
+    QImage quellBild(20, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            quellBild.setPixel(x, y, qRgb(x * 10, y * 10, 77));
+    const QtCanvas quelle(&quellBild);
+
+    canvas_.CopyRect({ 5, 5, 8, 9 }, quelle, { 1, 2, 4, 6 });
+    EXPECT_EQ(At(5, 5), qRgb(10, 20, 77));
+    EXPECT_EQ(At(7, 8), qRgb(30, 50, 77));
+    EXPECT_EQ(At(8, 8), WeissQ);
+    EXPECT_EQ(At(7, 9), WeissQ);
+    EXPECT_EQ(Gezeichnet().size(), 12u);
+    EXPECT_EQ(gemeldet_.back(), QRect(5, 5, 3, 4));
+
+    // Erasing a box around a marker at the corner: the part outside is left out.
+    canvas_.CopyRect({ -3, -3, 4, 4 }, quelle, { -3, -3, 4, 4 });
+    EXPECT_EQ(At(0, 0), qRgb(0, 0, 77));
+    EXPECT_EQ(At(3, 3), qRgb(30, 30, 77));
+    EXPECT_EQ(At(4, 4), WeissQ);
+    EXPECT_EQ(gemeldet_.back(), QRect(0, 0, 4, 4));
+}
+
+TEST_F(QtCanvasTest, CopyRectWithinTheSameImage)
+{
+    for (int x = 0; x < 20; ++x)
+        bild_.setPixel(x, 0, qRgb(x, 0, 0));
+    canvas_.CopyRect({ 2, 0, 12, 1 }, canvas_, { 0, 0, 10, 1 });
+    for (int x = 2; x < 12; ++x)
+        EXPECT_EQ(At(x, 0), qRgb(x - 2, 0, 0)) << x;
+}
+
+TEST_F(QtCanvasTest, FollowsTheImageItsOwnerResizes)
+{
+    bild_ = QImage(40, 30, QImage::Format_RGB32);
+    bild_.fill(Qt::white);
+    EXPECT_EQ(canvas_.Width(), 40);
+    EXPECT_EQ(canvas_.Height(), 30);
+    canvas_.SetBrushColor(Rgb(0, 0, 0));
+    canvas_.FillRect({ 35, 25, 40, 30 });
+    EXPECT_EQ(bild_.pixel(39, 29), qRgb(0, 0, 0));
+
+    bild_ = QImage();
+    EXPECT_EQ(canvas_.Width(), 0);
+    canvas_.FillRect({ 0, 0, 5, 5 });
+    canvas_.MoveTo(0, 0);
+    canvas_.LineTo(5, 5);
+    canvas_.DrawDib(0, 0, KleinerKopf(2), KleinerBlock());
+    EXPECT_EQ(gemeldet_.size(), 1u);
+}
+
+// Coordinates from unchecked files can be anything an int holds; nothing may overflow.
+TEST_F(QtCanvasTest, ExtremeCoordinatesAreCutToTheImage)
+{
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    canvas_.SetBrushColor(Rgb(0, 0, 255));
+    canvas_.FillRect({ Min, Min, Max, 3 });
+    EXPECT_EQ(Gezeichnet().size(), 60u);
+    EXPECT_EQ(gemeldet_.back(), QRect(0, 0, 20, 3));
+
+    canvas_.DrawDib(Max - 1, Max - 1, KleinerKopf(2), KleinerBlock());
+    canvas_.DrawDib(Min, Min, KleinerKopf(2), KleinerBlock());
+    canvas_.TextOut(Max, Max, "Dach");
+    canvas_.TextOut(Min, Min, "Dach");
+    canvas_.Ellipse({ Min, Min, Min + 10, Min + 10 });
+    canvas_.CopyRect({ Max - 5, Max - 5, Max, Max }, canvas_, { Min, Min, Min + 5, Min + 5 });
+    canvas_.CopyRect({ Min, 0, Min + 5, 5 }, canvas_, { Max - 5, 0, Max, 5 });
+    canvas_.SetPenWidth(3);
+    canvas_.MoveTo(Max, Max);
+    canvas_.LineTo(Max, Min);
+    EXPECT_EQ(Gezeichnet().size(), 60u);
+
+    // A huge ellipse still fills the part of it that is inside.
+    canvas_.SetBrushColor(Rgb(255, 0, 0));
+    canvas_.Ellipse({ -1000000, -1000000, 1000000, 1000000 });
+    EXPECT_EQ(At(10, 10), qRgb(255, 0, 0));
+    canvas_.SetPenColor(Rgb(0, 255, 0));
+    canvas_.MoveTo(Min, 15);
+    canvas_.LineTo(Max, 15);
+    EXPECT_EQ(At(0, 15), qRgb(0, 255, 0));
+    EXPECT_EQ(At(19, 16), qRgb(0, 255, 0));
+    EXPECT_EQ(At(10, 13), qRgb(255, 0, 0));
+}
+
+TEST_F(QtCanvasTest, TextOutFillsItsCellWithTheBrush)
+{
+    bild_ = QImage(200, 40, QImage::Format_RGB32);
+    bild_.fill(Qt::white);
+    canvas_.SetBrushColor(Rgb(200, 200, 0));
+    canvas_.SetFontColor(Rgb(0, 0, 0));
+    const int breite = canvas_.TextWidth("Hallo Dach");
+    EXPECT_EQ(breite, QFontMetrics(canvas_.Font(), &bild_).horizontalAdvance("Hallo Dach"));
+    EXPECT_GT(breite, 0);
+    canvas_.TextOut(10, 5, "Hallo Dach");
+
+    const int hoehe = QFontMetrics(canvas_.Font(), &bild_).height();
+    int schrift = 0;
+    int hintergrund = 0;
+    for (int y = 5; y < 5 + hoehe; ++y) {
+        for (int x = 10; x < 10 + breite; ++x) {
+            schrift += bild_.pixel(x, y) == qRgb(0, 0, 0);
+            hintergrund += bild_.pixel(x, y) == qRgb(200, 200, 0);
+        }
+    }
+    EXPECT_GT(schrift, 10);
+    EXPECT_GT(hintergrund, breite * hoehe / 2);
+    EXPECT_EQ(bild_.pixel(9, 5), WeissQ);
+    EXPECT_EQ(bild_.pixel(10, 4), WeissQ);
+    ASSERT_FALSE(gemeldet_.empty());
+    EXPECT_TRUE(gemeldet_.back().contains(QRect(10, 5, breite, hoehe)));
+
+    canvas_.SetTextHintergrund(TextHintergrund::Durchsichtig);
+    bild_.fill(Qt::white);
+    canvas_.TextOut(10, 5, "Hallo Dach");
+    int gefuellt = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            gefuellt += bild_.pixel(x, y) == qRgb(200, 200, 0);
+    EXPECT_EQ(gefuellt, 0);
+}
+
+} // namespace
+} // namespace dachvis
