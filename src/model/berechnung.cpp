@@ -1,6 +1,7 @@
 #include "model/berechnung.h"
 
 #include "model/dach_modell.h"
+#include "model/schnell_sweep.h"
 
 #include <algorithm>
 #include <charconv>
@@ -88,20 +89,40 @@ RechenErgebnis Calculate(
     umgebung.RechnenBeschriften(TextAbbruch);
     umgebung.SetzeMauszeiger(Mauszeiger::Sanduhr);
 
+    // The fast form holds the newest values while loaded; the grid is brought up to date
+    // before anybody else may look at it.
+    SchnellSweep* const schnell = optionen.Schnell;
+    bool geladen = false;
+    const auto zurueckschreiben = [&] {
+        if (geladen)
+            schnell->Zurueckschreiben(raster);
+        geladen = false;
+    };
+
     std::int32_t zaehler = 0;
     while (zaehler < iteration.MaxIteration && umgebung.RechnenGedrueckt()
         && abweichungsSumme >= kriterium) {
         ++zaehler;
-        abweichungsSumme = umgebung.ZufallsReihenfolge()
-            ? SweepZufall(raster, nx, ny, modell.Zufall)
-            : optionen.Zeilenweise(raster, nx, ny);
+        if (umgebung.ZufallsReihenfolge()) {
+            zurueckschreiben();
+            abweichungsSumme = SweepZufall(raster, nx, ny, modell.Zufall);
+        } else if (schnell) {
+            if (!geladen)
+                schnell->Laden(raster, nx, ny);
+            geladen = true;
+            abweichungsSumme = schnell->Sweep();
+        } else {
+            abweichungsSumme = optionen.Zeilenweise(raster, nx, ny);
+        }
         // A nested handler may set anything; the divisor must not become 0.
         if (zaehler % std::max(iteration.RefreshAnz, 1) != 0)
             continue;
+        zurueckschreiben();
         umgebung.StatusText(FortschrittsText(zaehler, abweichungsSumme, optionen.Dezimalzeichen));
         umgebung.EreignisseVerarbeiten();
         umgebung.FeldZeichnen();
     }
+    zurueckschreiben();
 
     RechenErgebnis ergebnis;
     ergebnis.Iterationen = zaehler;

@@ -13,6 +13,7 @@
 namespace dachvis {
 
 class DachModell;
+class SchnellSweep;
 
 // Captions of the calculate button: idle, and while a run is in progress.
 inline constexpr const char* TextNeuberechnung = "Neuberechnung";
@@ -55,6 +56,11 @@ struct RechenOptionen
     std::string Dezimalzeichen = ".";
     Uhr Zeit = LaufzeitSekunden;
     ZeilenSweep Zeilenweise = SweepZeilenweise;
+    // When set, row-by-row sweeps run on this fast form of the grid instead of Zeilenweise.
+    // It is loaded before the first sweep after each round of event processing and written
+    // back before the next one, so whatever a handler changes in between is taken up and
+    // nothing it wrote is undone. Nested runs may share it.
+    SchnellSweep* Schnell = nullptr;
 };
 
 struct RechenErgebnis

@@ -5,6 +5,7 @@
 #include "model/dach_parameter.h"
 #include "model/iterations_parameter.h"
 #include "model/raster.h"
+#include "model/schnell_sweep.h"
 #include "model/zufall.h"
 
 #include <cstdint>
@@ -26,6 +27,15 @@ public:
     TRaster& Raster() { return *raster_; }
     const TRaster& Raster() const { return *raster_; }
 
+    // The fast form of the grid for row-by-row runs, made at the first run: its buffers are
+    // large and a model that never calculates does not need them.
+    SchnellSweep& Schnell()
+    {
+        if (!schnell_)
+            schnell_ = std::make_unique<SchnellSweep>();
+        return *schnell_;
+    }
+
     TDachParameter Dach;
     TIterationsParameter Iteration;
     std::int32_t FarbSchema = 1;
@@ -33,6 +43,7 @@ public:
 
 private:
     std::unique_ptr<TRaster> raster_;
+    std::unique_ptr<SchnellSweep> schnell_;
 };
 
 } // namespace dachvis

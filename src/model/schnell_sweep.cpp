@@ -267,12 +267,6 @@ struct SchnellSweep::Zustand
     Zustand& operator=(const Zustand&) = delete;
 
     int Spalten() const { return nx + 2 * ny + 4; }
-    const std::uint16_t* FreiBloecke(int c) const { return frei.get() + off[c] / Block; }
-    std::uint16_t* FreiBloecke(int c) { return frei.get() + off[c] / Block; }
-    static bool IstFrei(const std::uint16_t* bloecke, int y)
-    {
-        return (bloecke[y / Block] >> (y % Block)) & 1U;
-    }
 
     std::int64_t SweepMitZwei();
     bool ZweiFuerNaechstenSweep();
@@ -322,7 +316,7 @@ void SchnellSweep::Zustand::Geometrie()
         off[c] = (block - z.von / Block) * Block;
         block += z.bis / Block - z.von / Block + 1 + 1; // and the frame after it
     }
-    assert(block <= MaxBloecke);
+    assert(block <= MaxBloecke && "skewed copy larger than its buffer");
     bloecke = block;
     geladenNx = nx;
     geladenNy = ny;

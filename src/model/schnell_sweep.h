@@ -29,12 +29,13 @@ bool SweepPfadVerfuegbar(SweepPfad pfad);
 //     sweep.Zurueckschreiben(raster);         // before the window gets its turn again
 //
 // nx and ny are the interior size (AnzHor - 2, AnzVer - 2) as the run took them; sizes below 1
-// give sweeps that change nothing. Values of the grid must lie within +-WertGrenze (all
-// conversions clamp to it); a grid that breaks this still gets the exact result, but by the
-// slow path.
+// give sweeps that change nothing. The SIMD paths need the values within +-WertGrenze, which
+// all conversions keep to; a grid with values beyond it is swept exactly all the same, on the
+// scalar path.
 //
-// Owns its buffers (about 1.3 MB, allocated once by the constructor) and, once two threads
-// have been used, one worker thread that sleeps between runs. Not to be shared between threads.
+// Owns its buffers (about 2.3 MB, allocated once by the constructor, nothing per sweep) and,
+// once a grid shape calls for two threads, one worker thread that sleeps between runs. Not to
+// be shared between threads.
 class SchnellSweep
 {
 public:
@@ -60,9 +61,10 @@ public:
     void PfadWaehlen(SweepPfad pfad);
     void ThreadsWaehlen(SweepThreads threads);
 
-    // The path the last Laden chose, and whether the last sweep (before any, the next one) runs
-    // on two threads. With SweepThreads::Automatisch the sweeps of a shape that may gain from
-    // two threads are timed both ways and the faster way is used.
+    // The path the last Laden chose, and whether the last sweep ran on two threads (before the
+    // first sweep after Laden: whether two may be used). With SweepThreads::Automatisch the
+    // sweeps of a shape that may gain from two threads are timed both ways and the faster way
+    // is used; other shapes stay on one thread.
     SweepPfad AktiverPfad() const;
     bool ZweiThreadsAktiv() const;
 
