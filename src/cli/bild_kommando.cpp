@@ -1,0 +1,306 @@
+#include "cli/bild_kommando.h"
+
+#include "cli/speicher_canvas.h"
+#include "display/bmp_datei.h"
+#include "display/farb_tabelle.h"
+#include "display/feld_bild.h"
+#include "display/jpeg_datei.h"
+#include "model/berechnung.h"
+#include "model/dach_modell.h"
+#include "model/einstellungen.h"
+#include "model/init_raster.h"
+#include "model/kern_felder.h"
+#include "model/programmstart.h"
+#include "model/schnell_sweep.h"
+#include "stoerungen/einbrennen.h"
+#include "stoerungen/par_datei.h"
+#include "stoerungen/stoerung.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+
+namespace dachvis {
+
+namespace {
+
+constexpr const char* Aufruf
+    = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--rechnen] "
+      "[--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] --aus DATEI.bmp|.jpg";
+
+bool IstZiffernfolge(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A whole number as someone might type it into a number field: digits with an optional sign.
+// Its size is the field's business.
+bool IstGanzzahlText(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    return IstZiffernfolge(text);
+}
+
+std::optional<std::pair<std::string, std::string>> PaarTeilen(const std::string& text)
+{
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    return std::pair { text.substr(0, x), text.substr(x + 1) };
+}
+
+// What the command needs of the calculate button's surroundings: the button stays down until
+// the run ends by itself, and nothing is drawn in between.
+class KommandoUmgebung final : public RechenUmgebung
+{
+public:
+    explicit KommandoUmgebung(bool zufall)
+        : zufall_(zufall)
+    { }
+
+    bool RechnenGedrueckt() override { return true; }
+    void RechnenLoesen() override { }
+    void RechnenBeschriften(const std::string&) override { }
+    bool ZufallsReihenfolge() override { return zufall_; }
+    void StatusText(const std::string& text) override { Status = text; }
+    void SetzeMauszeiger(Mauszeiger) override { }
+    void EreignisseVerarbeiten() override { }
+    void FeldZeichnen() override { }
+
+    std::string Status;
+
+private:
+    bool zufall_ = false;
+};
+
+bool DateiLesbar(const std::filesystem::path& datei)
+{
+    std::error_code fehler;
+    if (std::filesystem::is_directory(datei, fehler))
+        return false;
+    std::ifstream strom(datei, std::ios::binary);
+    return strom.good();
+}
+
+} // namespace
+
+std::string HilfeText()
+{
+    return std::string(Aufruf) + "\n"
+        + "Erzeugt das Falschfarbenbild des Dachs aus einer Einstellungsdatei.\n"
+          "  --ini DATEI          Einstellungsdatei (sonst Dachvis.ini im aktuellen Ordner)\n"
+          "  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)\n"
+          "  --par DATEI          Störungen laden und ins Raster einbrennen\n"
+          "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
+          "  --iterationen N      Neuberechnung mit höchstens N Iterationen\n"
+          "  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise\n"
+          "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
+          "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
+          "  --raster             Meterraster einzeichnen\n"
+          "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
+          "  --hilfe              diese Hilfe\n";
+}
+
+std::optional<BildFormat> FormatAusEndung(const std::filesystem::path& datei)
+{
+    std::string endung = datei.extension().string();
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (endung == ".bmp")
+        return BildFormat::Bmp;
+    if (endung == ".jpg" || endung == ".jpeg")
+        return BildFormat::Jpeg;
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> GroesseLesen(const std::string& text)
+{
+    const auto paar = PaarTeilen(text);
+    if (!paar || !IstZiffernfolge(paar->first) || !IstZiffernfolge(paar->second))
+        return std::nullopt;
+    // Leading zeros are allowed; anything longer than the limit's digits is too big anyway.
+    const auto seite = [](const std::string& ziffern) -> std::optional<int> {
+        const auto erste = ziffern.find_first_not_of('0');
+        if (erste == std::string::npos || ziffern.size() - erste > 5)
+            return std::nullopt;
+        const int wert = std::stoi(ziffern.substr(erste));
+        if (wert < 1 || wert > MaxBildSeite)
+            return std::nullopt;
+        return wert;
+    };
+    const auto breite = seite(paar->first);
+    const auto hoehe = seite(paar->second);
+    if (!breite || !hoehe)
+        return std::nullopt;
+    return std::pair { *breite, *hoehe };
+}
+
+std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
+    std::span<const std::string> argumente)
+{
+    BildAuftrag auftrag;
+    bool ausGegeben = false;
+    const auto fehler = [](const std::string& grund) { return AufrufFehler { grund }; };
+
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& option = argumente[i];
+        if (option == "--hilfe")
+            return HilfeGewuenscht {};
+        if (option == "--rechnen") {
+            auftrag.Rechnen = true;
+            continue;
+        }
+        if (option == "--zufall") {
+            auftrag.Zufall = true;
+            continue;
+        }
+        if (option == "--einfach") {
+            auftrag.Einfach = true;
+            continue;
+        }
+        if (option == "--raster") {
+            auftrag.Raster = true;
+            continue;
+        }
+        const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
+            || option == "--iterationen" || option == "--groesse" || option == "--aus";
+        if (!mitWert)
+            return fehler("unbekannte Option " + option);
+        if (i + 1 >= argumente.size())
+            return fehler("bei " + option + " fehlt der Wert");
+        const std::string& wert = argumente[++i];
+
+        if (option == "--ini") {
+            auftrag.Ini = wert;
+            auftrag.IniAngegeben = true;
+        } else if (option == "--par") {
+            auftrag.Par = wert;
+        } else if (option == "--punkte") {
+            const auto paar = PaarTeilen(wert);
+            if (!paar || !IstGanzzahlText(paar->first) || !IstGanzzahlText(paar->second))
+                return fehler("ungültige Punktzahl " + wert);
+            auftrag.PunkteHor = paar->first;
+            auftrag.PunkteVer = paar->second;
+        } else if (option == "--iterationen") {
+            if (!IstGanzzahlText(wert))
+                return fehler("ungültige Iterationszahl " + wert);
+            auftrag.Iterationen = wert;
+        } else if (option == "--groesse") {
+            const auto groesse = GroesseLesen(wert);
+            if (!groesse)
+                return fehler("ungültige Bildgröße " + wert);
+            auftrag.Breite = groesse->first;
+            auftrag.Hoehe = groesse->second;
+        } else {
+            const auto format = FormatAusEndung(wert);
+            if (!format)
+                return fehler("die Ausgabedatei muss auf .bmp, .jpg oder .jpeg enden: " + wert);
+            auftrag.Aus = wert;
+            auftrag.Format = *format;
+            ausGegeben = true;
+        }
+    }
+    if (!ausGegeben)
+        return fehler("--aus fehlt");
+    return auftrag;
+}
+
+std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
+    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben)
+{
+    KernFelder felder(modell);
+    Starten(modell, felder, werte, [&] { SetFarbSchema(farben, modell.FarbSchema); });
+
+    // As a user would type them: the fields limit them, their handlers rebuild the grid.
+    if (auftrag.PunkteHor)
+        felder.Eingeben(Feld::AnzHor, *auftrag.PunkteHor);
+    if (auftrag.PunkteVer)
+        felder.Eingeben(Feld::AnzVer, *auftrag.PunkteVer);
+    if (auftrag.Iterationen)
+        felder.Eingeben(Feld::MaxIter, *auftrag.Iterationen);
+
+    // What leaving the edit mode does: a fresh grid with every disturbance burnt in, for the
+    // paint area the boxes are read against.
+    if (stoerungen) {
+        InitRaster(modell, felder);
+        StoerungenEinbrennen(modell.Raster(), *stoerungen, auftrag.Breite, auftrag.Hoehe,
+            modell.Dach.APunktHor, modell.Dach.APunktVer);
+    }
+
+    if (!auftrag.Rechnen && !auftrag.Iterationen)
+        return std::nullopt;
+    KommandoUmgebung umgebung(auftrag.Zufall);
+    RechenOptionen optionen;
+    if (!auftrag.Einfach)
+        optionen.Schnell = &modell.Schnell();
+    Calculate(modell, umgebung, optionen);
+    return umgebung.Status;
+}
+
+int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler)
+{
+    // A missing default file starts with the defaults, as the program's first start does; a
+    // named file, or one that exists but cannot be read, is not silently replaced by them.
+    std::error_code fsFehler;
+    const bool iniDa = std::filesystem::exists(auftrag.Ini, fsFehler);
+    if ((auftrag.IniAngegeben || iniDa) && !DateiLesbar(auftrag.Ini)) {
+        fehler << "Einstellungsdatei " << auftrag.Ini.string() << " kann nicht gelesen werden\n";
+        return ExitDateiFehler;
+    }
+
+    // Loaded before anything is computed, so that a bad file costs no solver time.
+    TStoerungsListe stoerungen;
+    if (auftrag.Par) {
+        const ParLadeErgebnis geladen = ParDateiLaden(*auftrag.Par, stoerungen);
+        if (geladen.Fehler) {
+            fehler << *geladen.Fehler << "\n";
+            return ExitDateiFehler;
+        }
+        if (geladen.Ausgelassen > 0)
+            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über "
+                   << MaxStoerungen << " hinaus nicht geladen\n";
+    }
+
+    DachModell modell;
+    TFarbTabelle farben {};
+    const std::optional<std::string> status = ModellAufbauen(auftrag,
+        EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben);
+    if (status)
+        aus << *status << "\n";
+
+    SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
+    FeldBild bild;
+    bild.FeldZeichnen(modell.Raster(), farben, canvas);
+    if (auftrag.Raster)
+        MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
+
+    const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
+        ? JpegSchreiben(auftrag.Aus, canvas.Bild())
+        : BmpSchreiben(auftrag.Aus, canvas.Bild());
+    if (schreibFehler) {
+        fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": " << *schreibFehler
+               << "\n";
+        return ExitDateiFehler;
+    }
+    return ExitOk;
+}
+
+int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler)
+{
+    const auto gelesen = ArgumenteLesen(argumente);
+    if (std::holds_alternative<HilfeGewuenscht>(gelesen)) {
+        aus << HilfeText();
+        return ExitOk;
+    }
+    if (const auto* aufrufFehler = std::get_if<AufrufFehler>(&gelesen)) {
+        fehler << "dachvis-bild: " << aufrufFehler->Text << ". " << Aufruf << "\n";
+        return ExitAufruf;
+    }
+    return BildErstellen(std::get<BildAuftrag>(gelesen), aus, fehler);
+}
+
+} // namespace dachvis
