@@ -1,0 +1,59 @@
+# Install rules and the Debian package. Only what a user runs is installed: the program,
+# the batch picture command when it is built, the icon in every size and the desktop entry.
+# The static libraries are build artefacts and stay in the build tree.
+include(GNUInstallDirs)
+
+if(TARGET dachvis)
+  install(TARGETS dachvis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET dachvis-bild)
+  install(TARGETS dachvis-bild RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The desktop looks icons up by name in the hicolor theme; every size is installed as
+# "dachvis" so that the entry's Icon=dachvis finds the sharpest one for each use.
+set(DACHVIS_ICON_GROESSEN 16 32 48 64 128 256)
+foreach(groesse IN LISTS DACHVIS_ICON_GROESSEN)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/programm_icon_${groesse}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps
+    RENAME dachvis.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/programm_icon.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME dachvis.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/dachvis.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# Debian package. The library dependencies come from dpkg-shlibdeps, so they always match
+# the Qt and libjpeg the program was really linked against.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "dachvis")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "Dachvis-Entwicklung <dachvis@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Widerstandsverlauf auf Flachdächern / resistance across flat roofs")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Dachvis-Entwicklung <dachvis@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window system plugin is loaded at run time, so dpkg-shlibdeps cannot see it; without
+# it the program cannot open its window at all.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The long description; CPack puts the summary above it and indents every line, and a
+# line of "." is Debian's empty line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Dachvis zeigt, wie sich der elektrische Widerstand durch die Dachabdichtung
+eines Flachdachs relativ zu einer Leckstelle über die Fläche verteilt. Das Dach
+ist ein Raster von Widerstandswerten mit vier festen Rändern, einem Abflusspunkt
+(dem Leck) und gezeichneten Störungen wie Oberlichtern oder Pflaster; das Raster
+wird schrittweise relaxiert und als Falschfarbenbild gezeigt, zwei simulierte
+Sonden vergleichen ihre Messwerte.
+.
+Dachvis shows how the electrical resistance through the waterproofing of a flat
+roof varies over the roof relative to a leak, as used when searching flat roofs
+for leaks with electric current. The user interface is German.")
+
+include(CPack)

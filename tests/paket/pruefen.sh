@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Checks a built Debian package of Dachvis: unpacks it into a temporary root and looks for
+# everything a desktop needs to list and start the program. Exits non-zero on any fault.
+# Usage: tests/paket/pruefen.sh PAKET.deb
+set -uo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  echo "Aufruf: $0 PAKET.deb" >&2
+  exit 2
+fi
+paket=$1
+
+wurzel=$(mktemp -d)
+trap 'rm -rf "$wurzel"' EXIT
+
+fehler=0
+mangel() {
+  echo "FEHLER: $*" >&2
+  fehler=1
+}
+
+if ! dpkg -x "$paket" "$wurzel"; then
+  echo "FEHLER: $paket lässt sich nicht auspacken" >&2
+  exit 1
+fi
+
+programm=$wurzel/usr/bin/dachvis
+if [ ! -x "$programm" ]; then
+  mangel "Programm usr/bin/dachvis fehlt oder ist nicht ausführbar"
+elif ! head -c 4 "$programm" | grep -q $'^\x7fELF'; then
+  mangel "usr/bin/dachvis ist kein ausführbares Programm"
+fi
+
+icons=$wurzel/usr/share/icons/hicolor
+for groesse in 16 32 48 64 128 256; do
+  bild=$icons/${groesse}x${groesse}/apps/dachvis.png
+  if [ ! -f "$bild" ]; then
+    mangel "Icon ${groesse}x${groesse} fehlt"
+    continue
+  fi
+  # The desktop picks the icon by its folder, so a picture of the wrong size there
+  # shows blurred or clipped.
+  # PNG: width and height are the big-endian words at bytes 16 and 20.
+  mass=$(od -An -tu1 -j16 -N8 "$bild" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$mass" = "${groesse}x${groesse}" ] || mangel "Icon ${groesse}x${groesse} ist $mass groß"
+done
+svg=$icons/scalable/apps/dachvis.svg
+if [ ! -f "$svg" ]; then
+  mangel "Icon scalable/apps/dachvis.svg fehlt"
+elif ! grep -q '<svg' "$svg"; then
+  mangel "scalable/apps/dachvis.svg ist kein SVG-Bild"
+fi
+
+eintrag=$wurzel/usr/share/applications/dachvis.desktop
+if [ ! -f "$eintrag" ]; then
+  mangel "Desktop-Eintrag usr/share/applications/dachvis.desktop fehlt"
+else
+  desktop-file-validate "$eintrag" || mangel "desktop-file-validate lehnt den Desktop-Eintrag ab"
+  # The entry must start what the package installs and show the icon it installs.
+  grep -qx 'Exec=dachvis' "$eintrag" || mangel "Desktop-Eintrag startet nicht dachvis"
+  grep -qx 'Icon=dachvis' "$eintrag" || mangel "Desktop-Eintrag zeigt nicht das Icon dachvis"
+  grep -qx 'Type=Application' "$eintrag" || mangel "Desktop-Eintrag ist keine Anwendung"
+fi
+
+# Build artefacts have no place on a user's machine.
+statisch=$(find "$wurzel" -name '*.a' -o -name '*.h' | sed "s|^$wurzel||")
+[ -n "$statisch" ] && mangel "Bibliotheken oder Header im Paket: $statisch"
+
+abhaengig=$(dpkg-deb -f "$paket" Depends 2>/dev/null)
+if [ -z "$abhaengig" ]; then
+  mangel "Paket hat keine Depends-Zeile"
+else
+  echo "Depends: $abhaengig"
+  grep -Eq '(^|[ ,])libqt6[a-z]*6([ ,(]|$)' <<<"$abhaengig" \
+    || mangel "Depends nennt kein Qt-6-Bibliothekspaket"
+  grep -Eq '(^|[ ,])libjpeg[0-9a-z.-]*([ ,(]|$)' <<<"$abhaengig" \
+    || mangel "Depends nennt kein libjpeg-Paket"
+fi
+
+if [ $fehler -ne 0 ]; then
+  echo "Paketprüfung fehlgeschlagen: $paket" >&2
+  exit 1
+fi
+echo "Paketprüfung bestanden: $paket"
