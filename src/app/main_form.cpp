@@ -309,6 +309,10 @@ void TMainForm::DialogeAufbauen()
     BmpSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     BmpSaveDialog->setNameFilters(
         { Text("Bitmap Dateien (*.bmp)"), Text("Jpeg   Dateien (*.jpg)") });
+    // An existing picture is replaced without a question; our own dialog so that it shows the
+    // filters as given and behaves alike everywhere.
+    BmpSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    BmpSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 
     ParOpenDialog = new QFileDialog(this);
     ParOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);

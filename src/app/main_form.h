@@ -4,14 +4,18 @@
 
 #include "display/farb_tabelle.h"
 #include "display/feld_bild.h"
+#include "display/sonden.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
 #include "model/feld_anzeige.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +51,14 @@ public:
 private:
     std::unique_ptr<QImage> bild_;
     std::unique_ptr<QtCanvas> canvas_;
+};
+
+// What the picture save dialog gives: the chosen name with its path and the filter entry
+// (1 bitmap, 2 JPEG). On a showing it starts from the name and entry of the last one.
+struct BildDialogWahl
+{
+    QString Name;
+    int FilterIndex = 1;
 };
 
 class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
@@ -119,8 +131,29 @@ public:
     QFileDialog* ParOpenDialog = nullptr;
     QFileDialog* ParSaveDialog = nullptr;
 
+    // The two probes; zero until the first activation.
+    TSonde RSonde;
+    TSonde GSonde;
+
+    // Shows the picture save dialog, starting from the last choice; nothing on cancel. Set by
+    // default to the real BmpSaveDialog; tests put their own choice in its place.
+    std::function<std::optional<BildDialogWahl>(const BildDialogWahl& zuletzt)>
+        BmpSaveDialogZeigen;
+    // The dialog's remembered name and filter entry, as the next showing starts from them.
+    const BildDialogWahl& BmpSaveWahl() const { return bmpSaveWahl_; }
+
     // Handlers
     void FormCreate();
+    void FormActivate();
+    void PaintBoxMouseDown(Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
+        Qt::KeyboardModifiers tasten, QPoint punkt);
+    void PaintBoxMouseMove(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten, QPoint punkt);
+    void SavePicBtnClick();
+    void SondeSetzen(TSonde& sonde, int x, int y);
+    void SondenZeichnen();
+    void VergleichAnzeigen();
+    void KaestchenFuellen(int k, Farbe farbe);
+    void CursorWertAnzeigen(int x, int y);
     void FormDestroy();
     void PaintBoxPaint();
     void KaestchenPaintBoxPaint();
@@ -152,6 +185,9 @@ public:
     // One of the program's dialogs or windows has closed: what it covered is painted anew,
     // as the old toolkit repainted uncovered areas.
     void FensterGeschlossen();
+    // One of the program's own windows (help, About, parameter dialog) has closed: the main
+    // window is active again, which also sets the probes back to their corners.
+    void ProgrammFensterGeschlossen();
 
 signals:
     // The window has really closed (not just been asked to while a calculation ran).
@@ -160,6 +196,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // FeldAnzeige
@@ -185,6 +222,9 @@ private:
     void EinstellBreiteSetzen(int breite);
     void FarbSchemaAnzeigen();
     void FarbSchemaGetippt(const QString& text);
+    std::optional<BildDialogWahl> BmpSaveDialogAusfuehren(const BildDialogWahl& zuletzt);
+    void SondenLabelsSetzen();
+    void ErsteAktivierung();
 
     DachModell modell_;
     TFarbTabelle farbTabelle_ {};
@@ -198,6 +238,8 @@ private:
     bool schliessenAngefordert_ = false;
     bool einstellungenGeschrieben_ = false;
     QPointer<THelpForm> helpForm_;
+    BildDialogWahl bmpSaveWahl_;
+    bool ersteAktivierung_ = true;
 };
 
 } // namespace dachvis

@@ -32,10 +32,6 @@ namespace {
 
 constexpr int HintDauer = 10000;
 
-// The comparison bar: 17 boxes with a one-pixel gap between them.
-constexpr int KaestchenAnzahl = 17;
-constexpr Farbe KaestchenGrau = Rgb(128, 128, 128);
-
 // A whole number held in a double, as the model shows integer values, made an int32
 // without overflowing.
 std::int32_t ZuInt32(double wert)
@@ -87,6 +83,17 @@ void TMainForm::Verbinden()
 
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     KaestchenPaintBox->OnPaint = [this] { KaestchenPaintBoxPaint(); };
+    PaintBox->OnMouseDown = [this](Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
+                                Qt::KeyboardModifiers tasten, QPoint punkt) {
+        PaintBoxMouseDown(knopf, knoepfe, tasten, punkt);
+    };
+    PaintBox->OnMouseMove
+        = [this](Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten, QPoint punkt) {
+              PaintBoxMouseMove(knoepfe, tasten, punkt);
+          };
+    connect(SavePicBtn, &QAbstractButton::clicked, this, [this] { SavePicBtnClick(); });
+    BmpSaveDialogZeigen
+        = [this](const BildDialogWahl& zuletzt) { return BmpSaveDialogAusfuehren(zuletzt); };
 
     connect(CalculateBtn, &QAbstractButton::clicked, this, [this] { CalculateBtnClick(); });
     connect(HelpBtn, &QAbstractButton::clicked, this, [this] { HelpBtnClick(); });
@@ -126,6 +133,8 @@ void TMainForm::FormCreate()
         SetFarbSchema(farbTabelle_, modell_.FarbSchema);
     });
     bildPuffer_ = std::make_unique<TBildPuffer>();
+    RSonde.MarkeX = RSonde.MarkeY = 0;
+    GSonde.MarkeX = GSonde.MarkeY = 0;
     HintZeitSetzen(HintDauer);
 }
 
@@ -177,7 +186,7 @@ void TMainForm::HelpFormSetzen(THelpForm* hilfe)
         helpForm_->BeimSchliessen = nullptr;
     helpForm_ = hilfe;
     if (helpForm_)
-        helpForm_->BeimSchliessen = [this] { FensterGeschlossen(); };
+        helpForm_->BeimSchliessen = [this] { ProgrammFensterGeschlossen(); };
 }
 
 void TMainForm::HelpBtnClick()
@@ -188,7 +197,7 @@ void TMainForm::HelpBtnClick()
 
 void TMainForm::AboutBtnClick()
 {
-    ShowAboutBox([this] { FensterGeschlossen(); });
+    ShowAboutBox([this] { ProgrammFensterGeschlossen(); });
 }
 
 // The number fields pass their value to the model -----------------------------------------
@@ -323,17 +332,6 @@ void TMainForm::PaintBoxPaint()
     }
 }
 
-void TMainForm::KaestchenPaintBoxPaint()
-{
-    Canvas& flaeche = KaestchenPaintBox->canvas();
-    const int breite = flaeche.Width();
-    const int hoehe = flaeche.Height();
-    flaeche.SetBrushColor(KaestchenGrau);
-    for (int k = 0; k < KaestchenAnzahl; ++k)
-        flaeche.FillRect(
-            { k * breite / KaestchenAnzahl, 1, (k + 1) * breite / KaestchenAnzahl - 1, hoehe - 2 });
-}
-
 void TMainForm::StatusBarClick()
 {
     PaintBox->PaintJetzt();
@@ -347,7 +345,7 @@ void TMainForm::CalculateBtnClick()
         return;
     RechenOptionen optionen;
     optionen.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
-    optionen.Zeilenweise = SweepSchnell;
+    optionen.Schnell = &modell_.Schnell();
     {
         ++laufTiefe_;
         struct Ende

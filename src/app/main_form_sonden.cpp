@@ -1,0 +1,193 @@
+// The main window's probes, comparison bar, cursor read-out and picture export.
+#include "app/main_form.h"
+#include "app/main_form_teile.h"
+#include "display/bild_datei.h"
+#include "display/bild_export.h"
+#include "display/bmp_datei.h"
+#include "display/jpeg_datei.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <string>
+
+namespace dachvis {
+
+namespace {
+
+std::string Dezimalzeichen()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+void LabelSetzen(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+} // namespace
+
+// Probes ---------------------------------------------------------------------------------
+
+void TMainForm::PaintBoxMouseDown(
+    Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint punkt)
+{
+    // In the edit mode a click edits disturbances instead.
+    if (InstallModeBtn->Down())
+        return;
+    if (knopf == Qt::LeftButton)
+        SondeSetzen(RSonde, punkt.x(), punkt.y());
+    else if (knopf == Qt::RightButton)
+        SondeSetzen(GSonde, punkt.x(), punkt.y());
+    SondenZeichnen();
+    VergleichAnzeigen();
+}
+
+void TMainForm::PaintBoxMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint punkt)
+{
+    CursorWertAnzeigen(punkt.x(), punkt.y());
+}
+
+void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
+{
+    dachvis::SondeSetzen(sonde, modell_.Raster(), modell_.Dach.SizeHor, modell_.Dach.SizeVer, x, y,
+        PaintBox->width(), PaintBox->height());
+    const bool rechts = &sonde == &GSonde;
+    LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
+        SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
+}
+
+void TMainForm::SondenZeichnen()
+{
+    const Canvas* puffer = bildPuffer_ ? &bildPuffer_->canvas() : nullptr;
+    dachvis::SondenZeichnen(PaintBox->canvas(), puffer, RSonde, GSonde, modell_.Dach.SizeHor,
+        modell_.Dach.SizeVer, modell_.Dach.APunkt);
+}
+
+void TMainForm::VergleichAnzeigen()
+{
+    VergleichZeichnen(KaestchenPaintBox->canvas(), RSonde.Wert, GSonde.Wert);
+}
+
+void TMainForm::KaestchenFuellen(int k, Farbe farbe)
+{
+    dachvis::KaestchenFuellen(KaestchenPaintBox->canvas(), k, farbe);
+}
+
+void TMainForm::KaestchenPaintBoxPaint()
+{
+    KaestchenLeeren(KaestchenPaintBox->canvas());
+}
+
+void TMainForm::SondenLabelsSetzen()
+{
+    const std::string dezimal = Dezimalzeichen();
+    LabelSetzen(LPunktLabel, SondenText(SondenArt::R, RSonde, dezimal));
+    LabelSetzen(RPunktLabel, SondenText(SondenArt::G, GSonde, dezimal));
+}
+
+void TMainForm::FormActivate()
+{
+    const TRaster& raster = modell_.Raster();
+    SondeAnEcke(RSonde, SondenArt::R, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    SondeAnEcke(GSonde, SondenArt::G, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    SondenLabelsSetzen();
+    VergleichAnzeigen();
+}
+
+void TMainForm::ProgrammFensterGeschlossen()
+{
+    FensterGeschlossen();
+    FormActivate();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!ersteAktivierung_ || event->spontaneous())
+        return;
+    ersteAktivierung_ = false;
+    QTimer::singleShot(0, this, [this] { ErsteAktivierung(); });
+}
+
+void TMainForm::ErsteAktivierung()
+{
+    // The bar's first paint cycle fills it grey; it must have run before activation lights
+    // it, or it would clear the comparison at once.
+    const QWindow* fenster = windowHandle();
+    if (isVisible() && fenster && !fenster->isExposed()) {
+        QTimer::singleShot(10, this, [this] { ErsteAktivierung(); });
+        return;
+    }
+    KaestchenPaintBox->repaint();
+    FormActivate();
+}
+
+void TMainForm::CursorWertAnzeigen(int x, int y)
+{
+    const auto text = CursorWertText(modell_.Raster(), modell_.Dach.SizeHor, modell_.Dach.SizeVer,
+        x, y, PaintBox->width(), PaintBox->height(), Dezimalzeichen());
+    if (text)
+        StatusBar->SetPanelText(0, QString::fromStdString(*text));
+}
+
+// Picture export -------------------------------------------------------------------------
+
+std::optional<BildDialogWahl> TMainForm::BmpSaveDialogAusfuehren(const BildDialogWahl& zuletzt)
+{
+    const QStringList filter = BmpSaveDialog->nameFilters();
+    if (zuletzt.FilterIndex >= 1 && zuletzt.FilterIndex <= filter.size())
+        BmpSaveDialog->selectNameFilter(filter.at(zuletzt.FilterIndex - 1));
+    if (!zuletzt.Name.isEmpty())
+        BmpSaveDialog->selectFile(zuletzt.Name);
+    const int ergebnis = BmpSaveDialog->exec();
+    if (ergebnis != QDialog::Accepted || BmpSaveDialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return BildDialogWahl { BmpSaveDialog->selectedFiles().constFirst(),
+        static_cast<int>(filter.indexOf(BmpSaveDialog->selectedNameFilter())) + 1 };
+}
+
+void TMainForm::SavePicBtnClick()
+{
+    const std::optional<BildDialogWahl> wahl
+        = BmpSaveDialogZeigen ? BmpSaveDialogZeigen(bmpSaveWahl_) : std::nullopt;
+    if (!wahl)
+        return;
+    bmpSaveWahl_ = *wahl;
+    // What the dialog covered is painted anew, and the paint cycle refreshes BildPuffer
+    // before it is read.
+    FensterGeschlossen();
+    for (int runde = 0; runde < 10; ++runde)
+        QCoreApplication::processEvents();
+
+    const BildExportZiel ziel
+        = BildExportDatei(QFile::encodeName(wahl->Name).toStdString(), wahl->FilterIndex);
+    bmpSaveWahl_.FilterIndex = ziel.FilterIndex;
+
+    std::optional<std::string> fehler = std::string("kein Bild");
+    if (bildPuffer_ && !bildPuffer_->Bild().isNull()) {
+        const QImage rgb = bildPuffer_->Bild().convertToFormat(QImage::Format_RGB888);
+        const RgbBild bild { rgb.width(), rgb.height(),
+            static_cast<std::size_t>(rgb.bytesPerLine()),
+            { rgb.constBits(), static_cast<std::size_t>(rgb.sizeInBytes()) } };
+        const std::filesystem::path datei(ziel.Datei);
+        fehler = ziel.Jpeg ? JpegSchreiben(datei, bild) : BmpSchreiben(datei, bild);
+    }
+    if (fehler)
+        QMessageBox::information(this, QStringLiteral("Info"),
+            QStringLiteral("Bilddaten nicht gespeichert"), QMessageBox::Ok);
+}
+
+} // namespace dachvis

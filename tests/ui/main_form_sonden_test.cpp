@@ -1,0 +1,278 @@
+// The probes on the real main window: clicks place them, their markers and the comparison
+// bar appear at once, activation sets them back to the corners, and the status bar follows
+// the pointer.
+#include "app/anwendung.h"
+#include "app/main_form.h"
+#include "app/main_form_teile.h"
+#include "display/sonden.h"
+#include "model/einstellungen.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace dachvis;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int NX = 40;
+constexpr int NY = 20;
+
+QString Komma(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+class MainFormSondenTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir ordner;
+    fs::path vorher = fs::current_path();
+    std::unique_ptr<TMainForm> form;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        fs::current_path(ordner.path().toStdString());
+        TEinstellungen werte;
+        werte.AnzHor = NX;
+        werte.AnzVer = NY;
+        EinstellungenSchreiben(EinstellungsDatei, werte);
+        form = std::make_unique<TMainForm>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // The first activation runs from the event loop once the window shows.
+        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+        ASSERT_EQ(Raster().AnzHor, NX);
+        ASSERT_EQ(Raster().AnzVer, NY);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        BildschirmCursorSetzen(Qt::ArrowCursor);
+        fs::current_path(vorher);
+    }
+
+    TRaster& Raster() { return form->Modell().Raster(); }
+    int W() const { return form->PaintBox->width(); }
+    int H() const { return form->PaintBox->height(); }
+
+    void Setzen(int x, int y, double prozent, TPunktArt art = paFrei)
+    {
+        Raster().Werte[static_cast<std::size_t>(RasterIndex(x, y))] = ProzentToWert(prozent);
+        Raster().Arten[static_cast<std::size_t>(RasterIndex(x, y))] = art;
+    }
+
+    // A roof of W/100 x H/100 m, so that a pixel is a centimetre.
+    void ZentimeterDach()
+    {
+        form->Modell().Dach.SizeHor = W() / 100.0;
+        form->Modell().Dach.SizeVer = H() / 100.0;
+    }
+
+    void Klick(Qt::MouseButton knopf, QPoint punkt)
+    {
+        QTest::mouseClick(form->PaintBox, knopf, Qt::NoModifier, punkt);
+    }
+
+    void Bewegen(QPoint punkt, Qt::MouseButtons knoepfe = Qt::NoButton)
+    {
+        QMouseEvent ereignis(QEvent::MouseMove, QPointF(punkt),
+            QPointF(form->PaintBox->mapToGlobal(punkt)), Qt::NoButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(form->PaintBox, &ereignis);
+    }
+
+    QRgb Bildpunkt(int x, int y) { return form->PaintBox->Bild().pixel(x, y) & 0xFFFFFF; }
+    QRgb Balken(int k)
+    {
+        const Rect r
+            = KaestchenRect(k, form->KaestchenPaintBox->width(), form->KaestchenPaintBox->height());
+        return form->KaestchenPaintBox->Bild().pixel((r.left + r.right) / 2, r.top + 2) & 0xFFFFFF;
+    }
+};
+
+constexpr QRgb Grau = 0x808080;
+constexpr QRgb Gelb = 0xFFFF00;
+constexpr QRgb Rot = 0xFF0000;
+constexpr QRgb Gruen = 0x008000;
+constexpr QRgb SchwarzPunkt = 0x000000;
+
+TEST_F(MainFormSondenTest, FirstShowingSetsProbesToTheCornersWithTheirLabels)
+{
+    const auto& dach = form->Modell().Dach;
+    EXPECT_EQ(form->RSonde.PosHor, 0);
+    EXPECT_EQ(form->GSonde.PosHor, dach.SizeHor);
+    EXPECT_EQ(form->GSonde.PosVer, dach.SizeVer);
+    EXPECT_EQ(form->RSonde.Wert, Raster().Werte[RasterIndex(0, 0)]);
+    EXPECT_EQ(form->GSonde.Wert, Raster().Werte[RasterIndex(NX - 1, NY - 1)]);
+    EXPECT_TRUE(form->LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00) = ")))
+        << form->LPunktLabel->text().toStdString();
+    EXPECT_TRUE(form->RPunktLabel->text().startsWith(Komma("G-Sonde (15.00/10.00) = ")))
+        << form->RPunktLabel->text().toStdString();
+    // The label grows with its text.
+    EXPECT_GT(form->LPunktLabel->width(), 100);
+}
+
+TEST_F(MainFormSondenTest, ClicksPlaceTheProbesAndLabelTheirReadings)
+{
+    ZentimeterDach();
+    Setzen(350 * NX / W(), 225 * NY / H(), 57.5);
+    Klick(Qt::LeftButton, { 350, 225 });
+    EXPECT_EQ(form->LPunktLabel->text(), Komma("R-Sonde (3.50/2.25) = 57.50"));
+
+    Setzen(100 * NX / W(), 50 * NY / H(), 12.25);
+    Klick(Qt::RightButton, { 100, 50 });
+    EXPECT_EQ(form->RPunktLabel->text(), Komma("G-Sonde (1.00/0.50) = 12.25"));
+    EXPECT_EQ(form->LPunktLabel->text(), Komma("R-Sonde (3.50/2.25) = 57.50"));
+
+    // Another button places nothing.
+    Klick(Qt::MiddleButton, { 10, 10 });
+    EXPECT_DOUBLE_EQ(form->RSonde.PosHor, 3.5);
+    EXPECT_DOUBLE_EQ(form->GSonde.PosHor, 1.0);
+}
+
+TEST_F(MainFormSondenTest, ClickOnTheRightAndBottomBorderReadsTheLastColumnAndRow)
+{
+    Setzen(NX - 1, NY - 1, 33.0);
+    Setzen(NX, NY, 99.0);
+    Klick(Qt::LeftButton, { W() - 1, H() - 1 });
+    EXPECT_EQ(form->RSonde.Wert, ProzentToWert(33.0));
+    Setzen(NX - 1, 0, 44.0);
+    Klick(Qt::RightButton, { W() - 1, 0 });
+    EXPECT_EQ(form->GSonde.Wert, ProzentToWert(44.0));
+}
+
+TEST_F(MainFormSondenTest, InEditModeClicksPlaceNoProbe)
+{
+    form->InstallModeBtn->SetDown(true);
+    const QString vorher = form->LPunktLabel->text();
+    Klick(Qt::LeftButton, { 200, 200 });
+    EXPECT_EQ(form->LPunktLabel->text(), vorher);
+    EXPECT_EQ(form->RSonde.PosHor, 0);
+}
+
+TEST_F(MainFormSondenTest, MarkersShowAtOnceAndOldOnesAreErasedFromTheBuffer)
+{
+    form->PaintBox->PaintJetzt();
+    const QImage vorher = form->PaintBox->Bild().copy();
+    Klick(Qt::LeftButton, { 100, 100 });
+    const int x = form->RSonde.MarkeX;
+    const int y = form->RSonde.MarkeY;
+    EXPECT_EQ(x, 95);
+    EXPECT_EQ(y, 95);
+    EXPECT_EQ(Bildpunkt(x + 2, y + 5), SchwarzPunkt);
+    EXPECT_EQ(Bildpunkt(x + 5, y + 2), SchwarzPunkt);
+
+    Klick(Qt::LeftButton, { 300, 200 });
+    for (int dy = 0; dy < 11; ++dy)
+        for (int dx = 0; dx < 11; ++dx)
+            ASSERT_EQ(form->PaintBox->Bild().pixel(x + dx, y + dy), vorher.pixel(x + dx, y + dy))
+                << dx << "," << dy;
+    EXPECT_EQ(Bildpunkt(form->RSonde.MarkeX + 2, form->RSonde.MarkeY + 5), SchwarzPunkt);
+    // What the user sees is the screen image.
+    EXPECT_EQ(
+        form->PaintBox->grab().toImage().pixel(form->RSonde.MarkeX + 2, form->RSonde.MarkeY + 5)
+            & 0xFFFFFF,
+        SchwarzPunkt);
+}
+
+TEST_F(MainFormSondenTest, YellowDotMarksTheProbeNearerTheDrainValue)
+{
+    form->Modell().Dach.APunkt = 0;
+    Setzen(0, 0, 10.0);
+    Setzen(NX - 1, NY - 1, 30.0);
+    Klick(Qt::LeftButton, { 1, 1 }); // (0, 0) would mean the centre to QTest
+    Klick(Qt::RightButton, { W() - 1, H() - 1 });
+    auto mitte = [&](const TSonde& s) { return Bildpunkt(s.MarkeX + 5, s.MarkeY + 5); };
+    EXPECT_EQ(mitte(form->RSonde), Gelb);
+    EXPECT_EQ(Bildpunkt(form->RSonde.MarkeX + 6, form->RSonde.MarkeY + 6), Gelb);
+    EXPECT_EQ(Bildpunkt(form->RSonde.MarkeX + 7, form->RSonde.MarkeY + 5), SchwarzPunkt);
+    EXPECT_NE(mitte(form->GSonde), Gelb);
+
+    // Equally far: 10 and 30 around 20.
+    form->Modell().Dach.APunkt = 20;
+    Klick(Qt::MiddleButton, { 5, 5 });
+    EXPECT_NE(Bildpunkt(form->RSonde.MarkeX + 6, form->RSonde.MarkeY + 6), Gelb);
+    EXPECT_NE(mitte(form->GSonde), Gelb);
+
+    form->Modell().Dach.APunkt = 40;
+    Klick(Qt::MiddleButton, { 5, 5 });
+    EXPECT_EQ(mitte(form->GSonde), Gelb);
+}
+
+TEST_F(MainFormSondenTest, BarShowsTheComparison)
+{
+    Setzen(0, 0, 40.0);
+    Setzen(NX - 1, NY - 1, 42.9);
+    Klick(Qt::LeftButton, { 1, 1 }); // (0, 0) would mean the centre to QTest
+    Klick(Qt::RightButton, { W() - 1, H() - 1 });
+    EXPECT_EQ(Balken(7), Rot);
+    EXPECT_EQ(Balken(6), Grau);
+    EXPECT_EQ(Balken(8), Grau);
+
+    Setzen(NX - 1, NY - 1, 35.0);
+    Klick(Qt::RightButton, { W() - 1, H() - 1 });
+    EXPECT_EQ(Balken(7), Grau);
+    EXPECT_EQ(Balken(9), Gruen);
+
+    // A repaint request of the bar clears it to grey.
+    form->KaestchenPaintBox->Invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(Balken(9), Grau);
+    EXPECT_EQ(Balken(8), Grau);
+}
+
+TEST_F(MainFormSondenTest, ClosingTheAboutWindowSetsTheProbesBack)
+{
+    Klick(Qt::LeftButton, { 200, 150 });
+    ASSERT_NE(form->RSonde.PosHor, 0);
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    schliesser.start(20);
+    form->AboutBtn->click();
+    EXPECT_EQ(form->RSonde.PosHor, 0);
+    EXPECT_TRUE(form->LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00)")));
+}
+
+TEST_F(MainFormSondenTest, StatusReadOutFollowsThePointer)
+{
+    ZentimeterDach();
+    Setzen(0, 0, 50.0, paKonstantWert);
+    Setzen(NX / 2, NY / 2, 12.5, paFrei);
+    Setzen(NX - 1, NY - 1, 7.0, static_cast<TPunktArt>(9));
+    Bewegen({ 0, 0 });
+    EXPECT_EQ(form->StatusBar->PanelText(0), Komma(" 0.00 /  0.00 m   Wert = 50.00  KonstantWert"));
+    const QPoint frei((NX / 2) * W() / NX + 1, (NY / 2) * H() / NY + 1);
+    Bewegen(frei);
+    EXPECT_TRUE(form->StatusBar->PanelText(0).endsWith(Komma("Wert = 12.50  ")))
+        << form->StatusBar->PanelText(0).toStdString();
+    Bewegen({ W() + 40, H() + 40 }, Qt::LeftButton);
+    EXPECT_TRUE(form->StatusBar->PanelText(0).endsWith(Komma("Wert =  7.00 ")));
+    // Dragged out to the left and above: the nearest edge point, never outside the grid.
+    Bewegen({ -30, -20 }, Qt::LeftButton);
+    EXPECT_EQ(form->StatusBar->PanelText(0), Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
+    // Without grid points there is nothing to read: the text stays.
+    Raster().AnzHor = 0;
+    Bewegen({ 50, 50 });
+    EXPECT_EQ(form->StatusBar->PanelText(0), Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
+    Klick(Qt::LeftButton, { 50, 50 });
+    EXPECT_EQ(form->RSonde.Wert, 0);
+}
+
+} // namespace
