@@ -1,4 +1,6 @@
 // The About window: its size rules, its contents and the version record behind it.
+#include "ui_hilfen.h"
+
 #include "app/about_box.h"
 #include "platform/version_info.h"
 
@@ -134,24 +136,7 @@ TEST(ProgrammIcon, HasEverySizeAndThe32PixelPicture)
     EXPECT_EQ(qAlpha(b.pixel(16, 28)), 255);
 }
 
-// Runs handle on the next modal window from inside its event loop.
-void BeimNaechstenModalen(std::function<void(QWidget*)> handle)
-{
-    auto* timer = new QTimer;
-    auto versuche = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, handle, versuche] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*versuche < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal)
-            handle(modal);
-        else
-            ADD_FAILURE() << "no modal window opened";
-    });
-    timer->start(10);
-}
+using test::BeimNaechstenModalen;
 
 int OffeneAboutBoxen()
 {

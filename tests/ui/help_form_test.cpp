@@ -1,4 +1,6 @@
 // The help window: built-in text, the help file in the current directory, saving it.
+#include "ui_hilfen.h"
+
 #include "app/help_form.h"
 #include "platform/qt/rtf_dokument.h"
 
@@ -21,25 +23,7 @@ using namespace dachvis;
 
 namespace {
 
-// Runs handle on the next modal window, from inside its event loop, so tests can drive and
-// close windows that are shown with exec().
-void BeimNaechstenModalen(std::function<void(QWidget*)> handle)
-{
-    auto* timer = new QTimer;
-    auto versuche = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, handle, versuche] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*versuche < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal)
-            handle(modal);
-        else
-            ADD_FAILURE() << "no modal window opened";
-    });
-    timer->start(10);
-}
+using test::BeimNaechstenModalen;
 
 void DateiSchreiben(const QByteArray& inhalt)
 {
