@@ -3,6 +3,7 @@
 #include "app/knopf_bilder.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
+#include "app/show_param.h"
 #include "display/farb_tabelle.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -105,6 +106,7 @@ TMainForm::TMainForm(QWidget* parent)
     ToolPanelResize();
     Verbinden();
     FormCreate();
+    ShowParam = new TShowParam(this);
 }
 
 TMainForm::~TMainForm()
@@ -122,7 +124,6 @@ void TMainForm::Aufbauen()
     EinstellPanel = new TPanel(this);
     Splitter = new TSplitter(this);
     PaintBox = new TPaintBox(this);
-    PaintBox->setCursor(Qt::CrossCursor);
     WerkzeugleisteAufbauen();
     EinstellSpalteAufbauen();
     DialogeAufbauen();
@@ -320,12 +321,16 @@ void TMainForm::DialogeAufbauen()
     ParOpenDialog->setDefaultSuffix(Text("PAR"));
     ParOpenDialog->setNameFilter(Text("Störflächen Dateien (*.par)"));
     ParOpenDialog->setDirectory(Text("."));
+    ParOpenDialog->setOption(QFileDialog::DontUseNativeDialog);
 
     ParSaveDialog = new QFileDialog(this);
     ParSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     ParSaveDialog->setDefaultSuffix(Text("PAR"));
     ParSaveDialog->setNameFilter(Text("Störflächen Dateien (*.par)"));
     ParSaveDialog->setDirectory(Text("."));
+    ParSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    // An existing file is replaced without a question.
+    ParSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
 #include "model/feld_anzeige.h"
+#include "stoerungen/stoerung.h"
 
 #include <QPointer>
 #include <QString>
@@ -33,6 +34,7 @@ class TNumIntEdit;
 class TNumRealEdit;
 class TPaintBox;
 class TPanel;
+class TShowParam;
 class TSplitter;
 class TStatusBar;
 class ToggleKnopf;
@@ -135,10 +137,20 @@ public:
     TSonde RSonde;
     TSonde GSonde;
 
+    // The disturbances drawn in the edit mode; burnt into the grid when it is left.
+    TStoerungsListe StoerungsListe;
+
+    // The parameter dialog of a disturbance, created once with the window and reused.
+    TShowParam* ShowParam = nullptr;
+
+    // Show the PAR open and save dialogs; nothing on cancel. Set by default to the real
+    // ParOpenDialog and ParSaveDialog; tests put their own choice in their place.
+    std::function<std::optional<QString>()> ParOpenDialogZeigen;
+    std::function<std::optional<QString>()> ParSaveDialogZeigen;
+
     // Shows the picture save dialog, starting from the last choice; nothing on cancel. Set by
     // default to the real BmpSaveDialog; tests put their own choice in its place.
-    std::function<std::optional<BildDialogWahl>(const BildDialogWahl& zuletzt)>
-        BmpSaveDialogZeigen;
+    std::function<std::optional<BildDialogWahl>(const BildDialogWahl& zuletzt)> BmpSaveDialogZeigen;
     // The dialog's remembered name and filter entry, as the next showing starts from them.
     const BildDialogWahl& BmpSaveWahl() const { return bmpSaveWahl_; }
 
@@ -148,6 +160,8 @@ public:
     void PaintBoxMouseDown(Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
         Qt::KeyboardModifiers tasten, QPoint punkt);
     void PaintBoxMouseMove(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten, QPoint punkt);
+    void PaintBoxMouseUp(Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
+        Qt::KeyboardModifiers tasten, QPoint punkt);
     void SavePicBtnClick();
     void SondeSetzen(TSonde& sonde, int x, int y);
     void SondenZeichnen();
@@ -163,6 +177,18 @@ public:
     void FarbSchemaComboBoxChange();
     void HelpBtnClick();
     void AboutBtnClick();
+
+    // Disturbances
+    void InstallModeBtnClick();
+    void InsertKonstRectBtnClick();
+    void InsertFluidRectBtnClick();
+    void LoadParSpeedButtonClick();
+    void SaveParSpeedButtonClick();
+    void PurgeSpeedButtonClick();
+    // Burns the list into the grid for the paint area's present size.
+    void StoerungenEinbrennen();
+    // Shows the parameter dialog of disturbance k and takes its values over on OK.
+    void ParameterDialog(int k);
 
     void SizeHorNumRealEditChange();
     void SizeVerNumRealEditChange();
@@ -225,6 +251,9 @@ private:
     std::optional<BildDialogWahl> BmpSaveDialogAusfuehren(const BildDialogWahl& zuletzt);
     void SondenLabelsSetzen();
     void ErsteAktivierung();
+    void EditierPress(Qt::MouseButton knopf, QPoint punkt);
+    void StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt);
+    std::optional<QString> ParDialogAusfuehren(QFileDialog* dialog);
 
     DachModell modell_;
     TFarbTabelle farbTabelle_ {};

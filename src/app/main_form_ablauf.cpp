@@ -14,6 +14,7 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "stoerungen/stoerung_zeichnen.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -91,9 +92,26 @@ void TMainForm::Verbinden()
         = [this](Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten, QPoint punkt) {
               PaintBoxMouseMove(knoepfe, tasten, punkt);
           };
+    PaintBox->OnMouseUp = [this](Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
+                              Qt::KeyboardModifiers tasten, QPoint punkt) {
+        PaintBoxMouseUp(knopf, knoepfe, tasten, punkt);
+    };
     connect(SavePicBtn, &QAbstractButton::clicked, this, [this] { SavePicBtnClick(); });
     BmpSaveDialogZeigen
         = [this](const BildDialogWahl& zuletzt) { return BmpSaveDialogAusfuehren(zuletzt); };
+
+    connect(InstallModeBtn, &QAbstractButton::clicked, this, [this] { InstallModeBtnClick(); });
+    connect(InsertKonstRectBtn, &QAbstractButton::clicked, this,
+        [this] { InsertKonstRectBtnClick(); });
+    connect(InsertFluidRectBtn, &QAbstractButton::clicked, this,
+        [this] { InsertFluidRectBtnClick(); });
+    connect(LoadParSpeedButton, &QAbstractButton::clicked, this,
+        [this] { LoadParSpeedButtonClick(); });
+    connect(SaveParSpeedButton, &QAbstractButton::clicked, this,
+        [this] { SaveParSpeedButtonClick(); });
+    connect(PurgeSpeedButton, &QAbstractButton::clicked, this, [this] { PurgeSpeedButtonClick(); });
+    ParOpenDialogZeigen = [this] { return ParDialogAusfuehren(ParOpenDialog); };
+    ParSaveDialogZeigen = [this] { return ParDialogAusfuehren(ParSaveDialog); };
 
     connect(CalculateBtn, &QAbstractButton::clicked, this, [this] { CalculateBtnClick(); });
     connect(HelpBtn, &QAbstractButton::clicked, this, [this] { HelpBtnClick(); });
@@ -330,6 +348,9 @@ void TMainForm::PaintBoxPaint()
         const Rect ganz { 0, 0, breite, hoehe };
         bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
     }
+    // Over the raster lines; BildPuffer keeps the picture without them, for erasing.
+    if (InstallModeBtn->Down())
+        StoerungenZeichnen(flaeche, farbTabelle_, StoerungsListe);
 }
 
 void TMainForm::StatusBarClick()

@@ -1,5 +1,6 @@
 // The main window's probes, comparison bar, cursor read-out and picture export.
 #include "app/main_form.h"
+#include "app/anwendung.h"
 #include "app/main_form_teile.h"
 #include "display/bild_datei.h"
 #include "display/bild_export.h"
@@ -8,6 +9,8 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "stoerungen/bearbeiten.h"
+#include "stoerungen/stoerung_zeichnen.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,9 +47,11 @@ void LabelSetzen(QLabel* label, const std::string& text)
 void TMainForm::PaintBoxMouseDown(
     Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint punkt)
 {
-    // In the edit mode a click edits disturbances instead.
-    if (InstallModeBtn->Down())
+    // In the edit mode a press edits disturbances instead.
+    if (InstallModeBtn->Down()) {
+        EditierPress(knopf, punkt);
         return;
+    }
     if (knopf == Qt::LeftButton)
         SondeSetzen(RSonde, punkt.x(), punkt.y());
     else if (knopf == Qt::RightButton)
@@ -55,9 +60,21 @@ void TMainForm::PaintBoxMouseDown(
     VergleichAnzeigen();
 }
 
-void TMainForm::PaintBoxMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint punkt)
+void TMainForm::PaintBoxMouseMove(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers, QPoint punkt)
 {
+    // A drag goes on in either mode; without the left button it ends.
+    if (TBildPuffer* puffer = BildPuffer()) {
+        const Zeichenflaeche flaeche { PaintBox->canvas(), puffer->canvas(), farbTabelle_ };
+        ZiehSchritt(StoerungsListe,
+            knoepfe.testFlag(Qt::LeftButton) ? LinkeTaste::Gehalten : LinkeTaste::Frei, punkt.x(),
+            punkt.y(), flaeche);
+    }
     CursorWertAnzeigen(punkt.x(), punkt.y());
+}
+
+void TMainForm::PaintBoxMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint)
+{
+    BildschirmCursorSetzen(Qt::ArrowCursor);
 }
 
 void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)

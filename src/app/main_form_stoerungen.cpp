@@ -1,0 +1,248 @@
+// The main window's edit mode: switching it, the insert buttons, PAR files, deleting, the
+// mouse on the paint area while the mode is on, and the parameter dialog.
+#include "app/anwendung.h"
+#include "app/main_form.h"
+#include "app/main_form_teile.h"
+#include "app/show_param.h"
+#include "display/feld_bild.h"
+#include "model/init_raster.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+#include "stoerungen/bearbeiten.h"
+#include "stoerungen/einbrennen.h"
+#include "stoerungen/par_datei.h"
+#include "stoerungen/param_umrechnung.h"
+#include "stoerungen/stoerung_zeichnen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QToolButton>
+#include <filesystem>
+#include <optional>
+
+namespace dachvis {
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The tool strip's colour in each mode: the face of buttons, or red while the edit mode is on
+// so that nobody forgets to leave it before calculating.
+QColor WerkzeugFarbe(bool editierModus)
+{
+    return editierModus ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Button);
+}
+
+Qt::CursorShape CursorForm(ZiehCursor cursor)
+{
+    switch (cursor) {
+    case ZiehCursor::SizeAll:
+        return Qt::SizeAllCursor;
+    case ZiehCursor::SizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case ZiehCursor::SizeNESW:
+        return Qt::SizeBDiagCursor;
+    case ZiehCursor::SizeWE:
+        return Qt::SizeHorCursor;
+    case ZiehCursor::SizeNS:
+        return Qt::SizeVerCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+// What the editing draws on; nothing before the window's creation has finished or after it
+// has been torn down.
+std::optional<Zeichenflaeche> Flaeche(TMainForm& form, TPaintBox& paintBox)
+{
+    TBildPuffer* puffer = form.BildPuffer();
+    if (!puffer)
+        return std::nullopt;
+    return Zeichenflaeche { paintBox.canvas(), puffer->canvas(), form.FarbTabelle() };
+}
+
+// A plain message with an OK button and no symbol.
+void HinweisZeigen(QWidget* eltern, const QString& titel, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, eltern);
+    box.exec();
+}
+
+std::filesystem::path DateiPfad(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+} // namespace
+
+// Edit mode ---------------------------------------------------------------------------------
+
+void TMainForm::InstallModeBtnClick()
+{
+    const bool m = InstallModeBtn->Down();
+    InsertKonstRectBtn->setVisible(m);
+    InsertFluidRectBtn->setVisible(m);
+    LPunktLabel->setVisible(!m);
+    RPunktLabel->setVisible(!m);
+    QPalette farben = ToolPanel->palette();
+    farben.setColor(QPalette::Window, WerkzeugFarbe(m));
+    ToolPanel->setPalette(farben);
+    KaestchenPaintBox->setVisible(!m);
+    SavePicBtn->setVisible(!m);
+    CalculateBtn->setVisible(!m);
+    LoadParSpeedButton->setVisible(m);
+    SaveParSpeedButton->setVisible(m);
+    PurgeSpeedButton->setVisible(m);
+
+    const bool liste = m && StoerungsListe.InGebrauch() > 0;
+    SaveParSpeedButton->setEnabled(liste);
+    PurgeSpeedButton->setEnabled(liste);
+
+    Canvas& flaeche = PaintBox->canvas();
+    if (m) {
+        FeldZeichnen();
+        if (RasterCheckBox->isChecked())
+            MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+        StoerungenZeichnen(flaeche, farbTabelle_, StoerungsListe);
+        return;
+    }
+    InitRaster(modell_, *this);
+    StoerungenEinbrennen();
+    FeldZeichnen();
+}
+
+void TMainForm::StoerungenEinbrennen()
+{
+    dachvis::StoerungenEinbrennen(modell_.Raster(), StoerungsListe, PaintBox->width(),
+        PaintBox->height(), modell_.Dach.APunktHor, modell_.Dach.APunktVer);
+}
+
+void TMainForm::InsertKonstRectBtnClick()
+{
+    PaintBox->setCursor(InsertKonstRectBtn->Down() ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void TMainForm::InsertFluidRectBtnClick()
+{
+    PaintBox->setCursor(InsertFluidRectBtn->Down() ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+// PAR files and deleting ----------------------------------------------------------------------
+
+std::optional<QString> TMainForm::ParDialogAusfuehren(QFileDialog* dialog)
+{
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
+}
+
+void TMainForm::LoadParSpeedButtonClick()
+{
+    const std::optional<QString> name = ParOpenDialogZeigen ? ParOpenDialogZeigen() : std::nullopt;
+    if (!name)
+        return;
+    const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(*name), StoerungsListe);
+    if (ergebnis.Fehler) {
+        FehlerZeigen(QString::fromStdString(*ergebnis.Fehler));
+        return;
+    }
+    // Over what is on screen, as they are read; the next repaint shows the new list alone.
+    StoerungenZeichnen(PaintBox->canvas(), farbTabelle_, StoerungsListe);
+    const bool liste = StoerungsListe.InGebrauch() > 0;
+    SaveParSpeedButton->setEnabled(liste);
+    PurgeSpeedButton->setEnabled(liste);
+    if (ergebnis.Ausgelassen > 0)
+        HinweisZeigen(this, Text(MaximalzahlTitel),
+            QString::fromUtf8("Die Datei enthält %1 Störungen. Geladen wurden die ersten %2, "
+                              "die übrigen %3 wurden ausgelassen.")
+                .arg(ergebnis.Geladen + ergebnis.Ausgelassen)
+                .arg(ergebnis.Geladen)
+                .arg(ergebnis.Ausgelassen));
+}
+
+void TMainForm::SaveParSpeedButtonClick()
+{
+    const std::optional<QString> name = ParSaveDialogZeigen ? ParSaveDialogZeigen() : std::nullopt;
+    if (!name)
+        return;
+    if (const auto fehler = ParDateiSpeichern(DateiPfad(*name), StoerungsListe))
+        FehlerZeigen(QString::fromStdString(*fehler));
+}
+
+void TMainForm::PurgeSpeedButtonClick()
+{
+    const LoeschErgebnis ergebnis = SelektierteLoeschen(
+        StoerungsListe, PaintBox->canvas(), farbTabelle_, [this] { FeldZeichnen(); });
+    if (ergebnis.Geloescht)
+        PurgeSpeedButton->setEnabled(ergebnis.LoeschenAktiv);
+}
+
+// The mouse in the edit mode -----------------------------------------------------------------
+
+void TMainForm::EditierPress(Qt::MouseButton knopf, QPoint punkt)
+{
+    if (knopf == Qt::LeftButton) {
+        if (InsertKonstRectBtn->Down()) {
+            StoerungEinfuegen(InsertKonstRectBtn, punkt);
+            return;
+        }
+        if (InsertFluidRectBtn->Down()) {
+            StoerungEinfuegen(InsertFluidRectBtn, punkt);
+            return;
+        }
+        const auto flaeche = Flaeche(*this, *PaintBox);
+        if (!flaeche)
+            return;
+        const LinksDruckErgebnis ergebnis
+            = LinksDruck(StoerungsListe, punkt.x(), punkt.y(), *flaeche);
+        if (ergebnis.Cursor)
+            BildschirmCursorSetzen(CursorForm(*ergebnis.Cursor));
+        return;
+    }
+    if (knopf == Qt::RightButton) {
+        if (const int k = RechtsDruck(StoerungsListe, punkt.x(), punkt.y()))
+            ParameterDialog(k);
+    }
+}
+
+void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
+{
+    const EinfuegeArt art
+        = knopf == InsertKonstRectBtn ? EinfuegeArt::Konstant : EinfuegeArt::Fliessend;
+    if (StoerungAnlegen(StoerungsListe, art, punkt.x(), punkt.y(), PaintBox->canvas(), farbTabelle_)
+        == Anlegen::Angelegt) {
+        SaveParSpeedButton->setEnabled(true);
+        PurgeSpeedButton->setEnabled(true);
+    } else {
+        HinweisZeigen(this, Text(MaximalzahlTitel), Text(MaximalzahlText));
+    }
+    knopf->SetDown(false);
+    PaintBox->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::ParameterDialog(int k)
+{
+    if (!ShowParam || !StoerungsListe.IstInListe(k))
+        return;
+    const Massstab massstab { modell_.Dach.SizeHor, modell_.Dach.SizeVer, PaintBox->width(),
+        PaintBox->height() };
+    ShowParam->Fuellen(ParamAusStoerung(StoerungsListe.Stoerung(k), massstab));
+    const int ergebnis = ShowParam->exec();
+    // The main window is active again: the probes go back to their corners. The paint area is
+    // not repainted, which would take away the frame drawn below.
+    FormActivate();
+    if (ergebnis != QDialog::Accepted)
+        return;
+    if (const auto flaeche = Flaeche(*this, *PaintBox))
+        ParamDialogOk(StoerungsListe, k, ShowParam->Werte(), massstab, *flaeche);
+}
+
+} // namespace dachvis

@@ -1,0 +1,369 @@
+// The edit mode on the real main window: what it shows and hides, the shapes over the picture,
+// the grid rebuilt and burnt on leaving, the insert buttons, PAR files and deleting.
+#include "app/main_form_teile.h"
+#include "model/init_raster.h"
+#include "platform/qt/qt_canvas.h"
+#include "stoerungen/par_datei.h"
+#include "stoerungen_fixture.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <fstream>
+#include <vector>
+
+using namespace dachvis;
+using dachvis::test::MeldungLesen;
+namespace fs = std::filesystem;
+
+namespace {
+
+class EditierModus : public test::StoerungenFenster
+{
+protected:
+    std::vector<std::uint8_t> Lesen(const fs::path& datei)
+    {
+        std::ifstream ein(datei, std::ios::binary);
+        return { std::istreambuf_iterator<char>(ein), {} };
+    }
+    void Schreiben(const fs::path& datei, const std::vector<std::uint8_t>& bytes)
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+    }
+    void Laden(const QString& name)
+    {
+        form->ParOpenDialogZeigen = [name] { return std::optional<QString>(name); };
+        QTest::mouseClick(form->LoadParSpeedButton, Qt::LeftButton);
+    }
+    void Speichern(const QString& name)
+    {
+        form->ParSaveDialogZeigen = [name] { return std::optional<QString>(name); };
+        QTest::mouseClick(form->SaveParSpeedButton, Qt::LeftButton);
+    }
+    QString Pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
+};
+
+TEST_F(EditierModus, SwitchingShowsTheEditorsControlsAndPaintsTheToolStripRed)
+{
+    struct Sicht
+    {
+        const char* name;
+        QWidget* widget;
+        bool imModus;
+    };
+    const Sicht tabelle[] = {
+        { "InsertKonstRectBtn", form->InsertKonstRectBtn, true },
+        { "InsertFluidRectBtn", form->InsertFluidRectBtn, true },
+        { "LPunktLabel", form->LPunktLabel, false },
+        { "RPunktLabel", form->RPunktLabel, false },
+        { "KaestchenPaintBox", form->KaestchenPaintBox, false },
+        { "SavePicBtn", form->SavePicBtn, false },
+        { "CalculateBtn", form->CalculateBtn, false },
+        { "LoadParSpeedButton", form->LoadParSpeedButton, true },
+        { "SaveParSpeedButton", form->SaveParSpeedButton, true },
+        { "PurgeSpeedButton", form->PurgeSpeedButton, true },
+    };
+    const QColor knopfFarbe = QApplication::palette().color(QPalette::Button);
+    for (const bool an : { true, false, true }) {
+        ModusUmschalten();
+        ASSERT_EQ(form->InstallModeBtn->Down(), an);
+        for (const Sicht& s : tabelle) {
+            SCOPED_TRACE(s.name);
+            EXPECT_EQ(s.widget->isVisible(), s.imModus == an);
+        }
+        EXPECT_TRUE(form->ToolPanel->isVisible());
+        EXPECT_EQ(form->ToolPanel->palette().color(QPalette::Window),
+            an ? QColor(255, 0, 0) : knopfFarbe);
+        // What the user sees: the strip's free place between the buttons.
+        const QImage bild = form->ToolPanel->grab().toImage();
+        EXPECT_EQ(QColor(bild.pixel(150, 10)), an ? QColor(255, 0, 0) : knopfFarbe);
+        EXPECT_TRUE(form->LoadParSpeedButton->isEnabled());
+        // An empty list leaves nothing to save or delete.
+        EXPECT_FALSE(form->SaveParSpeedButton->isEnabled());
+        EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+    }
+}
+
+TEST_F(EditierModus, EnteringEnablesSaveAndDeleteExactlyForAFilledList)
+{
+    Hinzufuegen(10, 10, 60, 50);
+    ModusUmschalten();
+    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    ModusUmschalten();
+    EXPECT_FALSE(form->SaveParSpeedButton->isEnabled());
+    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+}
+
+TEST_F(EditierModus, ShapesLieOverFieldAndRasterLinesOnlyWhileTheModeIsOn)
+{
+    form->RasterCheckBox->setChecked(true);
+    // A roof of one metre per 40 pixels puts a raster line at x = 40, through the box.
+    form->Modell().Dach.SizeHor = W() / 40.0;
+    form->PaintBox->PaintJetzt();
+    const QRgb linie = Bildpunkt(40, 300);
+    ASSERT_EQ(linie, 0x000000u);
+    Hinzufuegen(20, 290, 70, 330, 0, 1, 50.0);
+
+    ModusUmschalten();
+    // Entering draws the shape at once, without waiting for a repaint, in the colour of its
+    // resistance: entry 128 for 50 %.
+    EXPECT_EQ(Bildpunkt(40, 300), Tabelle(128));
+    EXPECT_EQ(Bildpunkt(25, 295), Tabelle(128));
+    // The paint cycle draws it again, over the raster lines; the picture it keeps for erasing
+    // holds the lines without the shape.
+    form->PaintBox->PaintJetzt();
+    EXPECT_EQ(Bildpunkt(40, 300), Tabelle(128));
+    EXPECT_EQ(form->BildPuffer()->Bild().pixel(40, 300) & 0xFFFFFF, 0x000000u);
+
+    ModusUmschalten();
+    form->PaintBox->PaintJetzt();
+    EXPECT_EQ(Bildpunkt(40, 300), 0x000000u);
+}
+
+TEST_F(EditierModus, LeavingRebuildsTheGridAndBurnsEveryDisturbanceIn)
+{
+    // A computed field: a cell the interpolation would never give.
+    Raster().Werte[RasterIndex(5, 5)] = ProzentToWert(99.0);
+    // Box over grid columns 10 to 19 and rows 10 to 19.
+    const int x1 = 10 * W() / NX + 1, x2 = 20 * W() / NX + 1;
+    const int y1 = 10 * H() / NY + 1, y2 = 20 * H() / NY + 1;
+    Hinzufuegen(x1, y1, x2, y2, 0, 1, 30.0);
+
+    ModusUmschalten();
+    // Editing does not touch the grid.
+    EXPECT_EQ(Raster().Werte[RasterIndex(5, 5)], ProzentToWert(99.0));
+    EXPECT_EQ(Raster().Arten[RasterIndex(12, 12)], paFrei);
+    ModusUmschalten();
+
+    EXPECT_NE(Raster().Werte[RasterIndex(5, 5)], ProzentToWert(99.0));
+    for (int y = 9; y <= 20; ++y)
+        for (int x = 9; x <= 20; ++x) {
+            SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
+            const bool innen = x >= 10 && x < 20 && y >= 10 && y < 20;
+            EXPECT_EQ(Raster().Arten[RasterIndex(x, y)], innen ? paKonstantWert : paFrei);
+            if (innen) {
+                EXPECT_EQ(Raster().Werte[RasterIndex(x, y)], ProzentToWert(30.0));
+            }
+        }
+    // The picture shows the burnt cells: kind 1 is drawn white.
+    EXPECT_EQ(Bildpunkt((x1 + x2) / 2, (y1 + y2) / 2), 0xFFFFFFu);
+}
+
+TEST_F(EditierModus, OnAndOffWithAnEmptyListGivesTheStartingInterpolationBack)
+{
+    std::vector<RasterWert> anfang(Raster().Werte.begin(), Raster().Werte.end());
+    for (int x = 1; x < NX - 1; ++x)
+        Raster().Werte[RasterIndex(x, NY / 2)] = ProzentToWert(77.0);
+    ModusUmschalten();
+    ModusUmschalten();
+    EXPECT_TRUE(std::equal(anfang.begin(), anfang.end(), Raster().Werte.begin()));
+}
+
+TEST_F(EditierModus, InsertButtonsShareOneGroupAndSetThePaintAreasCursor)
+{
+    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::ArrowCursor);
+    ModusUmschalten();
+    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    EXPECT_TRUE(form->InsertKonstRectBtn->Down());
+    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
+    EXPECT_FALSE(form->InsertKonstRectBtn->Down());
+    EXPECT_TRUE(form->InsertFluidRectBtn->Down());
+    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
+    EXPECT_FALSE(form->InsertFluidRectBtn->Down());
+    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::ArrowCursor);
+
+    // Leaving the mode keeps an armed button down, hidden, with the cross; back in the mode
+    // the first click creates.
+    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
+    ModusUmschalten();
+    EXPECT_TRUE(form->InsertFluidRectBtn->Down());
+    EXPECT_FALSE(form->InsertFluidRectBtn->isVisible());
+    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::CrossCursor);
+    ModusUmschalten();
+    Klick(Qt::LeftButton, QPoint(200, 200));
+    ASSERT_EQ(Liste().Anzahl, 1);
+    EXPECT_EQ(Liste().Stoerung(1).Art, paFliessend);
+}
+
+TEST_F(EditierModus, SavedAndLoadedListsComeBackByteForByte)
+{
+    // Saving stays possible after the last disturbance is deleted, and writes no bytes.
+    Hinzufuegen(10, 20, 60, 70);
+    ModusUmschalten();
+    Klick(Qt::LeftButton, QPoint(30, 40));
+    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    ASSERT_EQ(Liste().Anzahl, 0);
+    Speichern(Pfad("leer.par"));
+    ASSERT_TRUE(fs::exists(Pfad("leer.par").toStdString()));
+    EXPECT_EQ(fs::file_size(Pfad("leer.par").toStdString()), 0u);
+
+    TStoerung& erste = Hinzufuegen(10, 20, 60, 70, 1, 4, 42.5);
+    erste.Reserviert[0] = 0xAB;
+    erste.Reserviert[29] = 0xCD;
+    Hinzufuegen(100, 120, 150, 160);
+    Speichern(Pfad("zwei.par"));
+    const std::vector<std::uint8_t> bytes = Lesen(Pfad("zwei.par").toStdString());
+    ASSERT_EQ(bytes.size(), 112u);
+
+    Laden(Pfad("leer.par"));
+    EXPECT_EQ(Liste().Anzahl, 0);
+    EXPECT_FALSE(form->SaveParSpeedButton->isEnabled());
+    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+
+    Laden(Pfad("zwei.par"));
+    ASSERT_EQ(Liste().Anzahl, 2);
+    EXPECT_EQ(Liste().Selektiert, 0);
+    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_EQ(Liste().Stoerung(1).Reserviert[29], 0xCD);
+    // Loading draws the records at once.
+    EXPECT_EQ(Bildpunkt(125, 140), 0xFFFFFFu & Tabelle(255));
+    Speichern(Pfad("wieder.par"));
+    EXPECT_EQ(Lesen(Pfad("wieder.par").toStdString()), bytes);
+}
+
+TEST_F(EditierModus, AFileOfMoreThanAHundredRecordsLoadsTheFirstHundredAndSaysSo)
+{
+    TStoerungsListe voll;
+    for (int k = 1; k <= MaxStoerungen; ++k) {
+        voll.Anzahl = static_cast<std::uint8_t>(k);
+        voll.Stoerung(k).Art = 1;
+        voll.Stoerung(k).X1 = k;
+        voll.Stoerung(k).X2 = k + 10;
+        voll.Stoerung(k).Y2 = 10;
+    }
+    std::vector<std::uint8_t> bytes = ParBytes(voll);
+    const StoerungSatz mehr = SatzAusStoerung(voll.Stoerung(1));
+    bytes.insert(bytes.end(), mehr.begin(), mehr.end());
+    Schreiben(Pfad("viele.par").toStdString(), bytes);
+
+    ModusUmschalten();
+    QString text, titel;
+    MeldungLesen(text, titel);
+    Laden(Pfad("viele.par"));
+    EXPECT_EQ(Liste().Anzahl, MaxStoerungen);
+    EXPECT_EQ(Liste().Stoerung(100).X1, 100);
+    EXPECT_TRUE(text.contains(QStringLiteral("101")));
+    EXPECT_TRUE(text.contains(QStringLiteral("100")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ausgelassen")));
+}
+
+TEST_F(EditierModus, FileErrorsReachTheUserAndChangeNothing)
+{
+    Hinzufuegen(10, 20, 60, 70);
+    ModusUmschalten();
+
+    QString text, titel;
+    MeldungLesen(text, titel);
+    Laden(Pfad("fehlt.par"));
+    EXPECT_EQ(
+        text, QString::fromUtf8("Datei %1 kann nicht geöffnet werden").arg(Pfad("fehlt.par")));
+    EXPECT_EQ(titel, QStringLiteral("Dachvis"));
+    EXPECT_EQ(Liste().Anzahl, 1);
+
+    // A folder cannot take the file: the error box, and the folder is still a folder.
+    const QString ziel = Pfad("ordner.par");
+    fs::create_directory(ziel.toStdString());
+    text.clear();
+    MeldungLesen(text, titel);
+    Speichern(ziel);
+    EXPECT_EQ(text, QString::fromUtf8("Datei %1 kann nicht erstellt werden").arg(ziel));
+    EXPECT_TRUE(fs::is_directory(ziel.toStdString()));
+
+    // A write-protected file keeps its bytes.
+    const QString geschuetzt = Pfad("alt.par");
+    Schreiben(geschuetzt.toStdString(), { 1, 2, 3 });
+    fs::permissions(geschuetzt.toStdString(), fs::perms::owner_read | fs::perms::group_read);
+    text.clear();
+    MeldungLesen(text, titel);
+    Speichern(geschuetzt);
+    EXPECT_EQ(text, QString::fromUtf8("Datei %1 kann nicht erstellt werden").arg(geschuetzt));
+    EXPECT_EQ(Lesen(geschuetzt.toStdString()), (std::vector<std::uint8_t> { 1, 2, 3 }));
+}
+
+TEST_F(EditierModus, ARecordWithAnUnsoundResistanceIsDrawnWithinTheTable)
+{
+    std::vector<std::uint8_t> bytes(56, 0);
+    TStoerung s;
+    s.Art = 1;
+    s.X1 = 10;
+    s.Y1 = 10;
+    s.X2 = 40;
+    s.Y2 = 40;
+    s.Widerstand = std::numeric_limits<double>::quiet_NaN();
+    const StoerungSatz satz = SatzAusStoerung(s);
+    Schreiben(Pfad("nan.par").toStdString(), { satz.begin(), satz.end() });
+    ModusUmschalten();
+    Laden(Pfad("nan.par"));
+    ASSERT_EQ(Liste().Anzahl, 1);
+    EXPECT_EQ(Bildpunkt(20, 20), Tabelle(0));
+    ModusUmschalten();
+    EXPECT_EQ(Raster().Arten[RasterIndex(1, 1)], paKonstantWert);
+    EXPECT_EQ(Raster().Werte[RasterIndex(1, 1)], 0);
+}
+
+TEST_F(EditierModus, DeletingMovesTheLaterOnesDownAndSelectsTheFirst)
+{
+    Hinzufuegen(10, 10, 60, 50);
+    Hinzufuegen(100, 100, 160, 150);
+    Hinzufuegen(200, 200, 260, 250, 0, 4);
+    ModusUmschalten();
+    // Nothing selected: the button does nothing.
+    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    EXPECT_EQ(Liste().Anzahl, 3);
+
+    Klick(Qt::LeftButton, QPoint(130, 120));
+    ASSERT_EQ(Liste().Selektiert, 2);
+    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    ASSERT_EQ(Liste().Anzahl, 2);
+    EXPECT_EQ(Liste().Stoerung(2).X1, 200);
+    EXPECT_EQ(Liste().Selektiert, 1);
+    // The deleted box is gone from the picture, disturbance 1 has its frame.
+    EXPECT_NE(Bildpunkt(130, 120), Tabelle(255));
+    EXPECT_EQ(Bildpunkt(10, 30), 0x000000u);
+    EXPECT_EQ(Bildpunkt(35, 10), 0x000000u);
+    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+
+    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    EXPECT_EQ(Liste().Anzahl, 0);
+    EXPECT_EQ(Liste().Selektiert, 0);
+    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
+}
+
+TEST_F(EditierModus, TheRealDialogsFilterByParStartHereAndAddTheSuffix)
+{
+    for (QFileDialog* dialog : { form->ParOpenDialog, form->ParSaveDialog }) {
+        EXPECT_EQ(dialog->nameFilters(),
+            QStringList { QString::fromUtf8("Störflächen Dateien (*.par)") });
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("PAR"));
+    }
+    EXPECT_TRUE(form->ParSaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+
+    // Typing a bare name saves it with the suffix, in the folder the program runs in; an
+    // existing file of that name is replaced without a question.
+    Hinzufuegen(10, 10, 60, 50);
+    ModusUmschalten();
+    const QString datei = Pfad("dach.PAR");
+    Schreiben(datei.toStdString(), { 9 });
+    test::BeimNaechstenModalen([](QWidget* fenster) {
+        auto* dialog = qobject_cast<QFileDialog*>(fenster);
+        ASSERT_NE(dialog, nullptr);
+        auto* zeile = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(zeile, nullptr);
+        zeile->setText(QStringLiteral("dach"));
+        QTest::keyClick(zeile, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->SaveParSpeedButton, Qt::LeftButton);
+    EXPECT_EQ(fs::file_size(datei.toStdString()), 56u);
+}
+
+} // namespace
