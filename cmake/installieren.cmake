@@ -42,6 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system plugin is loaded at run time, so dpkg-shlibdeps cannot see it; without
 # it the program cannot open its window at all.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The German buttons of the file dialogs and message boxes; without them they speak English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The long description; CPack puts the summary above it and indents every line, and a
 # line of "." is Debian's empty line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

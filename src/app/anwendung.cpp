@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 #include <exception>
 
@@ -14,6 +17,18 @@ TAnwendung::TAnwendung(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(ProgrammTitel));
+    StandardTexteDeutsch(*this);
+}
+
+bool StandardTexteDeutsch(QCoreApplication& anwendung)
+{
+    auto* texte = new QTranslator(&anwendung);
+    if (!texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete texte;
+        return false;
+    }
+    return QCoreApplication::installTranslator(texte);
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

@@ -21,6 +21,11 @@ public:
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
 
+// Loads the toolkit's own German texts, so that the buttons and labels of the file dialogs
+// and message boxes speak the language of the rest of the program. False when the system has
+// no German translation of them; the dialogs then keep the toolkit's English.
+bool StandardTexteDeutsch(QCoreApplication& anwendung);
+
 // Runs zustellen and turns an escaping exception into the error box; false in that case.
 // TAnwendung::notify delivers every event through it.
 bool FehlerAbfangen(const std::function<bool()>& zustellen);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -209,6 +210,15 @@ TEST(Fehlerbox, EscapedExceptionIsShownWithCaptionAndTheProgramGoesOn)
     EXPECT_EQ(text, QStringLiteral("Datei kaputt"));
     EXPECT_EQ(titel, QStringLiteral("Dachvis"));
     EXPECT_TRUE(FehlerAbfangen([] { return true; }));
+}
+
+TEST(StandardTexte, DialogButtonsSpeakGerman)
+{
+    ASSERT_TRUE(StandardTexteDeutsch(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"),
+        QMessageBox::Save | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(box.button(QMessageBox::Save)->text(), QStringLiteral("Speichern"));
 }
 
 TEST(BildschirmCursor, HoldsOneShapeAndTheDefaultClearsIt)

@@ -17,5 +17,6 @@ pakete_sicherstellen() {
 }
 
 # What every build of the project needs.
+# qt6-translations-l10n gives the standard dialogs their German buttons.
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev)
+  libgtest-dev libbenchmark-dev qt6-translations-l10n)
