@@ -26,11 +26,16 @@ RasterWert WertBei(const TRaster& raster, const std::optional<RasterPunkt>& punk
 }
 
 // Marker corner on an axis of pixelAnzahl pixels for a position in metres on a roof side of
-// groesse metres: centred on the position.
+// groesse metres: centred on the position. A size typed after the probe was placed can put
+// the marker any distance off the area; its whole square, far edge included, must still be
+// an int, so the corner stops a square short of the int range (the marker is unseen there
+// either way).
 std::int32_t MarkeEcke(int pixelAnzahl, double pos, double groesse)
 {
-    const std::int32_t mitte = RundenGerade(pixelAnzahl * pos / groesse);
-    return mitte > std::numeric_limits<std::int32_t>::min() + 5 ? mitte - 5 : mitte;
+    const std::int64_t ecke = std::int64_t { RundenGerade(pixelAnzahl * pos / groesse) } - 5;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(ecke, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max() - MarkeGroesse));
 }
 
 void GelbFuellen(Canvas& flaeche, std::int32_t x, std::int32_t y)

@@ -104,8 +104,9 @@ GelberPunkt GelberPunktBei(RasterWert rWert, RasterWert gWert, double apunkt);
 
 // Erases both old markers by copying their squares from puffer (when there is one), then
 // draws the R-Sonde's upright cross (pen 3) and the G-Sonde's diagonal cross (pen 2) at their
-// places scaled to the canvas, with the yellow dot; stores the new marker corners. The canvas
-// keeps pen width 2 and the last brush colour.
+// places scaled to the canvas, with the yellow dot; stores the new marker corners. A marker
+// that a roof size typed after placing puts far off the area stops where its square still fits
+// the int range. The canvas keeps pen width 2 and the last brush colour.
 void SondenZeichnen(Canvas& flaeche, const Canvas* puffer, TSonde& rSonde, TSonde& gSonde,
     double sizeHor, double sizeVer, double apunkt);
 

@@ -1,6 +1,8 @@
 #include "platform/sichere_datei.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,17 +41,35 @@ bool AllesSchreiben(int fd, std::span<const std::uint8_t> daten, int& fehler)
     return true;
 }
 
+// The temporary file's name pattern: a point, the target's name and six random characters, so
+// that it sorts beside the target and stays hidden. A target name that the file system only
+// just allows would make it too long, so the target's part is cut to leave room.
+std::string TempMuster(const std::filesystem::path& ordner, const std::filesystem::path& ziel)
+{
+    constexpr std::string_view zusatz = ".XXXXXX";
+    long laengster = ::pathconf(ordner.c_str(), _PC_NAME_MAX);
+    if (laengster <= 0)
+        laengster = NAME_MAX;
+    const long platz = std::max(0L, laengster - 1 - static_cast<long>(zusatz.size()));
+    std::string name = ziel.filename().string();
+    if (name.size() > static_cast<std::size_t>(platz))
+        name.resize(static_cast<std::size_t>(platz));
+    return (ordner / ("." + name + std::string(zusatz))).string();
+}
+
 } // namespace
 
-std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
-    std::span<const std::uint8_t> daten)
+std::optional<std::string> DateiSicherSchreiben(
+    const std::filesystem::path& ziel, std::span<const std::uint8_t> daten)
 {
     const std::filesystem::path ordner
         = ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
 
     mode_t modus = 0666;
     bool vorhanden = false;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(ziel.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return Fehlertext("Ziel ist ein Ordner:", ziel, EISDIR);
@@ -58,13 +78,15 @@ std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& zie
         modus = st.st_mode & 07777;
         vorhanden = true;
     }
-    struct stat ost {};
+    struct stat ost
+    {
+    };
     if (::stat(ordner.c_str(), &ost) != 0)
         return Fehlertext("Ordner fehlt:", ordner, errno);
     if (!Beschreibbar(ordner, ost))
         return Fehlertext("Ordner schreibgeschützt:", ordner, EACCES);
 
-    std::string muster = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
+    std::string muster = TempMuster(ordner, ziel);
     const int fd = ::mkstemp(muster.data());
     if (fd < 0)
         return Fehlertext("Kann nicht anlegen:", muster, errno);
@@ -99,11 +121,11 @@ std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& zie
     return std::nullopt;
 }
 
-std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
-    std::string_view daten)
+std::optional<std::string> DateiSicherSchreiben(
+    const std::filesystem::path& ziel, std::string_view daten)
 {
-    return DateiSicherSchreiben(ziel,
-        std::span(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()));
+    return DateiSicherSchreiben(
+        ziel, std::span(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()));
 }
 
 } // namespace dachvis

@@ -1,0 +1,351 @@
+// Every file the core writes, under the faults a user meets: a write-protected file, a
+// read-only folder, a folder where the file should be, and a full disk. The old file must come
+// out byte for byte as it was, no temporary file may be left beside it, and the error is the
+// one the program reports.
+#include "display/bild_datei.h"
+#include "display/bmp_datei.h"
+#include "display/jpeg_datei.h"
+#include "model/einstellungen.h"
+#include "stoerungen/par_datei.h"
+#include "stoerungen/stoerung.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace dachvis {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Schreiber { Einstellungen, Par, Bmp, Jpeg };
+
+enum class Fehler {
+    Keiner,
+    DateiSchreibgeschuetzt,
+    OrdnerSchreibgeschuetzt,
+    ZielIstOrdner,
+    PlatteVoll,
+};
+
+// On the "full disk" no file can grow beyond this many bytes; every writer here writes more.
+constexpr rlim_t PlattenRest = 32;
+
+const char* DateiName(Schreiber s)
+{
+    switch (s) {
+    case Schreiber::Einstellungen:
+        return EinstellungsDatei;
+    case Schreiber::Par:
+        return "Stoerungen.par";
+    case Schreiber::Bmp:
+        return "Bild.BMP";
+    case Schreiber::Jpeg:
+        return "Bild.JPG";
+    }
+    return "";
+}
+
+// What the target held before: a settings file with a key of its own that a write must keep,
+// or bytes that no writer produces.
+std::string AlterInhalt(Schreiber s)
+{
+    if (s == Schreiber::Einstellungen)
+        return "[GEO]\r\nSizeHor=7.00\r\n[Fremd]\r\nSchluessel=bleibt\r\n";
+    return std::string("alter Inhalt\0\xFF\x01 bleibt", 22);
+}
+
+// 16 x 16 pixels, each of its own colour.
+RgbBild Bild()
+{
+    static const std::vector<std::uint8_t> pixel = [] {
+        std::vector<std::uint8_t> p(16 * 16 * 3);
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = static_cast<std::uint8_t>(i * 7);
+        return p;
+    }();
+    return { 16, 16, 48, pixel };
+}
+
+TStoerungsListe Liste()
+{
+    TStoerungsListe liste;
+    for (int k = 1; k <= 3; ++k)
+        liste.Stoerung(k) = TStoerung { 1, 0, 10 * k, 20 * k, 10 * k + 50, 20 * k + 40, 100.0, {} };
+    liste.Anzahl = 3;
+    return liste;
+}
+
+TEinstellungen Werte()
+{
+    TEinstellungen werte;
+    werte.SizeHor = 12.5;
+    return werte;
+}
+
+// The writer's own call, as the program makes it; the settings writer reports nothing.
+std::optional<std::string> Schreiben(Schreiber s, const fs::path& ziel)
+{
+    switch (s) {
+    case Schreiber::Einstellungen:
+        EinstellungenSchreiben(ziel, Werte());
+        return std::nullopt;
+    case Schreiber::Par:
+        return ParDateiSpeichern(ziel, Liste());
+    case Schreiber::Bmp:
+        return BmpSchreiben(ziel, Bild());
+    case Schreiber::Jpeg:
+        return JpegSchreiben(ziel, Bild());
+    }
+    return std::nullopt;
+}
+
+// The bytes the writer puts into a file it may write.
+std::string NeuerInhalt(Schreiber s)
+{
+    std::vector<std::uint8_t> bytes;
+    switch (s) {
+    case Schreiber::Einstellungen:
+        return {};
+    case Schreiber::Par:
+        bytes = ParBytes(Liste());
+        break;
+    case Schreiber::Bmp:
+        EXPECT_FALSE(BmpKodieren(Bild(), bytes));
+        break;
+    case Schreiber::Jpeg:
+        EXPECT_FALSE(JpegKodieren(Bild(), bytes));
+        break;
+    }
+    return { bytes.begin(), bytes.end() };
+}
+
+// The error each writer hands to the window. PAR files have their own message; the picture
+// writers hand on the reason of the safe replacement (the window then shows "Bilddaten nicht
+// gespeichert" for any of them); the settings file reports nothing.
+std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::path& ziel)
+{
+    if (f == Fehler::Keiner || s == Schreiber::Einstellungen)
+        return std::nullopt;
+    if (s == Schreiber::Par)
+        return "Datei " + ziel.string() + " kann nicht erstellt werden";
+    const auto grund = [](const std::string& was, const fs::path& pfad, int fehler) {
+        return was + " " + pfad.string() + ": " + std::strerror(fehler);
+    };
+    switch (f) {
+    case Fehler::DateiSchreibgeschuetzt:
+        return grund("Schreibgeschützt:", ziel, EACCES);
+    case Fehler::OrdnerSchreibgeschuetzt:
+        return grund("Ordner schreibgeschützt:", ziel.parent_path(), EACCES);
+    case Fehler::ZielIstOrdner:
+        return grund("Ziel ist ein Ordner:", ziel, EISDIR);
+    case Fehler::PlatteVoll:
+        return grund("Schreiben fehlgeschlagen:", ziel, EFBIG);
+    case Fehler::Keiner:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Runs schreiben in a child process whose files cannot grow beyond PlattenRest bytes, as on a
+// full disk. The signal that would end the child is ignored, so the write fails with EFBIG.
+// The limit stays in the child; this process writes on as before.
+std::optional<std::string> MitVollerPlatte(
+    const std::function<std::optional<std::string>()>& schreiben)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t kind = ::fork();
+    if (kind < 0)
+        throw std::runtime_error("fork");
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze {};
+        ::getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = PlattenRest;
+        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+            ::_exit(2);
+        const std::optional<std::string> text = schreiben();
+        const std::string antwort = text ? "1" + *text : "0";
+        std::size_t geschrieben = 0;
+        while (geschrieben < antwort.size()) {
+            const ssize_t n
+                = ::write(rohr[1], antwort.data() + geschrieben, antwort.size() - geschrieben);
+            if (n <= 0)
+                ::_exit(3);
+            geschrieben += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string antwort;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        antwort.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    if (antwort.empty() || antwort[0] == '0')
+        return std::nullopt;
+    return antwort.substr(1);
+}
+
+std::string Lesen(const fs::path& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    return { std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>() };
+}
+
+void Anlegen(const fs::path& pfad, const std::string& inhalt)
+{
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+// Hidden names included: a temporary file begins with a point.
+std::set<std::string> Eintraege(const fs::path& ordner)
+{
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.insert(e.path().filename().string());
+    return namen;
+}
+
+using Fall = std::tuple<Schreiber, Fehler>;
+
+class DateiFehler : public testing::TestWithParam<Fall>
+{
+protected:
+    void SetUp() override
+    {
+        std::string muster = (fs::temp_directory_path() / "dachvis_dateifehler_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ordner_ = muster;
+    }
+    void TearDown() override
+    {
+        ::chmod(ordner_.c_str(), 0755);
+        std::error_code fehler;
+        fs::remove_all(ordner_, fehler);
+    }
+
+    fs::path ordner_;
+};
+
+TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn)
+{
+    const auto [schreiber, fehler] = GetParam();
+    const fs::path ziel = ordner_ / DateiName(schreiber);
+    const std::string alt = AlterInhalt(schreiber);
+    if (fehler == Fehler::ZielIstOrdner) {
+        fs::create_directory(ziel);
+        Anlegen(ziel / "drin.txt", alt);
+    } else {
+        Anlegen(ziel, alt);
+    }
+    // Tests run as root, for whom the permission bits alone would not stop a write.
+    if (fehler == Fehler::DateiSchreibgeschuetzt) {
+        ASSERT_EQ(::chmod(ziel.c_str(), 0444), 0);
+    }
+    if (fehler == Fehler::OrdnerSchreibgeschuetzt) {
+        ASSERT_EQ(::chmod(ordner_.c_str(), 0555), 0);
+    }
+
+    const std::set<std::string> vorher = Eintraege(ordner_);
+    const std::optional<std::string> ergebnis = fehler == Fehler::PlatteVoll
+        ? MitVollerPlatte([&] { return Schreiben(schreiber, ziel); })
+        : Schreiben(schreiber, ziel);
+    ::chmod(ordner_.c_str(), 0755);
+
+    EXPECT_EQ(Eintraege(ordner_), vorher);
+    EXPECT_EQ(ergebnis, ErwarteterFehler(schreiber, fehler, ziel));
+
+    if (fehler == Fehler::ZielIstOrdner) {
+        EXPECT_TRUE(fs::is_directory(ziel));
+        EXPECT_EQ(Eintraege(ziel), std::set<std::string> { "drin.txt" });
+        EXPECT_EQ(Lesen(ziel / "drin.txt"), alt);
+        return;
+    }
+    const std::string jetzt = Lesen(ziel);
+    if (fehler != Fehler::Keiner) {
+        EXPECT_EQ(jetzt, alt);
+        if (fehler == Fehler::DateiSchreibgeschuetzt) {
+            EXPECT_EQ(fs::status(ziel).permissions(), fs::perms(0444));
+        }
+        return;
+    }
+    // Without a fault the same call replaces the file: it is the fault that stops it above.
+    if (schreiber == Schreiber::Einstellungen) {
+        EXPECT_NE(jetzt.find("SizeHor=12.50"), std::string::npos) << jetzt;
+        EXPECT_NE(jetzt.find("Schluessel=bleibt"), std::string::npos) << jetzt;
+        EXPECT_EQ(EinstellungenLesen(ziel).SizeHor, 12.5);
+    } else {
+        EXPECT_EQ(jetzt, NeuerInhalt(schreiber));
+    }
+}
+
+std::string FallName(const testing::TestParamInfo<Fall>& info)
+{
+    static const char* const schreiber[] = { "Einstellungen", "Par", "Bmp", "Jpeg" };
+    static const char* const fehler[] = { "Keiner", "DateiSchreibgeschuetzt",
+        "OrdnerSchreibgeschuetzt", "ZielIstOrdner", "PlatteVoll" };
+    return std::string(schreiber[static_cast<int>(std::get<0>(info.param))]) + "_"
+        + fehler[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(SchreiberMalFehler, DateiFehler,
+    testing::Combine(
+        testing::Values(Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp, Schreiber::Jpeg),
+        testing::Values(Fehler::Keiner, Fehler::DateiSchreibgeschuetzt,
+            Fehler::OrdnerSchreibgeschuetzt, Fehler::ZielIstOrdner, Fehler::PlatteVoll)),
+    FallName);
+
+// A name as long as the file system allows is a name the user may choose; the temporary
+// file beside it must not need a longer one.
+TEST(DateiFehlerName, LongestNameIsWrittenLikeAnyOther)
+{
+    const fs::path ordner = [] {
+        std::string muster = (fs::temp_directory_path() / "dachvis_dateiname_XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr)
+            throw std::runtime_error("mkdtemp");
+        return fs::path(muster);
+    }();
+    const auto laengster = static_cast<std::size_t>(::pathconf(ordner.c_str(), _PC_NAME_MAX));
+    for (const Schreiber s :
+        { Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp, Schreiber::Jpeg }) {
+        SCOPED_TRACE(DateiName(s));
+        const std::string endung = fs::path(DateiName(s)).extension().string();
+        const fs::path ziel = ordner / (std::string(laengster - endung.size(), 'n') + endung);
+        Anlegen(ziel, AlterInhalt(s));
+        EXPECT_EQ(Schreiben(s, ziel), std::nullopt);
+        EXPECT_EQ(Eintraege(ordner), std::set<std::string> { ziel.filename().string() });
+        if (s == Schreiber::Einstellungen) {
+            EXPECT_EQ(EinstellungenLesen(ziel).SizeHor, 12.5);
+        } else {
+            EXPECT_EQ(Lesen(ziel), NeuerInhalt(s));
+        }
+        fs::remove(ziel);
+    }
+    fs::remove_all(ordner);
+}
+
+} // namespace
+} // namespace dachvis
