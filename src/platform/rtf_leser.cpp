@@ -306,6 +306,7 @@ private:
             z.ziel = Ziel::Schrifttabelle;
             tabellenSchrift_ = -1;
             schriftname_.clear();
+            schriftSurrogate_ = 0;
             return;
         }
         if (wort == "colortbl") {
@@ -387,6 +388,7 @@ private:
         if (wort == "f" && hatParameter) {
             if (!schriftname_.empty())
                 SchriftFertig();
+            schriftSurrogate_ = 0;
             tabellenSchrift_ = parameter;
             return;
         }
@@ -443,14 +445,7 @@ private:
                 SchriftFertig();
                 return;
             }
-            if (IstSteuerzeichen(c) || IstHoheSurrogate(c) || IstTiefeSurrogate(c))
-                return;
-            {
-                std::string teil;
-                Utf8Anhaengen(teil, c);
-                if (schriftname_.size() + teil.size() <= MaxSchriftnameLaenge)
-                    schriftname_ += teil;
-            }
+            SchriftzeichenAnfuegen(c);
             return;
         case Ziel::Farbtabelle:
             if (c == ';')
@@ -459,6 +454,28 @@ private:
         case Ziel::Ueberspringen:
             return;
         }
+    }
+
+    // Font names pair surrogates as the text does, so that a name the writer wrote with a
+    // character beyond the basic plane reads back; a lone surrogate is dropped.
+    void SchriftzeichenAnfuegen(char32_t c)
+    {
+        const char32_t hoch = std::exchange(schriftSurrogate_, 0);
+        if (IstHoheSurrogate(c)) {
+            schriftSurrogate_ = c;
+            return;
+        }
+        if (IstTiefeSurrogate(c)) {
+            if (hoch == 0)
+                return;
+            c = 0x10000 + ((hoch - 0xD800) << 10) + (c - 0xDC00);
+        }
+        if (IstSteuerzeichen(c))
+            return;
+        std::string teil;
+        Utf8Anhaengen(teil, c);
+        if (schriftname_.size() + teil.size() <= MaxSchriftnameLaenge)
+            schriftname_ += teil;
     }
 
     // A tab or a line break from a control word or a raw tab.
@@ -560,6 +577,7 @@ private:
         if (tabellenSchrift_ >= 0 && !name.empty())
             schriften_.insert_or_assign(tabellenSchrift_, std::move(name));
         schriftname_.clear();
+        schriftSurrogate_ = 0;
     }
 
     // Ends the colour entry that is being read and starts the next one.
@@ -585,6 +603,7 @@ private:
     int deff_ = -1;
     int tabellenSchrift_ = -1;
     std::string schriftname_;
+    char32_t schriftSurrogate_ = 0;
 
     std::vector<std::optional<Farbe>> farben_;
     bool aktiveFarbe_ = false;
