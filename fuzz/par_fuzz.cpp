@@ -2,7 +2,7 @@
 // The input is a header (paint-area and grid size, drain point, roof, colour scheme), a
 // two-byte length n, n bytes of the file, and mouse actions.
 #include "display/farb_tabelle.h"
-#include "fuzz_canvas.h"
+#include "display/speicher_canvas.h"
 #include "fuzz_eingabe.h"
 #include "model/dach_modell.h"
 #include "model/feld_anzeige.h"
@@ -116,8 +116,8 @@ void EinbrennenPruefen(const TRaster& vorher, const TRaster& nachher, const TSto
 
 struct Flaechen
 {
-    FuzzCanvas paintBox { 80, 60 };
-    FuzzCanvas bildPuffer { 80, 60 };
+    SpeicherCanvas paintBox { 80, 60 };
+    SpeicherCanvas bildPuffer { 80, 60 };
     TFarbTabelle farben {};
 };
 

@@ -1,6 +1,6 @@
 #include "cli/bild_kommando.h"
 
-#include "cli/speicher_canvas.h"
+#include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
 #include "display/feld_bild.h"

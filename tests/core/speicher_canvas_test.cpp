@@ -1,8 +1,8 @@
-#include "cli/speicher_canvas.h"
-
-#include <gtest/gtest.h>
+#include "display/speicher_canvas.h"
 
 #include <climits>
+#include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace dachvis {
@@ -82,7 +82,8 @@ TEST(SpeicherCanvas, LinesLeaveOutTheirEndPoint)
         canvas.SetPenColor(Schwarz);
         canvas.MoveTo(f.x0, f.y0);
         canvas.LineTo(f.x1, f.y1);
-        EXPECT_EQ(Schwarze(canvas), f.schwarze) << f.x0 << "," << f.y0 << " " << f.x1 << "," << f.y1;
+        EXPECT_EQ(Schwarze(canvas), f.schwarze)
+            << f.x0 << "," << f.y0 << " " << f.x1 << "," << f.y1;
         EXPECT_NE(canvas.Pixel(f.ex, f.ey), Schwarz);
     }
 
@@ -115,6 +116,26 @@ TEST(SpeicherCanvas, FillRectAndCopyRectStayInside)
     EXPECT_EQ(ziel.Pixel(0, 0), Gruen);
     EXPECT_EQ(ziel.Pixel(1, 1), Gruen);
     EXPECT_EQ(ziel.Pixel(2, 2), Blau);
+}
+
+TEST(SpeicherCanvas, BoxesSpanningTheWholeIntRangeDrawOnlyWhatLiesOnTheCanvas)
+{
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    SpeicherCanvas canvas(8, 6);
+    canvas.SetBrushColor(Gruen);
+    canvas.SetPenColor(Blau);
+    // The canvas lies in the middle of the ellipse: all of it is inside.
+    canvas.Ellipse({ Min, Min, Max, Max });
+    EXPECT_EQ(canvas.Pixel(0, 0), Gruen);
+    EXPECT_EQ(canvas.Pixel(7, 5), Gruen);
+
+    SpeicherCanvas ziel(8, 6, Blau);
+    ziel.CopyRect({ Min, Min, Max, Max }, canvas, { Min, Min, Max, Max });
+    EXPECT_EQ(ziel.Pixel(3, 3), Gruen);
+    ziel.CopyRect({ Max - 2, 0, Max, 2 }, canvas, { 0, 0, 2, 2 });
+    ziel.CopyRect({ 2, 2, 4, 4 }, canvas, { Max - 2, Max - 2, Max, Max });
+    EXPECT_EQ(ziel.Pixel(2, 2), Gruen) << "nothing to copy from beyond the source";
 }
 
 } // namespace

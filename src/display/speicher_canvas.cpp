@@ -1,4 +1,4 @@
-#include "cli/speicher_canvas.h"
+#include "display/speicher_canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,8 +30,8 @@ void SpeicherCanvas::Setzen(int x, int y, Farbe farbe)
 {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
         return;
-    const std::size_t i = static_cast<std::size_t>(y) * ZeilenBytes(breite_)
-        + static_cast<std::size_t>(x) * 3;
+    const std::size_t i
+        = static_cast<std::size_t>(y) * ZeilenBytes(breite_) + static_cast<std::size_t>(x) * 3;
     pixel_[i] = RotAnteil(farbe);
     pixel_[i + 1] = GruenAnteil(farbe);
     pixel_[i + 2] = BlauAnteil(farbe);
@@ -41,8 +41,8 @@ Farbe SpeicherCanvas::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
         return Weiss;
-    const std::size_t i = static_cast<std::size_t>(y) * ZeilenBytes(breite_)
-        + static_cast<std::size_t>(x) * 3;
+    const std::size_t i
+        = static_cast<std::size_t>(y) * ZeilenBytes(breite_) + static_cast<std::size_t>(x) * 3;
     return Rgb(pixel_[i], pixel_[i + 1], pixel_[i + 2]);
 }
 
@@ -66,14 +66,16 @@ void SpeicherCanvas::LineTo(int x, int y)
     if (vonY == y) {
         const std::int64_t links = vonX <= x ? vonX : std::int64_t { x } + 1;
         const std::int64_t rechts = vonX <= x ? x : std::int64_t { vonX } + 1;
-        for (std::int64_t px = std::max<std::int64_t>(links, 0); px < std::min<std::int64_t>(rechts, breite_); ++px)
+        for (std::int64_t px = std::max<std::int64_t>(links, 0);
+             px < std::min<std::int64_t>(rechts, breite_); ++px)
             Setzen(static_cast<int>(px), y, stift_);
         return;
     }
     if (vonX == x) {
         const std::int64_t oben = vonY <= y ? vonY : std::int64_t { y } + 1;
         const std::int64_t unten = vonY <= y ? y : std::int64_t { vonY } + 1;
-        for (std::int64_t py = std::max<std::int64_t>(oben, 0); py < std::min<std::int64_t>(unten, hoehe_); ++py)
+        for (std::int64_t py = std::max<std::int64_t>(oben, 0);
+             py < std::min<std::int64_t>(unten, hoehe_); ++py)
             Setzen(x, static_cast<int>(py), stift_);
         return;
     }
@@ -116,8 +118,9 @@ void SpeicherCanvas::FillRect(const Rect& r)
 
 void SpeicherCanvas::Ellipse(const Rect& r)
 {
-    const double a = r.Width() / 2.0;
-    const double b = r.Height() / 2.0;
+    // Boxes read from files may span the whole int range: their extent is taken in 64 bits.
+    const double a = static_cast<double>(std::int64_t { r.right } - r.left) / 2.0;
+    const double b = static_cast<double>(std::int64_t { r.bottom } - r.top) / 2.0;
     if (a <= 0 || b <= 0)
         return;
     const double cx = r.left + a;
@@ -147,24 +150,32 @@ void SpeicherCanvas::CopyRect(const Rect& ziel, const Canvas& quelle, const Rect
     const auto* speicher = dynamic_cast<const SpeicherCanvas*>(&quelle);
     if (!speicher)
         return;
-    const int breite = std::min(ziel.Width(), quelleRect.Width());
-    const int hoehe = std::min(ziel.Height(), quelleRect.Height());
+    // Only the part of the target that lies on this canvas is visited, in 64 bits, so that a
+    // rectangle far off it costs nothing and overflows nothing.
+    const std::int64_t breite = std::min(std::int64_t { ziel.right } - ziel.left,
+        std::int64_t { quelleRect.right } - quelleRect.left);
+    const std::int64_t hoehe = std::min(std::int64_t { ziel.bottom } - ziel.top,
+        std::int64_t { quelleRect.bottom } - quelleRect.top);
+    const std::int64_t vonX = std::max<std::int64_t>(0, -std::int64_t { ziel.left });
+    const std::int64_t bisX = std::min<std::int64_t>(breite, breite_ - std::int64_t { ziel.left });
+    const std::int64_t vonY = std::max<std::int64_t>(0, -std::int64_t { ziel.top });
+    const std::int64_t bisY = std::min<std::int64_t>(hoehe, hoehe_ - std::int64_t { ziel.top });
     // Through a copy, so that a canvas copying onto itself reads only what was there before.
     const SpeicherCanvas kopie = *speicher;
-    for (int y = 0; y < hoehe; ++y)
-        for (int x = 0; x < breite; ++x) {
-            const int qx = quelleRect.left + x;
-            const int qy = quelleRect.top + y;
+    for (std::int64_t y = vonY; y < bisY; ++y)
+        for (std::int64_t x = vonX; x < bisX; ++x) {
+            const std::int64_t qx = quelleRect.left + x;
+            const std::int64_t qy = quelleRect.top + y;
             if (qx < 0 || qy < 0 || qx >= kopie.breite_ || qy >= kopie.hoehe_)
                 continue;
-            Setzen(ziel.left + x, ziel.top + y, kopie.Pixel(qx, qy));
+            Setzen(static_cast<int>(ziel.left + x), static_cast<int>(ziel.top + y),
+                kopie.Pixel(static_cast<int>(qx), static_cast<int>(qy)));
         }
 }
 
 void SpeicherCanvas::DrawDib(int x, int y, const DibKopf& kopf, std::span<const std::uint8_t> bits)
 {
-    if (kopf.biBitCount != 24 || kopf.biCompression != 0 || kopf.biWidth <= 0
-        || kopf.biHeight <= 0)
+    if (kopf.biBitCount != 24 || kopf.biCompression != 0 || kopf.biWidth <= 0 || kopf.biHeight <= 0)
         return;
     const std::size_t w = static_cast<std::size_t>(kopf.biWidth);
     const std::size_t h = static_cast<std::size_t>(kopf.biHeight);

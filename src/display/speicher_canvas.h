@@ -1,5 +1,6 @@
 // A canvas in memory for pictures made without a window: top-down rows of red, green and blue
-// bytes that the picture files take as they are.
+// bytes that the picture files take as they are. Every drawing is clipped to the canvas, for any
+// coordinates at all, so shapes read from files can be drawn on it as they come.
 #pragma once
 
 #include "display/bild_datei.h"
