@@ -2,6 +2,7 @@
 // read-only folder, a folder where the file should be, and a full disk. The old file must come
 // out byte for byte as it was, no temporary file may be left beside it, and the error is the
 // one the program reports.
+#include "../gemeinsam/datei_hilfen.h"
 #include "display/bild_datei.h"
 #include "display/bmp_datei.h"
 #include "display/jpeg_datei.h"
@@ -209,25 +210,9 @@ std::optional<std::string> MitVollerPlatte(
     return antwort.substr(1);
 }
 
-std::string Lesen(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    return { std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>() };
-}
-
-void Anlegen(const fs::path& pfad, const std::string& inhalt)
-{
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-}
-
-// Hidden names included: a temporary file begins with a point.
-std::set<std::string> Eintraege(const fs::path& ordner)
-{
-    std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner))
-        namen.insert(e.path().filename().string());
-    return namen;
-}
+using test::Anlegen;
+using test::Eintraege;
+using test::Lesen;
 
 using Fall = std::tuple<Schreiber, Fehler>;
 

@@ -1,6 +1,7 @@
 // Saving the help file under the faults a user meets: a write-protected file, a read-only
 // folder, a folder where the file should be, and a full disk. The old file stays byte for byte,
 // no temporary file is left, and the program's error box says why.
+#include "../gemeinsam/datei_hilfen.h"
 #include "app/help_form.h"
 #include "ui_hilfen.h"
 
@@ -62,25 +63,9 @@ private:
     void (*signal_)(int) = SIG_DFL;
 };
 
-std::string Lesen(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    return { std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>() };
-}
-
-void Anlegen(const fs::path& pfad, const std::string& inhalt)
-{
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-}
-
-// Hidden names included: a temporary file begins with a point.
-std::set<std::string> Eintraege(const fs::path& ordner)
-{
-    std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner))
-        namen.insert(e.path().filename().string());
-    return namen;
-}
+using dachvis::test::Anlegen;
+using dachvis::test::Eintraege;
+using dachvis::test::Lesen;
 
 // The reason the safe replacement gives, behind the help window's own first line.
 std::string ErwarteteMeldung(Fehler f)
