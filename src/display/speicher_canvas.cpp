@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace dachvis {
 
@@ -160,8 +161,10 @@ void SpeicherCanvas::CopyRect(const Rect& ziel, const Canvas& quelle, const Rect
     const std::int64_t bisX = std::min<std::int64_t>(breite, breite_ - std::int64_t { ziel.left });
     const std::int64_t vonY = std::max<std::int64_t>(0, -std::int64_t { ziel.top });
     const std::int64_t bisY = std::min<std::int64_t>(hoehe, hoehe_ - std::int64_t { ziel.top });
-    // Through a copy, so that a canvas copying onto itself reads only what was there before.
-    const SpeicherCanvas kopie = *speicher;
+    // A canvas copying onto itself reads from a copy, so that it sees only what was there
+    // before.
+    const auto selbst = speicher == this ? std::make_unique<SpeicherCanvas>(*this) : nullptr;
+    const SpeicherCanvas& kopie = selbst ? *selbst : *speicher;
     for (std::int64_t y = vonY; y < bisY; ++y)
         for (std::int64_t x = vonX; x < bisX; ++x) {
             const std::int64_t qx = quelleRect.left + x;

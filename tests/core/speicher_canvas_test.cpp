@@ -118,6 +118,21 @@ TEST(SpeicherCanvas, FillRectAndCopyRectStayInside)
     EXPECT_EQ(ziel.Pixel(2, 2), Blau);
 }
 
+TEST(SpeicherCanvas, CopyingOntoItselfReadsWhatWasThereBefore)
+{
+    SpeicherCanvas canvas(4, 1);
+    const Farbe farben[] = { Rot, Gruen, Blau, Weiss };
+    for (int x = 0; x < 4; ++x) {
+        canvas.SetBrushColor(farben[x]);
+        canvas.FillRect({ x, 0, x + 1, 1 });
+    }
+    canvas.CopyRect({ 1, 0, 4, 1 }, canvas, { 0, 0, 3, 1 });
+    EXPECT_EQ(canvas.Pixel(0, 0), Rot);
+    EXPECT_EQ(canvas.Pixel(1, 0), Rot);
+    EXPECT_EQ(canvas.Pixel(2, 0), Gruen);
+    EXPECT_EQ(canvas.Pixel(3, 0), Blau);
+}
+
 TEST(SpeicherCanvas, BoxesSpanningTheWholeIntRangeDrawOnlyWhatLiesOnTheCanvas)
 {
     constexpr int Min = std::numeric_limits<int>::min();
