@@ -211,8 +211,10 @@ public:
     // One of the program's dialogs or windows has closed: what it covered is painted anew,
     // as the old toolkit repainted uncovered areas.
     void FensterGeschlossen();
-    // One of the program's own windows (help, About, parameter dialog) has closed: the main
-    // window is active again, which also sets the probes back to their corners.
+    // The help window or the About box has closed: what it covered is painted anew, and the
+    // main window is active again, which also sets the probes back to their corners. (The
+    // parameter dialog activates without the repaint, which would wipe out the frame it has
+    // just drawn.)
     void ProgrammFensterGeschlossen();
 
 signals:
