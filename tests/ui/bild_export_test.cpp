@@ -2,6 +2,7 @@
 // the test: which file gets written, its size, replacing, and the message on failure.
 #include "app/anwendung.h"
 #include "app/main_form.h"
+#include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
 
@@ -38,34 +39,21 @@ std::int32_t Int32(const std::vector<std::uint8_t>& b, std::size_t pos)
         | (static_cast<std::uint32_t>(b.at(pos + 3)) << 24));
 }
 
-class BildExportTest : public ::testing::Test
+class BildExportTest : public test::FensterTest
 {
 protected:
-    QTemporaryDir ordner;
-    fs::path vorher = fs::current_path();
-    std::unique_ptr<TMainForm> form;
     std::vector<BildDialogWahl> gezeigt; // what each showing started from
     std::optional<BildDialogWahl> antwort;
 
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        fs::current_path(ordner.path().toStdString());
-        EinstellungenSchreiben(EinstellungsDatei, TEinstellungen {});
-        form = std::make_unique<TMainForm>();
+        FensterTest::SetUp();
+        Oeffnen(TEinstellungen {});
+        ASSERT_FALSE(HasFatalFailure());
         form->BmpSaveDialogZeigen = [this](const BildDialogWahl& zuletzt) {
             gezeigt.push_back(zuletzt);
             return antwort;
         };
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        fs::current_path(vorher);
     }
 
     fs::path Pfad(const char* name) const { return fs::path(ordner.path().toStdString()) / name; }

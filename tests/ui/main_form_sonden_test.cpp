@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "display/sonden.h"
+#include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
@@ -35,35 +36,21 @@ QString Komma(const char* text)
     return QString::fromUtf8(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }
 
-class MainFormSondenTest : public ::testing::Test
+class MainFormSondenTest : public test::FensterTest
 {
 protected:
-    QTemporaryDir ordner;
-    fs::path vorher = fs::current_path();
-    std::unique_ptr<TMainForm> form;
-
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        fs::current_path(ordner.path().toStdString());
+        FensterTest::SetUp();
         TEinstellungen werte;
         werte.AnzHor = NX;
         werte.AnzVer = NY;
-        EinstellungenSchreiben(EinstellungsDatei, werte);
-        form = std::make_unique<TMainForm>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Oeffnen(werte);
+        ASSERT_FALSE(HasFatalFailure());
         // The first activation runs from the event loop once the window shows.
         QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
         ASSERT_EQ(Raster().AnzHor, NX);
         ASSERT_EQ(Raster().AnzVer, NY);
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        BildschirmCursorSetzen(Qt::ArrowCursor);
-        fs::current_path(vorher);
     }
 
     TRaster& Raster() { return form->Modell().Raster(); }

@@ -7,6 +7,7 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "display/feld_bild.h"
+#include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
@@ -33,42 +34,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every test runs in an empty folder of its own, where the window reads and writes
-// Dachvis.ini.
-class MainFormTest : public ::testing::Test
+class MainFormTest : public test::FensterTest
 {
 protected:
-    QTemporaryDir ordner;
-    fs::path vorher = fs::current_path();
-    std::unique_ptr<TMainForm> form;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        fs::current_path(ordner.path().toStdString());
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        BildschirmCursorSetzen(Qt::ArrowCursor);
-        fs::current_path(vorher);
-    }
-
-    void Starten(const std::optional<TEinstellungen>& werte = std::nullopt)
-    {
-        if (werte)
-            EinstellungenSchreiben(EinstellungsDatei, *werte);
-        form = std::make_unique<TMainForm>();
-    }
-
-    void Zeigen()
-    {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::processEvents();
-    }
-
     // Replaces a field's text by typing, as the user does.
     static void Tippen(QLineEdit* feld, const char* text)
     {

@@ -1,9 +1,10 @@
-// The main window with a small grid, in a folder of its own, for the tests of the edit mode.
+// The main window with a small grid, for the tests of the edit mode.
 #pragma once
 
 #include "app/anwendung.h"
 #include "app/main_form.h"
 #include "display/farb_tabelle.h"
+#include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -23,36 +24,22 @@
 
 namespace dachvis::test {
 
-class StoerungenFenster : public ::testing::Test
+class StoerungenFenster : public FensterTest
 {
 protected:
     static constexpr int NX = 50;
     static constexpr int NY = 40;
 
-    QTemporaryDir ordner;
-    std::filesystem::path vorher = std::filesystem::current_path();
-    std::unique_ptr<TMainForm> form;
-
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        std::filesystem::current_path(ordner.path().toStdString());
+        FensterTest::SetUp();
         TEinstellungen werte;
         werte.AnzHor = NX;
         werte.AnzVer = NY;
-        EinstellungenSchreiben(EinstellungsDatei, werte);
-        form = std::make_unique<TMainForm>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Oeffnen(werte);
+        ASSERT_FALSE(HasFatalFailure());
         QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
         QCoreApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        BildschirmCursorSetzen(Qt::ArrowCursor);
-        std::filesystem::current_path(vorher);
     }
 
     TStoerungsListe& Liste() { return form->StoerungsListe; }
