@@ -37,13 +37,9 @@ namespace fs = std::filesystem;
 
 enum class Schreiber { Einstellungen, Par, Bmp, Jpeg };
 
-enum class Fehler {
-    Keiner,
-    DateiSchreibgeschuetzt,
-    OrdnerSchreibgeschuetzt,
-    ZielIstOrdner,
-    PlatteVoll,
-};
+using test::AlleFehler;
+using test::Fehler;
+using test::FehlerName;
 
 // On the "full disk" no file can grow beyond this many bytes; every writer here writes more.
 constexpr rlim_t PlattenRest = 32;
@@ -240,19 +236,7 @@ TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn
     const auto [schreiber, fehler] = GetParam();
     const fs::path ziel = ordner_ / DateiName(schreiber);
     const std::string alt = AlterInhalt(schreiber);
-    if (fehler == Fehler::ZielIstOrdner) {
-        fs::create_directory(ziel);
-        Anlegen(ziel / "drin.txt", alt);
-    } else {
-        Anlegen(ziel, alt);
-    }
-    // Tests run as root, for whom the permission bits alone would not stop a write.
-    if (fehler == Fehler::DateiSchreibgeschuetzt) {
-        ASSERT_EQ(::chmod(ziel.c_str(), 0444), 0);
-    }
-    if (fehler == Fehler::OrdnerSchreibgeschuetzt) {
-        ASSERT_EQ(::chmod(ordner_.c_str(), 0555), 0);
-    }
+    ASSERT_TRUE(test::FehlerVorbereiten(fehler, ordner_, ziel, alt));
 
     const std::set<std::string> vorher = Eintraege(ordner_);
     const std::optional<std::string> ergebnis = fehler == Fehler::PlatteVoll
@@ -290,17 +274,14 @@ TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn
 std::string FallName(const testing::TestParamInfo<Fall>& info)
 {
     static const char* const schreiber[] = { "Einstellungen", "Par", "Bmp", "Jpeg" };
-    static const char* const fehler[] = { "Keiner", "DateiSchreibgeschuetzt",
-        "OrdnerSchreibgeschuetzt", "ZielIstOrdner", "PlatteVoll" };
     return std::string(schreiber[static_cast<int>(std::get<0>(info.param))]) + "_"
-        + fehler[static_cast<int>(std::get<1>(info.param))];
+        + FehlerName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(SchreiberMalFehler, DateiFehler,
     testing::Combine(
         testing::Values(Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp, Schreiber::Jpeg),
-        testing::Values(Fehler::Keiner, Fehler::DateiSchreibgeschuetzt,
-            Fehler::OrdnerSchreibgeschuetzt, Fehler::ZielIstOrdner, Fehler::PlatteVoll)),
+        testing::ValuesIn(AlleFehler)),
     FallName);
 
 // A name as long as the file system allows is a name the user may choose; the temporary

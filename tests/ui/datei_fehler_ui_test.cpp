@@ -29,13 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::BeimNaechstenModalen;
 
-enum class Fehler {
-    Keiner,
-    DateiSchreibgeschuetzt,
-    OrdnerSchreibgeschuetzt,
-    ZielIstOrdner,
-    PlatteVoll,
-};
+using test::AlleFehler;
+using test::Fehler;
+using test::FehlerName;
 
 // While it lives, no file of this process can grow beyond a few bytes, as on a full disk. The
 // signal that would end the process is ignored, so a write fails with EFBIG instead.
@@ -117,19 +113,7 @@ TEST_P(HilfeSpeichernFehler, OldFileStaysAndTheErrorBoxSaysWhy)
     const fs::path hier = ordner.path().toStdString();
     const fs::path ziel = hier / HilfeDatei;
     const std::string alt = "{\\rtf1\\ansi alte Hilfe\\par}";
-    if (fehler == Fehler::ZielIstOrdner) {
-        fs::create_directory(ziel);
-        Anlegen(ziel / "drin.txt", alt);
-    } else {
-        Anlegen(ziel, alt);
-    }
-    // Tests run as root, for whom the permission bits alone would not stop a write.
-    if (fehler == Fehler::DateiSchreibgeschuetzt) {
-        ASSERT_EQ(::chmod(ziel.c_str(), 0444), 0);
-    }
-    if (fehler == Fehler::OrdnerSchreibgeschuetzt) {
-        ASSERT_EQ(::chmod(hier.c_str(), 0555), 0);
-    }
+    ASSERT_TRUE(test::FehlerVorbereiten(fehler, hier, ziel, alt));
     form.Anzeige->setPlainText("neue Hilfe");
 
     QString titel;
@@ -174,14 +158,9 @@ TEST_P(HilfeSpeichernFehler, OldFileStaysAndTheErrorBoxSaysWhy)
 
 std::string FallName(const testing::TestParamInfo<Fehler>& info)
 {
-    static const char* const namen[] = { "Keiner", "DateiSchreibgeschuetzt",
-        "OrdnerSchreibgeschuetzt", "ZielIstOrdner", "PlatteVoll" };
-    return namen[static_cast<int>(info.param)];
+    return FehlerName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, HilfeSpeichernFehler,
-    testing::Values(Fehler::Keiner, Fehler::DateiSchreibgeschuetzt, Fehler::OrdnerSchreibgeschuetzt,
-        Fehler::ZielIstOrdner, Fehler::PlatteVoll),
-    FallName);
+INSTANTIATE_TEST_SUITE_P(Faelle, HilfeSpeichernFehler, testing::ValuesIn(AlleFehler), FallName);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/einstellungen.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -57,6 +58,20 @@ protected:
     {
         Starten(werte);
         Zeigen();
+    }
+
+    // On screen with a grid of nx x ny points, once the first activation has put the probes
+    // to their corners.
+    void OeffnenMitRaster(int nx, int ny)
+    {
+        TEinstellungen werte;
+        werte.AnzHor = nx;
+        werte.AnzVer = ny;
+        Oeffnen(werte);
+        ASSERT_FALSE(HasFatalFailure());
+        // The first activation runs from the event loop once the window shows.
+        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+        QCoreApplication::processEvents();
     }
 };
 

@@ -42,13 +42,8 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        TEinstellungen werte;
-        werte.AnzHor = NX;
-        werte.AnzVer = NY;
-        Oeffnen(werte);
+        OeffnenMitRaster(NX, NY);
         ASSERT_FALSE(HasFatalFailure());
-        // The first activation runs from the event loop once the window shows.
-        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
         ASSERT_EQ(Raster().AnzHor, NX);
         ASSERT_EQ(Raster().AnzVer, NY);
     }

@@ -33,13 +33,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        TEinstellungen werte;
-        werte.AnzHor = NX;
-        werte.AnzVer = NY;
-        Oeffnen(werte);
-        ASSERT_FALSE(HasFatalFailure());
-        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
-        QCoreApplication::processEvents();
+        OeffnenMitRaster(NX, NY);
     }
 
     TStoerungsListe& Liste() { return form->StoerungsListe; }
