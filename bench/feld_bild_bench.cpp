@@ -17,12 +17,6 @@ public:
     { }
     int Width() const override { return w_; }
     int Height() const override { return h_; }
-    void SetPenColor(Farbe) override { }
-    void SetPenWidth(int) override { }
-    void SetBrushColor(Farbe) override { }
-    Farbe PenColor() const override { return Schwarz; }
-    int PenWidth() const override { return 1; }
-    Farbe BrushColor() const override { return Weiss; }
     void MoveTo(int, int) override { }
     void LineTo(int, int) override { }
     void FillRect(const Rect&) override { }

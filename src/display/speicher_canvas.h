@@ -20,13 +20,6 @@ public:
     int Width() const override { return breite_; }
     int Height() const override { return hoehe_; }
 
-    void SetPenColor(Farbe farbe) override { stift_ = farbe; }
-    void SetPenWidth(int breite) override { stiftBreite_ = breite; }
-    void SetBrushColor(Farbe farbe) override { pinsel_ = farbe; }
-    Farbe PenColor() const override { return stift_; }
-    int PenWidth() const override { return stiftBreite_; }
-    Farbe BrushColor() const override { return pinsel_; }
-
     void MoveTo(int x, int y) override;
     // Any direction, one pixel wide whatever the pen width: the pictures made here only draw
     // the one-pixel raster lines.
@@ -54,9 +47,6 @@ private:
     int breite_ = 0;
     int hoehe_ = 0;
     std::vector<std::uint8_t> pixel_;
-    Farbe stift_ = Schwarz;
-    int stiftBreite_ = 1;
-    Farbe pinsel_ = Weiss;
     int posX_ = 0;
     int posY_ = 0;
 };

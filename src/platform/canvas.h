@@ -15,15 +15,25 @@ constexpr Farbe Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return static_cast<Farbe>(r) | (static_cast<Farbe>(g) << 8) | (static_cast<Farbe>(b) << 16);
 }
-constexpr std::uint8_t RotAnteil(Farbe f) { return f & 0xFF; }
-constexpr std::uint8_t GruenAnteil(Farbe f) { return (f >> 8) & 0xFF; }
-constexpr std::uint8_t BlauAnteil(Farbe f) { return (f >> 16) & 0xFF; }
+constexpr std::uint8_t RotAnteil(Farbe f)
+{
+    return f & 0xFF;
+}
+constexpr std::uint8_t GruenAnteil(Farbe f)
+{
+    return (f >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlauAnteil(Farbe f)
+{
+    return (f >> 16) & 0xFF;
+}
 
 inline constexpr Farbe Schwarz = Rgb(0, 0, 0);
 inline constexpr Farbe Weiss = Rgb(255, 255, 255);
 
 // A rectangle whose right column and bottom row are not part of it.
-struct Rect {
+struct Rect
+{
     int left = 0;
     int top = 0;
     int right = 0;
@@ -35,7 +45,8 @@ struct Rect {
 };
 
 // The information header of a 24-bit device-independent bitmap, field for field.
-struct DibKopf {
+struct DibKopf
+{
     std::int32_t biSize = 40;
     std::int32_t biWidth = 0;
     std::int32_t biHeight = 0; // positive: rows are stored bottom-up
@@ -49,20 +60,23 @@ struct DibKopf {
     std::uint32_t biClrImportant = 0;
 };
 
-class Canvas {
+class Canvas
+{
 public:
     virtual ~Canvas() = default;
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
-    // Pen and brush persist between calls, as a real canvas's do.
-    virtual void SetPenColor(Farbe farbe) = 0;
-    virtual void SetPenWidth(int breite) = 0;
-    virtual void SetBrushColor(Farbe farbe) = 0;
-    virtual Farbe PenColor() const = 0;
-    virtual int PenWidth() const = 0;
-    virtual Farbe BrushColor() const = 0;
+    // Pen and brush persist between calls, as a real canvas's do. They are plain state that
+    // the drawing calls read; a canvas that must learn of a change overrides the setter and
+    // passes the value on to this one.
+    virtual void SetPenColor(Farbe farbe) { stift_ = farbe; }
+    virtual void SetPenWidth(int breite) { stiftBreite_ = breite; }
+    virtual void SetBrushColor(Farbe farbe) { pinsel_ = farbe; }
+    Farbe PenColor() const { return stift_; }
+    int PenWidth() const { return stiftBreite_; }
+    Farbe BrushColor() const { return pinsel_; }
 
     // A line from the current position to (x, y), without its end point.
     virtual void MoveTo(int x, int y) = 0;
@@ -79,6 +93,11 @@ public:
 
     virtual void TextOut(int x, int y, std::string_view utf8) = 0;
     virtual int TextWidth(std::string_view utf8) const = 0;
+
+protected:
+    Farbe stift_ = Schwarz;
+    int stiftBreite_ = 1;
+    Farbe pinsel_ = Weiss;
 };
 
 } // namespace dachvis

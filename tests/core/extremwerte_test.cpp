@@ -69,12 +69,6 @@ public:
 
     int Width() const override { return breite_; }
     int Height() const override { return hoehe_; }
-    void SetPenColor(Farbe farbe) override { stift_ = farbe; }
-    void SetPenWidth(int breite) override { stiftBreite_ = breite; }
-    void SetBrushColor(Farbe farbe) override { pinsel_ = farbe; }
-    Farbe PenColor() const override { return stift_; }
-    int PenWidth() const override { return stiftBreite_; }
-    Farbe BrushColor() const override { return pinsel_; }
 
     void MoveTo(int x, int y) override
     {
@@ -134,9 +128,6 @@ public:
 private:
     int breite_;
     int hoehe_;
-    Farbe stift_ = Schwarz;
-    int stiftBreite_ = 1;
-    Farbe pinsel_ = Weiss;
     int x_ = 0;
     int y_ = 0;
 };

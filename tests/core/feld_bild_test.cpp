@@ -14,10 +14,16 @@ namespace {
 class BlockCanvas : public Canvas
 {
 public:
+    // Pen and brush start at values no drawing would leave, so that a test sees what the
+    // drawing set.
     BlockCanvas(int w, int h)
         : w_(w)
         , h_(h)
-    { }
+    {
+        stift_ = Rgb(255, 0, 0);
+        stiftBreite_ = 3;
+        pinsel_ = 0;
+    }
 
     struct Dib
     {
@@ -39,12 +45,6 @@ public:
 
     int Width() const override { return w_; }
     int Height() const override { return h_; }
-    void SetPenColor(Farbe f) override { stift_ = f; }
-    void SetPenWidth(int b) override { breite_ = b; }
-    void SetBrushColor(Farbe f) override { pinsel_ = f; }
-    Farbe PenColor() const override { return stift_; }
-    int PenWidth() const override { return breite_; }
-    Farbe BrushColor() const override { return pinsel_; }
     void MoveTo(int x, int y) override
     {
         x_ = x;
@@ -52,7 +52,7 @@ public:
     }
     void LineTo(int x, int y) override
     {
-        linien.push_back({ x_, y_, x, y, stift_, breite_ });
+        linien.push_back({ x_, y_, x, y, stift_, stiftBreite_ });
         MoveTo(x, y);
     }
     void FillRect(const Rect&) override { ADD_FAILURE() << "FillRect"; }
@@ -68,9 +68,6 @@ public:
 private:
     int w_;
     int h_;
-    Farbe stift_ = Rgb(255, 0, 0);
-    int breite_ = 3;
-    Farbe pinsel_ = 0;
     int x_ = 0;
     int y_ = 0;
 };

@@ -39,6 +39,13 @@ struct Aufruf
 class AufzeichnungsCanvas : public Canvas
 {
 public:
+    // Pen and brush start at colours no drawing uses, so that a test sees what was set.
+    AufzeichnungsCanvas()
+    {
+        stift_ = Rgb(1, 2, 3);
+        pinsel_ = Rgb(4, 5, 6);
+    }
+
     std::vector<Aufruf> Aufrufe;
 
     // Only the calls of one kind, in order.
@@ -64,18 +71,14 @@ public:
 
     void SetPenColor(Farbe farbe) override
     {
-        stift_ = farbe;
+        Canvas::SetPenColor(farbe);
         Aufrufe.push_back(Neu(Aufruf::Art::SetPenColor));
     }
     void SetPenWidth(int breite) override
     {
-        breite_ = breite;
+        Canvas::SetPenWidth(breite);
         Aufrufe.push_back(Neu(Aufruf::Art::SetPenWidth));
     }
-    void SetBrushColor(Farbe farbe) override { pinsel_ = farbe; }
-    Farbe PenColor() const override { return stift_; }
-    int PenWidth() const override { return breite_; }
-    Farbe BrushColor() const override { return pinsel_; }
 
     void MoveTo(int x, int y) override { Punkt(Aufruf::Art::MoveTo, x, y); }
     void LineTo(int x, int y) override { Punkt(Aufruf::Art::LineTo, x, y); }
@@ -100,7 +103,7 @@ private:
         a.art = art;
         a.pinsel = pinsel_;
         a.stift = stift_;
-        a.stiftBreite = breite_;
+        a.stiftBreite = stiftBreite_;
         return a;
     }
     void Punkt(Aufruf::Art art, int x, int y)
@@ -116,10 +119,6 @@ private:
         a.rect = r;
         Aufrufe.push_back(a);
     }
-
-    Farbe stift_ = Rgb(1, 2, 3);
-    int breite_ = 1;
-    Farbe pinsel_ = Rgb(4, 5, 6);
 };
 
 // A colour table whose entry i has red i and is never black, so a brush colour tells its

@@ -45,13 +45,6 @@ public:
     int Width() const override;
     int Height() const override;
 
-    void SetPenColor(Farbe farbe) override { stift_ = farbe; }
-    void SetPenWidth(int breite) override { stiftBreite_ = breite; }
-    void SetBrushColor(Farbe farbe) override { pinsel_ = farbe; }
-    Farbe PenColor() const override { return stift_; }
-    int PenWidth() const override { return stiftBreite_; }
-    Farbe BrushColor() const override { return pinsel_; }
-
     // A pen of width 1 (or less) draws the pixels of the line without its end point; a wider
     // pen draws a stroke of that width with round ends.
     void MoveTo(int x, int y) override;
@@ -80,9 +73,6 @@ private:
     void DuenneLinie(QPoint von, QPoint bis);
 
     QImage* bild_ = nullptr;
-    Farbe stift_ = Schwarz;
-    int stiftBreite_ = 1;
-    Farbe pinsel_ = Weiss;
     QPoint position_;
     QFont font_;
     Farbe schrift_ = Schwarz;
