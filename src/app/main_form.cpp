@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/extras_menu.h"
 #include "app/knopf_bilder.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -176,6 +177,8 @@ void TMainForm::WerkzeugleisteAufbauen()
     AboutBtn->setText(Text("  About  "));
     AboutBtn->setAutoRaise(true);
     AboutBtn->setFocusPolicy(Qt::NoFocus);
+
+    Extras = new ExtrasMenu(ToolPanel, this);
 }
 
 void TMainForm::EinstellSpalteAufbauen()
@@ -368,6 +371,7 @@ void TMainForm::ToolPanelResize()
     const int leiste = ToolPanel->width();
     AboutBtn->move(leiste - AboutBtn->width() - 5, AboutBtn->y());
     HelpBtn->move(leiste - AboutBtn->width() - HelpBtn->width() - 10, HelpBtn->y());
+    Extras->RechtsAusrichten(HelpBtn->x() - 5);
 }
 
 } // namespace dachvis

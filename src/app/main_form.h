@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace dachvis {
 
+class ExtrasMenu;
 class QtCanvas;
 class THelpForm;
 class TNumIntEdit;
@@ -100,6 +101,8 @@ public:
     QLabel* RPunktLabel = nullptr;
     QToolButton* HelpBtn = nullptr;
     QToolButton* AboutBtn = nullptr;
+    // Everything beyond the original controls, left of HelpBtn.
+    ExtrasMenu* Extras = nullptr;
 
     TStatusBar* StatusBar = nullptr;
     TPanel* EinstellPanel = nullptr;
