@@ -61,6 +61,11 @@ std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_
         + " sec  Diff = " + Fest42(InProzent(abweichungsSumme), dezimalzeichen) + ")";
 }
 
+std::string FestKomma42(double wert, std::string_view dezimalzeichen)
+{
+    return Fest42(wert, dezimalzeichen);
+}
+
 std::int32_t VerstricheneSekunden(double start, double ende)
 {
     const double sekunden = std::nearbyint(ende - start);

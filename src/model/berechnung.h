@@ -85,6 +85,9 @@ std::string FortschrittsText(
 std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_t abweichungsSumme,
     std::string_view dezimalzeichen);
 
+// printf's "%4.2f" with the given decimal separator, as the status texts show numbers.
+std::string FestKomma42(double wert, std::string_view dezimalzeichen);
+
 // Whole seconds from start to ende, halves to even, without whole days.
 std::int32_t VerstricheneSekunden(double start, double ende);
 
