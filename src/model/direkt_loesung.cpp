@@ -22,10 +22,10 @@ constexpr int MaxSchritte = 400;
 constexpr int MaxRunden = 4;
 
 // "Far below one unit": the largest change one exact update would still make. The error of
-// the solution can exceed it by the grid's amplification (some 10^4 at 499 points), and must
-// still stay well below the half unit that rounding decides on. Values near the 32-bit limit
-// cannot be resolved that finely in double precision, hence the relative floor.
-constexpr double ToleranzAbsolut = 1e-7;
+// the solution can exceed it by the grid's amplification (at most some 10^4 at 499 points),
+// and must still stay well below the half unit that rounding decides on. Values near the 32-bit
+// limit cannot be resolved that finely in double precision, hence the relative floor.
+constexpr double ToleranzAbsolut = 1e-6;
 constexpr double ToleranzRelativ = 1e-14;
 
 bool ZaehltFuerInnenRand(std::uint8_t art)
@@ -96,6 +96,10 @@ public:
     // constant added is a solution too). They become fixed.
     int OhneHaltFestlegen()
     {
+        // Free cells alone always reach a fixed one: the border holds every region of them.
+        if (std::none_of(g.Typen.begin(), g.Typen.end(),
+                [](std::uint8_t t) { return t == GleichungsGitter::Rand; }))
+            return 0;
         std::vector<std::uint8_t> besucht(g.Typen.size(), 0);
         std::vector<int> stapel;
         std::vector<int> region;
@@ -144,11 +148,17 @@ public:
         for (int i = 0; i < static_cast<int>(r.size()); ++i) {
             if (!g.Unbekannt(i))
                 continue;
-            const bool frei = g.Typen[i] == GleichungsGitter::Frei;
+            if (g.Typen[i] == GleichungsGitter::Frei) {
+                const double* o = werte.data() + i - g.Nx;
+                const double* u = werte.data() + i + g.Nx;
+                r[i] = o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1]
+                    - 8.0 * werte[i];
+                continue;
+            }
             double s = 0;
             for (int k = 0; k < 9; ++k) {
                 const int j = i + g.Versatz(k);
-                if (k != 4 && (frei || ZaehltFuerInnenRand(arten[j])))
+                if (k != 4 && ZaehltFuerInnenRand(arten[j]))
                     s += werte[j];
             }
             r[i] = s - g.Diag(i) * werte[i];
@@ -164,19 +174,28 @@ public:
         return m;
     }
 
+    // 1 / diagonal on the unknowns, 0 elsewhere.
+    void KehrwerteBilden()
+    {
+        kehrDiag.assign(g.Typen.size(), 0.0);
+        for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
+            if (g.Unbekannt(static_cast<int>(i)))
+                kehrDiag[i] = 1.0 / g.Diag(static_cast<int>(i));
+        }
+    }
+
     double GroessteAenderung(const std::vector<double>& r) const
     {
         double m = 0;
-        for (int i = 0; i < static_cast<int>(r.size()); ++i) {
-            if (g.Unbekannt(i))
-                m = std::max(m, std::abs(r[i]) / g.Diag(i));
-        }
+        for (std::size_t i = 0; i < r.size(); ++i)
+            m = std::max(m, std::abs(r[i]) * kehrDiag[i]);
         return m;
     }
 
     GleichungsGitter g;
     std::vector<double> werte;
     std::vector<std::uint8_t> arten;
+    std::vector<double> kehrDiag;
 
 private:
     bool Gekoppelt(int i, int k, int j) const
@@ -212,6 +231,7 @@ DirektErgebnis DirektLoesen(TRaster& raster)
 
     Aufbau aufbau(raster, nx, ny);
     ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
+    aufbau.KehrwerteBilden();
     const GleichungsGitter& g = aufbau.g;
     const double toleranz = std::max(ToleranzAbsolut, ToleranzRelativ * aufbau.Skala());
 
@@ -237,12 +257,14 @@ DirektErgebnis DirektLoesen(TRaster& raster)
             if (!(pq > 0) || !(rz > 0))
                 break;
             const double alpha = rz / pq;
+            double groesste = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 x[i] += alpha * p[i];
                 r[i] -= alpha * q[i];
+                groesste = std::max(groesste, std::abs(r[i]) * aufbau.kehrDiag[i]);
             }
             ++ergebnis.Schritte;
-            if (aufbau.GroessteAenderung(r) <= toleranz)
+            if (groesste <= toleranz)
                 break;
             vorkonditionierer.Anwenden(r.data(), z.data());
             const double rzNeu = Skalar(r, z);

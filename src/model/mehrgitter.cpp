@@ -8,7 +8,8 @@ namespace dachvis {
 
 namespace {
 
-// Gauss-Seidel sweeps before and after each coarse correction.
+// Gauss-Seidel sweeps before and after each coarse correction on the coarse levels; the
+// finest level makes one each way.
 constexpr int Glaettungen = 1;
 // A level with at most this many unknowns is not coarsened further.
 constexpr int GrobsteUnbekannte = 100;
@@ -21,6 +22,42 @@ constexpr int GrobGlaettungen = 8;
 constexpr int MaskenBit(int k)
 {
     return k < 4 ? k : k - 1;
+}
+
+// Visits the interior points (1 ... nx - 2, 1 ... ny - 2) as lexicographic Gauss-Seidel does,
+// forward or backward, but two rows at once, the second two columns behind: every point then
+// sees exactly the neighbours it would see row by row, while the two rows form independent
+// chains of dependencies that the processor can overlap.
+template <class Punkt> void GaussSeidelFolge(bool vorwaerts, int nx, int ny, Punkt punkt)
+{
+    const int letzte = nx - 2;
+    if (vorwaerts) {
+        int y = 1;
+        for (; y + 1 <= ny - 2; y += 2) {
+            for (int s = 1; s <= letzte + 2; ++s) {
+                if (s <= letzte)
+                    punkt(s + nx * y);
+                if (s >= 3)
+                    punkt(s - 2 + nx * (y + 1));
+            }
+        }
+        for (; y <= ny - 2; ++y)
+            for (int x = 1; x <= letzte; ++x)
+                punkt(x + nx * y);
+        return;
+    }
+    int y = ny - 2;
+    for (; y - 1 >= 1; y -= 2) {
+        for (int s = letzte; s >= -1; --s) {
+            if (s >= 1)
+                punkt(s + nx * y);
+            if (s <= letzte - 2)
+                punkt(s + 2 + nx * (y - 1));
+        }
+    }
+    for (; y >= 1; --y)
+        for (int x = letzte; x >= 1; --x)
+            punkt(x + nx * y);
 }
 
 // Bilinear interpolation: the coarse points a fine coordinate takes its value from.
@@ -60,7 +97,6 @@ GleichungsGitter::GleichungsGitter(int nx, int ny)
 
 void GleichungsGitter::Anwenden(const double* v, double* q) const
 {
-    std::fill(q, q + Typen.size(), 0.0);
     for (int y = 1; y < Ny - 1; ++y) {
         for (int x = 1; x < Nx - 1; ++x) {
             const int i = x + Nx * y;
@@ -89,6 +125,7 @@ struct VZyklus::Ebene
     // The stencil is the box stencil and all eight neighbours are unknowns.
     std::vector<std::uint8_t> Schlicht;
     std::vector<std::array<double, 9>> A;
+    std::vector<double> KehrDiag;
     std::vector<double> X;
     std::vector<double> B;
     std::vector<double> R;
@@ -101,42 +138,35 @@ struct VZyklus::Ebene
 
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
 
+    // Most points of a coarse level lie in plain regions, where the box stencil needs no
+    // coefficients; the others divide by their own diagonal.
+    double Nachbarn(int i) const
+    {
+        const double* o = X.data() + i - Nx;
+        const double* u = X.data() + i + Nx;
+        if (Schlicht[i])
+            return o[-1] + o[0] + o[1] + X[i - 1] + X[i + 1] + u[-1] + u[0] + u[1];
+        const std::array<double, 9>& a = A[i];
+        return -(a[0] * o[-1] + a[1] * o[0] + a[2] * o[1] + a[3] * X[i - 1] + a[5] * X[i + 1]
+            + a[6] * u[-1] + a[7] * u[0] + a[8] * u[1]);
+    }
+
     void Glaetten(bool vorwaerts)
     {
         const auto punkt = [&](int i) {
-            if (!Aktiv[i])
-                return;
-            const std::array<double, 9>& a = A[i];
-            double s = B[i];
-            for (int k = 0; k < 9; ++k) {
-                if (k != 4)
-                    s -= a[k] * X[i + Versatz(k)];
-            }
-            X[i] = s / a[4];
+            if (Aktiv[i])
+                X[i] = (B[i] + Nachbarn(i)) * KehrDiag[i];
         };
-        if (vorwaerts) {
-            for (int y = 1; y < Ny - 1; ++y)
-                for (int x = 1; x < Nx - 1; ++x)
-                    punkt(x + Nx * y);
-            return;
-        }
-        for (int y = Ny - 2; y >= 1; --y)
-            for (int x = Nx - 2; x >= 1; --x)
-                punkt(x + Nx * y);
+        GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
     }
 
     void Rest()
     {
-        std::fill(R.begin(), R.end(), 0.0);
         for (int y = 1; y < Ny - 1; ++y) {
             for (int x = 1; x < Nx - 1; ++x) {
                 const int i = x + Nx * y;
-                if (!Aktiv[i])
-                    continue;
-                double s = B[i];
-                for (int k = 0; k < 9; ++k)
-                    s -= A[i][k] * X[i + Versatz(k)];
-                R[i] = s;
+                if (Aktiv[i])
+                    R[i] = B[i] + Nachbarn(i) - A[i][4] * X[i];
             }
         }
     }
@@ -342,9 +372,12 @@ template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fe
             grob->A[j][8 - k] = mittel;
         }
     }
+    grob->KehrDiag.assign(n, 0.0);
     for (int i = 0; i < static_cast<int>(n); ++i) {
-        if (grob->Aktiv[i])
-            grob->Schlicht[i] = grob->A[i] == SchlichtStern;
+        if (!grob->Aktiv[i])
+            continue;
+        grob->Schlicht[i] = grob->A[i] == SchlichtStern;
+        grob->KehrDiag[i] = 1.0 / grob->A[i][4];
     }
     return grob;
 }
@@ -366,23 +399,27 @@ void Beschraenken(const double* r, int nx, VZyklus::Ebene& grob)
     }
 }
 
-// x += P X on the fine unknowns.
-template <class Unbekannt>
-void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, Unbekannt unbekannt, double* x)
+// x += P X on the fine unknowns (unbekannt nonzero). The coarse values are first interpolated
+// along the columns into one row, then along the row.
+void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_t* unbekannt,
+    double* x, std::vector<double>& zeile)
 {
+    zeile.resize(static_cast<std::size_t>(grob.Nx));
     for (int fy = 1; fy < ny - 1; ++fy) {
-        const Eltern ey = ElternVon(fy);
+        const double* oben = grob.X.data() + grob.Nx * (fy / 2);
+        if (fy % 2 == 0) {
+            std::copy(oben, oben + grob.Nx, zeile.begin());
+        } else {
+            const double* unten = oben + grob.Nx;
+            for (int cx = 0; cx < grob.Nx; ++cx)
+                zeile[cx] = 0.5 * (oben[cx] + unten[cx]);
+        }
+        double* xz = x + nx * fy;
+        const std::uint8_t* uz = unbekannt + nx * fy;
         for (int fx = 1; fx < nx - 1; ++fx) {
-            const int f = fx + nx * fy;
-            if (!unbekannt(f))
-                continue;
-            const Eltern ex = ElternVon(fx);
-            double s = 0;
-            for (int py = 0; py < ey.Anzahl; ++py)
-                for (int px = 0; px < ex.Anzahl; ++px)
-                    s += ex.Gewicht[px] * ey.Gewicht[py]
-                        * grob.X[ex.Punkt[px] + grob.Nx * ey.Punkt[py]];
-            x[f] += s;
+            const double s
+                = fx % 2 == 0 ? zeile[fx / 2] : 0.5 * (zeile[(fx - 1) / 2] + zeile[(fx + 1) / 2]);
+            xz[fx] += uz[fx] ? s : 0.0;
         }
     }
 }
@@ -417,16 +454,58 @@ int VZyklus::Ebenen() const
     return static_cast<int>(grob_.size()) + 1;
 }
 
-void VZyklus::FeinGlaetten(bool vorwaerts, const double* b, double* x) const
+void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
+{
+    // Forward Gauss-Seidel from x = 0: only the neighbours above and to the left have values
+    // yet. Afterwards each row's residual is what its neighbours below and to the right have
+    // gained since, which the second pass collects. The sums add the newest value last, so
+    // that the chain from one cell to the next is one addition and one multiplication long.
+    const GleichungsGitter& g = fein_;
+    const int nx = g.Nx;
+    GaussSeidelFolge(true, nx, g.Ny, [&](int i) {
+        const std::uint8_t typ = g.Typen[i];
+        if (typ == GleichungsGitter::Frei) {
+            const double* o = x + i - nx;
+            x[i] = 0.125 * ((b[i] + o[-1] + o[0] + o[1]) + x[i - 1]);
+        } else if (typ == GleichungsGitter::Rand) {
+            double s = b[i];
+            for (int k = 0; k < 4; ++k) {
+                if (g.Maske[i] >> MaskenBit(k) & 1)
+                    s += x[i + g.Versatz(k)];
+            }
+            x[i] = s / g.Diagonale[i];
+        }
+    });
+    for (int y = 1; y < g.Ny - 1; ++y) {
+        for (int xx = 1; xx < nx - 1; ++xx) {
+            const int i = xx + nx * y;
+            const std::uint8_t typ = g.Typen[i];
+            if (typ == GleichungsGitter::Frei) {
+                const double* u = x + i + nx;
+                rest[i] = x[i + 1] + u[-1] + u[0] + u[1];
+            } else if (typ == GleichungsGitter::Rand) {
+                double s = 0;
+                for (int k = 5; k < 9; ++k) {
+                    if (g.Maske[i] >> MaskenBit(k) & 1)
+                        s += x[i + g.Versatz(k)];
+                }
+                rest[i] = s;
+            }
+        }
+    }
+}
+
+void VZyklus::Rueckwaerts(const double* b, double* x) const
 {
     const GleichungsGitter& g = fein_;
     const int nx = g.Nx;
-    const auto punkt = [&](int i) {
+    GaussSeidelFolge(false, nx, g.Ny, [&](int i) {
         const std::uint8_t typ = g.Typen[i];
         if (typ == GleichungsGitter::Frei) {
             const double* o = x + i - nx;
             const double* u = x + i + nx;
-            x[i] = 0.125 * (b[i] + o[-1] + o[0] + o[1] + x[i - 1] + x[i + 1] + u[-1] + u[0] + u[1]);
+            x[i] = 0.125
+                * ((b[i] + o[-1] + o[0] + o[1] + x[i - 1] + u[-1] + u[0] + u[1]) + x[i + 1]);
         } else if (typ == GleichungsGitter::Rand) {
             double s = b[i];
             for (int k = 0; k < 9; ++k) {
@@ -435,38 +514,20 @@ void VZyklus::FeinGlaetten(bool vorwaerts, const double* b, double* x) const
             }
             x[i] = s / g.Diagonale[i];
         }
-    };
-    if (vorwaerts) {
-        for (int y = 1; y < g.Ny - 1; ++y)
-            for (int xx = 1; xx < nx - 1; ++xx)
-                punkt(xx + nx * y);
-        return;
-    }
-    for (int y = g.Ny - 2; y >= 1; --y)
-        for (int xx = nx - 2; xx >= 1; --xx)
-            punkt(xx + nx * y);
+    });
 }
 
 void VZyklus::Anwenden(const double* r, double* z)
 {
-    const std::size_t n = fein_.Typen.size();
-    std::fill(z, z + n, 0.0);
-    if (grob_.empty()) {
-        FeinGlaetten(true, r, z);
-        FeinGlaetten(false, r, z);
-        return;
+    // z holds 0 off the unknowns from its owner, and the first pass reads no value of the
+    // last call: nothing needs clearing.
+    VorwaertsVonNull(r, z, feinRest_.data());
+    if (!grob_.empty()) {
+        Beschraenken(feinRest_.data(), fein_.Nx, *grob_[0]);
+        Zyklus(0);
+        Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
     }
-    for (int s = 0; s < Glaettungen; ++s)
-        FeinGlaetten(true, r, z);
-    fein_.Anwenden(z, feinRest_.data());
-    for (std::size_t i = 0; i < n; ++i)
-        feinRest_[i] = r[i] - feinRest_[i];
-    Beschraenken(feinRest_.data(), fein_.Nx, *grob_[0]);
-    Zyklus(0);
-    Interpolieren(
-        *grob_[0], fein_.Nx, fein_.Ny, [&](int i) { return fein_.Unbekannt(i); }, z);
-    for (int s = 0; s < Glaettungen; ++s)
-        FeinGlaetten(false, r, z);
+    Rueckwaerts(r, z);
 }
 
 void VZyklus::Zyklus(std::size_t l)
@@ -483,8 +544,7 @@ void VZyklus::Zyklus(std::size_t l)
     Ebene& grob = *grob_[l + 1];
     Beschraenken(e.R.data(), e.Nx, grob);
     Zyklus(l + 1);
-    Interpolieren(
-        grob, e.Nx, e.Ny, [&](int i) { return e.Aktiv[i] != 0; }, e.X.data());
+    Interpolieren(grob, e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
     for (int s = 0; s < Glaettungen; ++s)
         e.Glaetten(false);
 }

@@ -39,7 +39,8 @@ struct GleichungsGitter
     bool Unbekannt(int i) const { return Typen[i] != Fest; }
     double Diag(int i) const { return Typen[i] == Frei ? 8.0 : Diagonale[i]; }
 
-    // q = A v on the unknowns, 0 elsewhere. v must be 0 on every cell that is not an unknown.
+    // q = A v on the unknowns; q is not written elsewhere. v must be 0 on every cell that is
+    // not an unknown.
     void Anwenden(const double* v, double* q) const;
 };
 
@@ -55,7 +56,8 @@ public:
     VZyklus(const VZyklus&) = delete;
     VZyklus& operator=(const VZyklus&) = delete;
 
-    // z = M r; r and z hold one value per cell of the finest level and are 0 off the unknowns.
+    // z = M r; r and z hold one value per cell of the finest level and must be 0 off the
+    // unknowns (z stays so).
     void Anwenden(const double* r, double* z);
 
     int Ebenen() const;
@@ -64,10 +66,12 @@ public:
 
 private:
     void Zyklus(std::size_t l);
-    void FeinGlaetten(bool vorwaerts, const double* b, double* x) const;
+    void VorwaertsVonNull(const double* b, double* x, double* rest) const;
+    void Rueckwaerts(const double* b, double* x) const;
 
     const GleichungsGitter& fein_;
     std::vector<double> feinRest_;
+    std::vector<double> zeile_;
     std::vector<std::unique_ptr<Ebene>> grob_;
 };
 
