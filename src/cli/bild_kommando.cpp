@@ -4,9 +4,11 @@
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
 #include "display/feld_bild.h"
+#include "analyse/werte_tabelle.h"
 #include "display/jpeg_datei.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
+#include "model/direkt_loesung.h"
 #include "model/einstellungen.h"
 #include "model/init_raster.h"
 #include "model/kern_felder.h"
@@ -28,7 +30,8 @@ namespace {
 
 constexpr const char* Aufruf
     = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--rechnen] "
-      "[--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] --aus DATEI.bmp|.jpg";
+      "[--direkt] [--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] "
+      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv]";
 
 bool IstZiffernfolge(std::string_view text)
 {
@@ -96,12 +99,16 @@ std::string HilfeText()
           "  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)\n"
           "  --par DATEI          Störungen laden und ins Raster einbrennen\n"
           "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
+          "  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;\n"
+          "                       --rechnen oder --iterationen rechnen danach von dort weiter\n"
           "  --iterationen N      Neuberechnung mit höchstens N Iterationen\n"
           "  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise\n"
           "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
           "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
           "  --raster             Meterraster einzeichnen\n"
           "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
+          "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
+          "                       (--aus, --werte oder beide)\n"
           "  --hilfe              diese Hilfe\n";
 }
 
@@ -154,6 +161,10 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             auftrag.Rechnen = true;
             continue;
         }
+        if (option == "--direkt") {
+            auftrag.Direkt = true;
+            continue;
+        }
         if (option == "--zufall") {
             auftrag.Zufall = true;
             continue;
@@ -167,7 +178,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             continue;
         }
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
-            || option == "--iterationen" || option == "--groesse" || option == "--aus";
+            || option == "--iterationen" || option == "--groesse" || option == "--aus"
+            || option == "--werte";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -179,6 +191,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             auftrag.IniAngegeben = true;
         } else if (option == "--par") {
             auftrag.Par = wert;
+        } else if (option == "--werte") {
+            auftrag.Werte = wert;
         } else if (option == "--punkte") {
             const auto paar = PaarTeilen(wert);
             if (!paar || !IstGanzzahlText(paar->first) || !IstGanzzahlText(paar->second))
@@ -204,8 +218,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             ausGegeben = true;
         }
     }
-    if (!ausGegeben)
-        return fehler("--aus fehlt");
+    if (!ausGegeben && !auftrag.Werte)
+        return fehler("--aus oder --werte fehlt");
     return auftrag;
 }
 
@@ -231,8 +245,15 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
             modell.Dach.APunktHor, modell.Dach.APunktVer);
     }
 
+    std::optional<std::string> status;
+    if (auftrag.Direkt) {
+        const double start = LaufzeitSekunden();
+        DirektLoesen(modell.Raster());
+        const double dauer = LaufzeitSekunden() - start;
+        status = DirektText(dauer, SweepAbweichung(modell.Raster()), ".");
+    }
     if (!auftrag.Rechnen && !auftrag.Iterationen)
-        return std::nullopt;
+        return status;
     KommandoUmgebung umgebung(auftrag.Zufall);
     RechenOptionen optionen;
     if (!auftrag.Einfach)
@@ -272,19 +293,29 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     if (status)
         aus << *status << "\n";
 
-    SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
-    FeldBild bild;
-    bild.FeldZeichnen(modell.Raster(), farben, canvas);
-    if (auftrag.Raster)
-        MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
+    if (!auftrag.Aus.empty()) {
+        SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
+        FeldBild bild;
+        bild.FeldZeichnen(modell.Raster(), farben, canvas);
+        if (auftrag.Raster)
+            MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
 
-    const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
-        ? JpegSchreiben(auftrag.Aus, canvas.Bild())
-        : BmpSchreiben(auftrag.Aus, canvas.Bild());
-    if (schreibFehler) {
-        fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": " << *schreibFehler
-               << "\n";
-        return ExitDateiFehler;
+        const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
+            ? JpegSchreiben(auftrag.Aus, canvas.Bild())
+            : BmpSchreiben(auftrag.Aus, canvas.Bild());
+        if (schreibFehler) {
+            fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": "
+                   << *schreibFehler << "\n";
+            return ExitDateiFehler;
+        }
+    }
+    if (auftrag.Werte) {
+        if (const auto werteFehler
+            = WerteTabelleSchreiben(*auftrag.Werte, modell.Raster(), modell.Dach)) {
+            fehler << "Werte nicht gespeichert: " << auftrag.Werte->string() << ": "
+                   << *werteFehler << "\n";
+            return ExitDateiFehler;
+        }
     }
     return ExitOk;
 }

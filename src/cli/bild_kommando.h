@@ -40,14 +40,19 @@ struct BildAuftrag
     // Typed into the iteration-limit field; the solver runs when this or Rechnen is given.
     std::optional<std::string> Iterationen;
     bool Rechnen = false;
+    // Solves directly after start-up and burning; a run asked for above continues from there.
+    bool Direkt = false;
     bool Zufall = false;
     // The plain row-by-row sweep instead of the fast one: same result, for comparing speed.
     bool Einfach = false;
     bool Raster = false;
     int Breite = 611;
     int Hoehe = 522;
+    // No picture when empty: --werte alone is an output too.
     std::filesystem::path Aus;
     BildFormat Format = BildFormat::Bmp;
+    // The value table of the final grid.
+    std::optional<std::filesystem::path> Werte;
 };
 
 struct HilfeGewuenscht
@@ -76,7 +81,8 @@ class TStoerungsListe;
 // Builds the grid of an order in modell as the window program would: start-up from the
 // settings, the typed resolution and iteration limit, the disturbances burnt in as leaving the
 // edit mode does, and the solver when asked for. farben gets the settings' colour scheme.
-// Returns the solver's final status text, or nothing when it did not run.
+// Returns the final status text of the solver or of the direct solve, whichever ran last, or
+// nothing when neither ran.
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben);
 
