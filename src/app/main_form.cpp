@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/berechnung_extras.h"
 #include "app/extras_menu.h"
 #include "app/knopf_bilder.h"
 #include "app/main_form_teile.h"
@@ -179,6 +180,7 @@ void TMainForm::WerkzeugleisteAufbauen()
     AboutBtn->setFocusPolicy(Qt::NoFocus);
 
     Extras = new ExtrasMenu(ToolPanel, this);
+    new BerechnungExtras(*this);
 }
 
 void TMainForm::EinstellSpalteAufbauen()
