@@ -35,6 +35,7 @@ PING_FRIST = 10.0
 RECHEN_FRIST = 600.0
 BILDSCHIRM = (1280, 1024)
 HAUPTTITEL = "Widerstandverlauf"
+LSAN_AUSNAHMEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "soak-lsan.supp")
 
 # The driver's own window manager set-up: one desktop, a close box as the only button, no
 # key bindings and no root menu (which could start programs or end the session).
@@ -48,9 +49,6 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
   <mouse>
     <dragThreshold>3</dragThreshold>
     <doubleClickTime>400</doubleClickTime>
-    <context name="Frame">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
     <context name="Client">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
       <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
@@ -215,6 +213,7 @@ class Programm:
             # terminated (legal, and not ours).
             "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+            "LSAN_OPTIONS": "print_suppressions=0:suppressions=" + LSAN_AUSNAHMEN,
         }
         self.prozess = subprocess.Popen(
             ["unshare", "-m", "--propagation", "private", "/bin/sh", "-c", SANDKASTEN,
@@ -250,6 +249,8 @@ class Treiber:
         self.ping_nummer = 0
         self.atome = {}
         self.zusatz_tasten = {}
+        # How many actions met which window on top: shows what a run has reached.
+        self.oben = {}
         self.umlaute_belegen()
 
     def atom(self, name):
@@ -477,6 +478,9 @@ class Treiber:
         aufklapper = self.aufklapper()
         knopf = gewichtet(r, [(1, 70), (3, 20), (2, 10)])
         x, y, wo = self.ziel(r, fenster, aufklapper)
+        oben = "Menü/Liste" if aufklapper else (fenster[-1][2].strip() or "(ohne Titel)"
+                                                  if fenster else "(kein Fenster)")
+        self.oben[oben] = self.oben.get(oben, 0) + 1
         x = min(max(x, 0), BILDSCHIRM[0] - 1)
         y = min(max(y, 0), BILDSCHIRM[1] - 1)
         text = "%s %s (%d,%d)" % (art, wo, x, y)
@@ -776,6 +780,8 @@ def main():
         raise
     for nummer, art in soak.bekannt:
         print("soak: bekannter Befund nach Aktion %d: %s" % (nummer, art))
+    print("soak: oben lag: " + ", ".join("%s %d" % (name, anzahl) for name, anzahl in
+                                         sorted(soak.treiber.oben.items(), key=lambda e: -e[1])))
     print("soak: %d Aktionen in %d s, Seed %d, %d Programmstarts, %d bekannte Befunde"
           % (soak.aktionen, dauer, seed, soak.starts, len(soak.bekannt)))
     soak.beenden(behalten=False)
