@@ -251,6 +251,8 @@ class Treiber:
         self.zusatz_tasten = {}
         # How many actions met which window on top: shows what a run has reached.
         self.oben = {}
+        self.beginn = time.monotonic()
+        self.malpunkt = None
         self.umlaute_belegen()
 
     def atom(self, name):
@@ -443,6 +445,13 @@ class Treiber:
             return u * BILDSCHIRM[0], v * BILDSCHIRM[1], "Bildschirm"
         _, (x, y, b, h), _ = haupt
         name, (cx, cy, cb, ch) = self.bedienelement(r, b, h)
+        if name == "PaintBox" and self.malpunkt is not None and r.random() < 0.5:
+            # Back to where the last action in the picture went: a box just placed there is
+            # selected, dragged, resized or opened with the right button.
+            mx, my = self.malpunkt
+            return x + mx + (u - 0.5) * 24, y + my + (v - 0.5) * 24, name
+        if name == "PaintBox":
+            self.malpunkt = (cx + u * cb, cy + v * ch)
         return x + cx + u * cb, y + cy + v * ch, name
 
     @staticmethod
@@ -565,7 +574,7 @@ class Treiber:
                 self.schliessen(fenster[-1][0])
             else:
                 text = "schliessen (nicht gedrückt)"
-        self.protokoll.write("%d %s\n" % (nummer, text))
+        self.protokoll.write("%d %.1f %s\n" % (nummer, time.monotonic() - self.beginn, text))
         self.protokoll.flush()
 
 
