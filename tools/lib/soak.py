@@ -717,6 +717,11 @@ class Soak:
         self.bekannt.append((self.aktionen, befund.art))
         print("soak: bekannter Befund nach Aktion %d: %s; neuer Start" % (self.aktionen, befund.art),
               flush=True)
+        with open(self.protokoll_pfad) as datei:
+            letzte = datei.readlines()[-1:]
+        rahmen = [z.strip() for z in befund.text.splitlines() if re.match(r"\s+#[0-3] ", z)]
+        for zeile in letzte + rahmen[:4]:
+            print("  " + zeile.rstrip(), flush=True)
         return True
 
     def laufen(self):
