@@ -20,3 +20,8 @@ pakete_sicherstellen() {
 # qt6-translations-l10n gives the standard dialogs their German buttons.
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev qt6-translations-l10n)
+
+# What tools/soak needs besides the build: the virtual screen and its window manager, Debian's
+# python3 with its X11 binding (input through XTEST, the ping), gdb for the stacks of a hung
+# program, and unshare and mount (util-linux, mount) for the read-only sandbox.
+SOAK_PAKETE=(xvfb openbox python3 python3-xlib gdb util-linux mount)
