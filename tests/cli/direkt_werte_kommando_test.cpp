@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -48,6 +48,30 @@ std::string Lesen(const fs::path& datei)
 {
     std::ifstream strom(datei, std::ios::binary);
     return { std::istreambuf_iterator<char>(strom), std::istreambuf_iterator<char>() };
+}
+
+bool NurZiffern(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "Sofort gelöst  (<ms> ms  Diff = <d>.<dd>)" and a line end.
+bool IstDirektText(std::string_view text)
+{
+    const std::string_view anfang = "Sofort gelöst  (";
+    const std::string_view mitte = " ms  Diff = ";
+    if (text.substr(0, anfang.size()) != anfang || text.size() < anfang.size() + 2
+        || text.substr(text.size() - 2) != ")\n")
+        return false;
+    text = text.substr(anfang.size(), text.size() - anfang.size() - 2);
+    const auto m = text.find(mitte);
+    if (m == std::string_view::npos || !NurZiffern(text.substr(0, m)))
+        return false;
+    const std::string_view diff = text.substr(m + mitte.size());
+    const auto punkt = diff.find('.');
+    return punkt != std::string_view::npos && NurZiffern(diff.substr(0, punkt))
+        && diff.size() == punkt + 3 && NurZiffern(diff.substr(punkt + 1));
 }
 
 struct Zelle
@@ -129,9 +153,7 @@ TEST_F(DirektKommandoTest, DirectSolveWritesTheSteadyStateAsATableWithoutAPictur
 {
     ASSERT_EQ(Ausfuehren({ "--direkt", "--werte", Pfad("werte.csv").string() }), ExitOk)
         << fehlerText_;
-    EXPECT_TRUE(std::regex_match(
-        ausgabe_, std::regex("Sofort gelöst  \\([0-9]+ ms  Diff = [0-9]+\\.[0-9][0-9]\\)\n")))
-        << ausgabe_;
+    EXPECT_TRUE(IstDirektText(ausgabe_)) << ausgabe_;
     EXPECT_EQ(fehlerText_, "");
     EXPECT_EQ(Eintraege(), (std::vector<std::string> { "Dachvis.ini", "werte.csv" }));
 
