@@ -4,7 +4,9 @@
 
 #include "display/farb_tabelle.h"
 #include "model/einstellungen.h"
+#include "model/feld_anzeige.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -46,11 +48,18 @@ struct BildAuftrag
     bool Raster = false;
     int Breite = 611;
     int Hoehe = 522;
+    // Empty when only a report is asked for.
     std::filesystem::path Aus;
     BildFormat Format = BildFormat::Bmp;
+    // The PDF report of the same roof and picture.
+    std::optional<std::filesystem::path> Bericht;
 };
 
 struct HilfeGewuenscht
+{
+};
+
+struct VersionGewuenscht
 {
 };
 
@@ -67,7 +76,7 @@ std::optional<BildFormat> FormatAusEndung(const std::filesystem::path& datei);
 std::optional<std::pair<int, int>> GroesseLesen(const std::string& text);
 
 // The arguments after the program name.
-std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
+std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> ArgumenteLesen(
     std::span<const std::string> argumente);
 
 class DachModell;
@@ -76,9 +85,11 @@ class TStoerungsListe;
 // Builds the grid of an order in modell as the window program would: start-up from the
 // settings, the typed resolution and iteration limit, the disturbances burnt in as leaving the
 // edit mode does, and the solver when asked for. farben gets the settings' colour scheme.
-// Returns the solver's final status text, or nothing when it did not run.
+// Returns the solver's final status text, or nothing when it did not run. feldTexte, when
+// given, gets the number fields' texts as they stand at the end.
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
-    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben);
+    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
+    std::array<std::string, FeldAnzahl>* feldTexte = nullptr);
 
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
 // Returns ExitOk or ExitDateiFehler.
@@ -87,7 +98,10 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
 // The whole command: parse, help, usage errors (ExitAufruf) and BildErstellen.
 int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler);
 
-// The usage text that --hilfe prints.
+// The usage text that --hilfe and --help print.
 std::string HilfeText();
+
+// "dachvis-bild 1.0.0", what --version prints.
+std::string VersionsText();
 
 } // namespace dachvis
