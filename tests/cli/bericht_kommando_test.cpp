@@ -57,11 +57,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(ordner_); }
 
-    // The real program in the folder; standard output and error land in aus_ and fehler_.
+    // The real program in the folder, with no display to talk to; standard output and error
+    // land in aus_ and fehler_.
     int Ausfuehren(const std::string& argumente)
     {
-        const std::string befehl = "cd '" + ordner_.string() + "' && '" DACHVIS_BILD_PROGRAMM "' "
-            + argumente + " >ausgabe.txt 2>fehler.txt";
+        const std::string befehl = "cd '" + ordner_.string()
+            + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" DACHVIS_BILD_PROGRAMM "' " + argumente
+            + " >ausgabe.txt 2>fehler.txt";
         const int status = std::system(befehl.c_str());
         aus_ = test::Lesen(ordner_ / "ausgabe.txt");
         fehler_ = test::Lesen(ordner_ / "fehler.txt");
