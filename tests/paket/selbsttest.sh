@@ -43,7 +43,8 @@ kaputt_machen() {
       "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
     handbuch_fehlt) rm "$baum/usr/share/man/man1/dachvis.1" ;;
     handbuch_lint) printf '.XY unbekannt\n' >>"$baum/usr/share/man/man1/dachvis-bild.1" ;;
-    handbuch_ohne_option) sed -i '/bericht/d' "$baum/usr/share/man/man1/dachvis-bild.1" ;;
+    # Renamed rather than deleted, so that the page stays free of lint.
+    handbuch_ohne_option) sed -i 's/\\-\\-bericht/\\-\\-protokoll/g' "$baum/usr/share/man/man1/dachvis-bild.1" ;;
   esac
 }
 
