@@ -107,6 +107,7 @@ TMainForm::TMainForm(QWidget* parent)
     Anordnen();
     ToolPanelResize();
     Verbinden();
+    BerichtEinrichten();
     FormCreate();
     ShowParam = new TShowParam(this);
 }

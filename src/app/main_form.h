@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -157,6 +158,17 @@ public:
     // The dialog's remembered name and filter entry, as the next showing starts from them.
     const BildDialogWahl& BmpSaveWahl() const { return bmpSaveWahl_; }
 
+    // Report (main_form_bericht.cpp). The final status text of the last run as the status bar
+    // showed it; whatever finishes a calculation sets it.
+    std::string LetzterEndText;
+    QFileDialog* BerichtSaveDialog = nullptr;
+    // Shows the report's save dialog; nothing on cancel. Tests put their own choice here.
+    std::function<std::optional<QString>()> BerichtSaveDialogZeigen;
+    // "Bericht speichern …": the dialog, then the report of what the window shows now.
+    void BerichtSpeichernClick();
+    // Writes the report of what the window shows now; the error text on failure.
+    std::optional<std::string> BerichtSpeichern(const QString& datei);
+
     // Handlers
     void FormCreate();
     void FormActivate();
@@ -249,6 +261,7 @@ private:
     void EinstellSpalteAufbauen();
     void DialogeAufbauen();
     void Verbinden();
+    void BerichtEinrichten();
     void Anordnen();
     void EinstellBreiteSetzen(int breite);
     void FarbSchemaAnzeigen();

@@ -375,6 +375,7 @@ void TMainForm::CalculateBtnClick()
             ~Ende() { --tiefe; }
         } ende { laufTiefe_ };
         Calculate(modell_, *this, optionen);
+        LetzterEndText = StatusBar->PanelText(1).toStdString();
     }
     PaintBox->Invalidate();
     if (laufTiefe_ == 0 && schliessenAngefordert_) {

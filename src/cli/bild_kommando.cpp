@@ -1,5 +1,8 @@
 #include "cli/bild_kommando.h"
 
+#include "analyse/bericht.h"
+#include "analyse/bericht_pdf.h"
+#include "cli/bild_bericht.h"
 #include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
@@ -31,7 +34,7 @@ namespace {
 constexpr const char* Aufruf
     = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--rechnen] "
       "[--direkt] [--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] "
-      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv]";
+      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf]";
 
 bool IstZiffernfolge(std::string_view text)
 {
@@ -80,6 +83,14 @@ private:
     bool zufall_ = false;
 };
 
+bool IstPdfName(const std::filesystem::path& datei)
+{
+    std::string endung = datei.extension().string();
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return endung == ".pdf";
+}
+
 bool DateiLesbar(const std::filesystem::path& datei)
 {
     std::error_code fehler;
@@ -108,8 +119,15 @@ std::string HilfeText()
           "  --raster             Meterraster einzeichnen\n"
           "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
           "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
-          "                       (--aus, --werte oder beide)\n"
-          "  --hilfe              diese Hilfe\n";
+          "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
+          "                       (mindestens eine Ausgabe: --aus, --werte oder --bericht)\n"
+          "  --version            Version des Programms\n"
+          "  --hilfe, --help      diese Hilfe\n";
+}
+
+std::string VersionsText()
+{
+    return std::string("dachvis-bild ") + DACHVIS_VERSION + "\n";
 }
 
 std::optional<BildFormat> FormatAusEndung(const std::filesystem::path& datei)
@@ -146,7 +164,7 @@ std::optional<std::pair<int, int>> GroesseLesen(const std::string& text)
     return std::pair { *breite, *hoehe };
 }
 
-std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
+std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> ArgumenteLesen(
     std::span<const std::string> argumente)
 {
     BildAuftrag auftrag;
@@ -155,8 +173,10 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& option = argumente[i];
-        if (option == "--hilfe")
+        if (option == "--hilfe" || option == "--help")
             return HilfeGewuenscht {};
+        if (option == "--version")
+            return VersionGewuenscht {};
         if (option == "--rechnen") {
             auftrag.Rechnen = true;
             continue;
@@ -179,7 +199,7 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
         }
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
             || option == "--iterationen" || option == "--groesse" || option == "--aus"
-            || option == "--werte";
+            || option == "--werte" || option == "--bericht";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -209,6 +229,10 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
                 return fehler("ungültige Bildgröße " + wert);
             auftrag.Breite = groesse->first;
             auftrag.Hoehe = groesse->second;
+        } else if (option == "--bericht") {
+            if (!IstPdfName(wert))
+                return fehler("der Bericht muss auf .pdf enden: " + wert);
+            auftrag.Bericht = wert;
         } else {
             const auto format = FormatAusEndung(wert);
             if (!format)
@@ -218,13 +242,14 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             ausGegeben = true;
         }
     }
-    if (!ausGegeben && !auftrag.Werte)
-        return fehler("--aus oder --werte fehlt");
+    if (!ausGegeben && !auftrag.Werte && !auftrag.Bericht)
+        return fehler("--aus, --werte oder --bericht fehlt");
     return auftrag;
 }
 
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
-    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben)
+    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
+    std::array<std::string, FeldAnzahl>* feldTexte)
 {
     KernFelder felder(modell);
     Starten(modell, felder, werte, [&] { SetFarbSchema(farben, modell.FarbSchema); });
@@ -245,6 +270,11 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
             modell.Dach.APunktHor, modell.Dach.APunktVer);
     }
 
+    const auto texteMerken = [&] {
+        if (feldTexte)
+            for (int f = 0; f < FeldAnzahl; ++f)
+                (*feldTexte)[static_cast<std::size_t>(f)] = felder.Text(static_cast<Feld>(f));
+    };
     std::optional<std::string> status;
     if (auftrag.Direkt) {
         const double start = LaufzeitSekunden();
@@ -252,13 +282,16 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
         const double dauer = LaufzeitSekunden() - start;
         status = DirektText(dauer, SweepAbweichung(modell.Raster()), ".");
     }
-    if (!auftrag.Rechnen && !auftrag.Iterationen)
+    if (!auftrag.Rechnen && !auftrag.Iterationen) {
+        texteMerken();
         return status;
+    }
     KommandoUmgebung umgebung(auftrag.Zufall);
     RechenOptionen optionen;
     if (!auftrag.Einfach)
         optionen.Schnell = &modell.Schnell();
     Calculate(modell, umgebung, optionen);
+    texteMerken();
     return umgebung.Status;
 }
 
@@ -288,18 +321,20 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
 
     DachModell modell;
     TFarbTabelle farben {};
+    std::array<std::string, FeldAnzahl> feldTexte;
     const std::optional<std::string> status = ModellAufbauen(auftrag,
-        EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben);
+        EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben,
+        &feldTexte);
     if (status)
         aus << *status << "\n";
 
-    if (!auftrag.Aus.empty()) {
-        SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
-        FeldBild bild;
-        bild.FeldZeichnen(modell.Raster(), farben, canvas);
-        if (auftrag.Raster)
-            MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
+    SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
+    FeldBild bild;
+    bild.FeldZeichnen(modell.Raster(), farben, canvas);
+    if (auftrag.Raster)
+        MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
 
+    if (!auftrag.Aus.empty()) {
         const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
             ? JpegSchreiben(auftrag.Aus, canvas.Bild())
             : BmpSchreiben(auftrag.Aus, canvas.Bild());
@@ -317,6 +352,15 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
     }
+    if (auftrag.Bericht) {
+        const TBericht bericht = KommandoBericht(auftrag, modell, farben, feldTexte,
+            auftrag.Par ? &stoerungen : nullptr, status, canvas.Bild());
+        if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
+            fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
+                   << *berichtFehler << "\n";
+            return ExitDateiFehler;
+        }
+    }
     return ExitOk;
 }
 
@@ -325,6 +369,10 @@ int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std:
     const auto gelesen = ArgumenteLesen(argumente);
     if (std::holds_alternative<HilfeGewuenscht>(gelesen)) {
         aus << HilfeText();
+        return ExitOk;
+    }
+    if (std::holds_alternative<VersionGewuenscht>(gelesen)) {
+        aus << VersionsText();
         return ExitOk;
     }
     if (const auto* aufrufFehler = std::get_if<AufrufFehler>(&gelesen)) {

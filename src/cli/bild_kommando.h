@@ -4,7 +4,9 @@
 
 #include "display/farb_tabelle.h"
 #include "model/einstellungen.h"
+#include "model/feld_anzeige.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -48,14 +50,20 @@ struct BildAuftrag
     bool Raster = false;
     int Breite = 611;
     int Hoehe = 522;
-    // No picture when empty: --werte alone is an output too.
+    // Empty when no picture is asked for: --werte and --bericht are outputs too.
     std::filesystem::path Aus;
     BildFormat Format = BildFormat::Bmp;
     // The value table of the final grid.
     std::optional<std::filesystem::path> Werte;
+    // The PDF report of the same roof and picture.
+    std::optional<std::filesystem::path> Bericht;
 };
 
 struct HilfeGewuenscht
+{
+};
+
+struct VersionGewuenscht
 {
 };
 
@@ -72,7 +80,7 @@ std::optional<BildFormat> FormatAusEndung(const std::filesystem::path& datei);
 std::optional<std::pair<int, int>> GroesseLesen(const std::string& text);
 
 // The arguments after the program name.
-std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
+std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> ArgumenteLesen(
     std::span<const std::string> argumente);
 
 class DachModell;
@@ -82,9 +90,11 @@ class TStoerungsListe;
 // settings, the typed resolution and iteration limit, the disturbances burnt in as leaving the
 // edit mode does, and the solver when asked for. farben gets the settings' colour scheme.
 // Returns the final status text of the solver or of the direct solve, whichever ran last, or
-// nothing when neither ran.
+// nothing when neither ran. feldTexte, when given, gets the number fields' texts as they stand
+// at the end.
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
-    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben);
+    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
+    std::array<std::string, FeldAnzahl>* feldTexte = nullptr);
 
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
 // Returns ExitOk or ExitDateiFehler.
@@ -93,7 +103,10 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
 // The whole command: parse, help, usage errors (ExitAufruf) and BildErstellen.
 int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler);
 
-// The usage text that --hilfe prints.
+// The usage text that --hilfe and --help print.
 std::string HilfeText();
+
+// "dachvis-bild 1.0.0", what --version prints.
+std::string VersionsText();
 
 } // namespace dachvis

@@ -62,6 +62,56 @@ else
   grep -qx 'Type=Application' "$eintrag" || mangel "Desktop-Eintrag ist keine Anwendung"
 fi
 
+# The AppStream entry: valid, and naming what the package really installs.
+metainfo=$wurzel/usr/share/metainfo/org.example.dachvis.metainfo.xml
+if [ ! -f "$metainfo" ]; then
+  mangel "AppStream-Eintrag usr/share/metainfo/org.example.dachvis.metainfo.xml fehlt"
+else
+  # No network: the check must give the same answer on a build machine without one.
+  appstreamcli validate --no-net "$metainfo" >&2 || mangel "appstreamcli validate lehnt den AppStream-Eintrag ab"
+  starter=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+  [ -n "$starter" ] && [ -f "$wurzel/usr/share/applications/$starter" ] \
+    || mangel "AppStream-Eintrag startet keinen Desktop-Eintrag des Pakets: '$starter'"
+  for name in dachvis dachvis-bild; do
+    grep -q "<binary>$name</binary>" "$metainfo" || mangel "AppStream-Eintrag nennt $name nicht"
+    [ -x "$wurzel/usr/bin/$name" ] || mangel "AppStream-Eintrag nennt usr/bin/$name, das fehlt"
+  done
+  grep -q '<mediatype>application/x-dachvis-szenario</mediatype>' "$metainfo" \
+    || mangel "AppStream-Eintrag nennt den Szenario-Typ nicht"
+fi
+
+# The manual pages: present, free of lint, and dachvis-bild's page describes every option its
+# own help names.
+for name in dachvis dachvis-bild; do
+  seite=$wurzel/usr/share/man/man1/$name.1
+  [ -f "$seite.gz" ] && seite=$seite.gz
+  if [ ! -f "$seite" ]; then
+    mangel "Handbuchseite $name(1) fehlt"
+    continue
+  fi
+  zcat -f "$seite" | mandoc -T lint -W warning >&2 || mangel "mandoc -T lint beanstandet $name(1)"
+done
+bild=$wurzel/usr/bin/dachvis-bild
+seite=$wurzel/usr/share/man/man1/dachvis-bild.1
+[ -f "$seite.gz" ] && seite=$seite.gz
+if [ -x "$bild" ] && [ -f "$seite" ]; then
+  # mandoc marks bold by overstriking; only the letters count here.
+  text=$(zcat -f "$seite" | mandoc -T ascii | sed 's/.\x08//g')
+  optionen=$("$bild" --help | grep -o -- '--[a-z]*' | sort -u)
+  [ -n "$optionen" ] || mangel "dachvis-bild --help nennt keine Optionen"
+  for option in $optionen; do
+    grep -q -- "$option" <<<"$text" || mangel "dachvis-bild(1) beschreibt $option nicht"
+  done
+fi
+
+# Both programs tell their version without a window.
+version=$(dpkg-deb -f "$paket" Version 2>/dev/null)
+for name in dachvis dachvis-bild; do
+  [ -x "$wurzel/usr/bin/$name" ] || continue
+  antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY "$wurzel/usr/bin/$name" --version 2>&1)
+  [ "$antwort" = "$name $version" ] || mangel "$name --version sagt '$antwort', nicht '$name $version'"
+done
+
 # Build artefacts have no place on a user's machine.
 statisch=$(find "$wurzel" -name '*.a' -o -name '*.h' | sed "s|^$wurzel||")
 [ -n "$statisch" ] && mangel "Bibliotheken oder Header im Paket: $statisch"
