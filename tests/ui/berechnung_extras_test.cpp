@@ -5,6 +5,7 @@
 #include "app/extras_menu.h"
 #include "app/main_form_teile.h"
 #include "fenster_test.h"
+#include "model/solver.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
 #include "ui_hilfen.h"
@@ -118,8 +119,11 @@ TEST_F(BerechnungExtrasTest, NothingHappensDuringACalculationOrInTheEditMode)
     QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
     EXPECT_TRUE(rechnete);
     EXPECT_FALSE(unterwegs.startsWith(QStringLiteral("Sofort"))) << unterwegs.toStdString();
-    // Only the two sweeps changed the grid, by far less than the solve would.
-    EXPECT_LT(GroessteAenderung(*vorher), 8192);
+    // Only the two sweeps changed the grid.
+    const auto zweiSweeps = std::make_unique<TRaster>(*vorher);
+    for (int k = 0; k < 2; ++k)
+        SweepZeilenweise(*zweiSweeps, zweiSweeps->AnzHor - 2, zweiSweeps->AnzVer - 2);
+    EXPECT_EQ(GroessteAenderung(*zweiSweeps), 0);
 
     QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
     ASSERT_TRUE(form->InstallModeBtn->Down());
