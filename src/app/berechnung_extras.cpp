@@ -61,9 +61,11 @@ void BerechnungExtras::SofortLoesen()
     DirektLoesen(raster);
     const double dauer = LaufzeitSekunden() - start;
     fenster_.PaintBox->Invalidate();
-    fenster_.StatusBar->SetPanelText(1,
-        QString::fromStdString(DirektText(
-            dauer, SweepAbweichung(raster), QLocale::system().decimalPoint().toStdString())));
+    const std::string text
+        = DirektText(dauer, SweepAbweichung(raster), QLocale::system().decimalPoint().toStdString());
+    fenster_.StatusBar->SetPanelText(1, QString::fromStdString(text));
+    // The report names the last final text, of a run or of this solve.
+    fenster_.LetzterEndText = text;
 }
 
 void BerechnungExtras::WerteExportieren()

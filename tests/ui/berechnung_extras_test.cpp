@@ -89,6 +89,8 @@ TEST_F(BerechnungExtrasTest, ShortcutSolvesDrawsAndShowsTimeAndDifference)
                     .match(Status())
                     .hasMatch())
         << Status().toStdString();
+    // The report quotes the solve's text as the last final text.
+    EXPECT_EQ(QString::fromStdString(form->LetzterEndText), Status());
     EXPECT_TRUE(form->PaintBox->PaintFaellig());
     QApplication::processEvents();
     EXPECT_NE(form->BildPuffer()->Bild(), bildVorher);
