@@ -151,7 +151,12 @@ bool SweepBisKriterium(DachModell& modell, const std::function<bool(std::int32_t
     StilleRechnung umgebung(weiter);
     RechenOptionen optionen;
     optionen.Schnell = &modell.Schnell();
+    // A field that stops at the picture's criterion is still flat away from the leak, and the
+    // bar shows nothing there; the exercise asks a hundred times more of the sweep.
+    const double kriterium = modell.Iteration.AbbruchKriterium;
+    modell.Iteration.AbbruchKriterium = kriterium / UebungsKriteriumTeiler;
     Calculate(modell, umgebung, optionen);
+    modell.Iteration.AbbruchKriterium = kriterium;
     return !umgebung.Abgebrochen();
 }
 

@@ -53,10 +53,14 @@ std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerung
 std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
     const std::vector<MeterPunkt>& lecks, int breite, int hoehe);
 
+// The exercise's sweep stops at the criterion divided by this.
+inline constexpr double UebungsKriteriumTeiler = 100.0;
+
 // The solve of the exercise's field when no faster one is plugged in: the calculate button's
-// run loop with the model's limit and criterion, row by row, so that the solver's random
-// generator draws nothing. weiter runs at every progress point with the iteration count; it
-// returns false to stop. The result says whether the run went to its end.
+// run loop with the model's limit and a criterion UebungsKriteriumTeiler times finer, row by
+// row, so that the solver's random generator draws nothing. weiter runs at every progress
+// point with the count of progress points; it returns false to stop. The result says whether
+// the run went to its end.
 bool SweepBisKriterium(DachModell& modell, const std::function<bool(std::int32_t)>& weiter);
 
 } // namespace dachvis

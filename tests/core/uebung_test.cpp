@@ -246,6 +246,7 @@ TEST(SweepBisKriteriumTest, SolvesWithoutDrawingFromTheSolversGenerator)
     const std::vector<std::int32_t> vorher = Ziehungen(dach.modell.Zufall, 50);
     EXPECT_TRUE(SweepBisKriterium(dach.modell, {}));
     EXPECT_EQ(Ziehungen(dach.modell.Zufall, 50), vorher);
+    EXPECT_EQ(dach.modell.Iteration.AbbruchKriterium, 0.5);
 
     // The field falls toward the leak: a cell next to it reads lower than one far off.
     const Leck& l = aufgabe->Lecks.front();
