@@ -10,14 +10,19 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "stoerungen/param_umrechnung.h"
+#include "szenario/szenario.h"
+#include "szenario/szenario_umrechnung.h"
 #include "uebung/ergebnisse.h"
 #include "uebung/uebung_bild.h"
+#include "uebung/uebung_szenario.h"
 #include "uebung/uebung_zufall.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -26,6 +31,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -69,6 +75,7 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
     StartDialogZeigen
         = [this](const UebungsWahl& vorschlag) { return StartDialogAusfuehren(vorschlag); };
     ErgebnisDialogZeigen = [this] { return SpeicherDialogAusfuehren(); };
+    SzenarioDialogZeigen = [this] { return SzenarioDialogAusfuehren(); };
     OhneTippFragen = [this] {
         QMessageBox frage(QMessageBox::Question, QString::fromUtf8("Lecksuche üben"),
             QString::fromUtf8("Sie haben noch keinen Tipp gesetzt (mittlere Maustaste oder "
@@ -140,7 +147,12 @@ void UebungsSteuerung::StartDialog()
 
 std::optional<UebungsWahl> UebungsSteuerung::StartDialogAusfuehren(const UebungsWahl& vorschlag)
 {
-    UebungsStartDialog dialog(vorschlag, form_.StoerungsListe.InGebrauch() > 0, nullptr, &form_);
+    UebungsStartDialog dialog(
+        vorschlag, form_.StoerungsListe.InGebrauch() > 0,
+        [this]() -> std::optional<QString> {
+            return SzenarioDialogZeigen ? SzenarioDialogZeigen() : std::nullopt;
+        },
+        &form_);
     const int ergebnis = dialog.exec();
     if (ergebnis != QDialog::Accepted) {
         // Back in the main window from one of the program's windows, as after the help window.
@@ -169,13 +181,13 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
         vorher_.Raster.reset();
     };
 
-    const std::optional<UebungsAufgabe> aufgabe = UebungAufbauen(modell, form_.StoerungsListe,
-        wahl.Art, wahl.Nummer, form_.PaintBox->width(), form_.PaintBox->height());
+    for (int f = 0; f < FeldAnzahl; ++f)
+        if (const QLineEdit* edit = FeldEdit(static_cast<Feld>(f)))
+            feldTexteVorher_[static_cast<std::size_t>(f)] = edit->text();
+    const std::optional<UebungsAufgabe> aufgabe = AufgabeBauen(wahl);
     if (!aufgabe) {
         zurueck();
-        Hinweis(&form_,
-            QString::fromUtf8("Auf diesem Dach ist kein Platz für ein Leck: das Raster braucht "
-                              "mindestens 5 Punkte in jeder Richtung und freie Fläche."));
+        FeldTexteZurueck();
         return false;
     }
     // The controls are locked while the field is solved, so that nothing can reach the
@@ -187,6 +199,7 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     if (!geloest) {
         Sperren(false);
         zurueck();
+        FeldTexteZurueck();
         form_.PaintBox->Invalidate();
         return false;
     }
@@ -215,6 +228,86 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
         fenster_->show();
     }
     return true;
+}
+
+std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& wahl)
+{
+    DachModell& modell = form_.Modell();
+    if (wahl.Art != UebungsArt::Szenario) {
+        auto aufgabe = UebungAufbauen(modell, form_.StoerungsListe, wahl.Art, wahl.Nummer,
+            form_.PaintBox->width(), form_.PaintBox->height());
+        if (!aufgabe)
+            Hinweis(&form_,
+                QString::fromUtf8("Auf diesem Dach ist kein Platz für ein Leck: das Raster "
+                                  "braucht mindestens 5 Punkte in jeder Richtung und freie "
+                                  "Fläche."));
+        return aufgabe;
+    }
+    const SzenarioLeseErgebnis gelesen
+        = SzenarioDateiLesen(std::filesystem::path(QFile::encodeName(wahl.Szenario).toStdString()));
+    if (gelesen.Fehler) {
+        Hinweis(&form_, Text(*gelesen.Fehler));
+        return std::nullopt;
+    }
+    const std::optional<std::vector<MeterPunkt>> lecks
+        = SzenarioDachUebernehmen(gelesen.Szenario, modell);
+    if (!lecks) {
+        Hinweis(&form_,
+            QString::fromUtf8("Die Szenario-Datei nennt kein Leck (A-Punkt), das sich "
+                              "verstecken ließe."));
+        return std::nullopt;
+    }
+    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
+        form_.PaintBox->height() };
+    StoerungenAusSzenario(gelesen.Szenario, form_.StoerungsListe, massstab);
+    auto aufgabe = UebungAufbauen(modell, form_.StoerungsListe, *lecks, massstab.W, massstab.H);
+    if (!aufgabe) {
+        Hinweis(&form_,
+            QString::fromUtf8("Das Leck der Szenario-Datei liegt nicht im Inneren ihres Dachs."));
+        return std::nullopt;
+    }
+    aufgabe->Szenario = QFileInfo(wahl.Szenario).fileName().toStdString();
+    // The class sees the scenario's roof in the settings column, the drain point excepted.
+    for (const FeldEingabe& eingabe : SzenarioEingaben(gelesen.Szenario)) {
+        if (eingabe.feld == Feld::AKoordHor || eingabe.feld == Feld::AKoordVer)
+            continue;
+        if (QLineEdit* edit = FeldEdit(eingabe.feld)) {
+            const QSignalBlocker ruhe(edit);
+            edit->setText(Text(eingabe.Text));
+        }
+    }
+    return aufgabe;
+}
+
+QLineEdit* UebungsSteuerung::FeldEdit(Feld feld) const
+{
+    const auto nummer = static_cast<std::size_t>(feld);
+    if (TNumRealEdit* edit = form_.realFelder_[nummer])
+        return edit;
+    return form_.intFelder_[nummer];
+}
+
+// Written back without the change handling: the fields' own state never saw the scenario.
+void UebungsSteuerung::FeldTexteZurueck()
+{
+    for (int f = 0; f < FeldAnzahl; ++f) {
+        QLineEdit* edit = FeldEdit(static_cast<Feld>(f));
+        const QString& text = feldTexteVorher_[static_cast<std::size_t>(f)];
+        if (!edit || edit->text() == text)
+            continue;
+        const QSignalBlocker ruhe(edit);
+        edit->setText(text);
+    }
+}
+
+std::optional<QString> UebungsSteuerung::SzenarioDialogAusfuehren()
+{
+    const QString name = QFileDialog::getOpenFileName(&form_,
+        QString::fromUtf8("Szenario für die Übung"), QStringLiteral("."),
+        QString::fromUtf8("Szenario-Dateien (*.dach)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 bool UebungsSteuerung::FeldPerSweepLoesen(DachModell& modell)
@@ -385,6 +478,7 @@ void UebungsSteuerung::Beenden()
     VorherZurueck(vorher_, form_.Modell(), form_.StoerungsListe, form_.RSonde, form_.GSonde);
     vorher_.Raster.reset();
     uebung_.reset();
+    FeldTexteZurueck();
     Sperren(false);
     form_.StatusBar->SetPanelText(0, statusVorher_[0]);
     form_.StatusBar->SetPanelText(1, statusVorher_[1]);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/uebung_fenster.h"
+#include "model/feld_anzeige.h"
 #include "uebung/uebung.h"
 #include "uebung/uebung_raster.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QLineEdit;
 
 namespace dachvis {
 
@@ -40,6 +42,8 @@ public:
     // The dialogs, set to the real ones; tests put their own choice in their place.
     std::function<std::optional<UebungsWahl>(const UebungsWahl& vorschlag)> StartDialogZeigen;
     std::function<std::optional<QString>()> ErgebnisDialogZeigen;
+    // The open dialog of "aus Szenario …"; nothing on cancel.
+    std::function<std::optional<QString>()> SzenarioDialogZeigen;
     // Asked before revealing without a guess (an Enter too many would end the search);
     // true reveals.
     std::function<bool()> OhneTippFragen;
@@ -83,6 +87,12 @@ private:
     bool FeldPerSweepLoesen(DachModell& modell);
     std::optional<UebungsWahl> StartDialogAusfuehren(const UebungsWahl& vorschlag);
     std::optional<QString> SpeicherDialogAusfuehren();
+    std::optional<QString> SzenarioDialogAusfuehren();
+    // The exercise's grid for the choice, the scenario's roof taken over first; nothing (and a
+    // message) when it cannot be built. The caller gives back the state of before.
+    std::optional<UebungsAufgabe> AufgabeBauen(const UebungsWahl& wahl);
+    QLineEdit* FeldEdit(Feld feld) const;
+    void FeldTexteZurueck();
     void Sperren(bool sperren);
     void Anzeigen();
     const TStoerungsListe* Hindernisse() const;
@@ -92,6 +102,8 @@ private:
     std::unique_ptr<Uebung> uebung_;
     UebungsVorher vorher_;
     std::array<QString, 2> statusVorher_;
+    // A scenario's roof is shown in the settings column; the texts of before come back.
+    std::array<QString, FeldAnzahl> feldTexteVorher_;
     // Actions of other capabilities switched off for the exercise, with their state before.
     std::vector<std::pair<QPointer<QAction>, bool>> gesperrt_;
     std::vector<ErgebnisZeile> ergebnisse_;

@@ -168,8 +168,14 @@ void AufloesungZeichnen(Canvas& flaeche, const UebungsAufgabe& aufgabe,
         flaeche.SetPenWidth(1);
         flaeche.MoveTo(a.X, a.Y);
         flaeche.LineTo(b.X, b.Y);
-        if (!abstandText.empty())
-            flaeche.TextOut((a.X + b.X) / 2 + 8, (a.Y + b.Y) / 2 - 6, abstandText);
+        if (!abstandText.empty()) {
+            const int breite = flaeche.TextWidth(abstandText);
+            const int x
+                = std::clamp((a.X + b.X) / 2 + 8, 2, std::max(2, flaeche.Width() - breite - 2));
+            const int y = std::clamp((a.Y + b.Y) / 2 - 6, 2, std::max(2, flaeche.Height() - 16));
+            flaeche.SetBrushColor(Weiss);
+            flaeche.TextOut(x, y, abstandText);
+        }
     }
     for (const Leck& leck : aufgabe.Lecks)
         Scheibe(flaeche, ZuPixel(flaeche, leck.Ort, sizeHor, sizeVer), 6, LeckFarbe);

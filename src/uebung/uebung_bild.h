@@ -14,7 +14,9 @@ namespace dachvis {
 class TStoerungsListe;
 
 inline constexpr Farbe DachNeutral = Rgb(214, 211, 200);
-inline constexpr Farbe PfeilFarbe = Rgb(0, 70, 200);
+// Magenta stands out on the neutral roof and on every colour scheme, the blue ends of the
+// rainbow schemes included.
+inline constexpr Farbe PfeilFarbe = Rgb(200, 0, 200);
 inline constexpr Farbe TippFarbe = Rgb(0, 170, 255);
 inline constexpr Farbe LeckFarbe = Rgb(230, 0, 0);
 
@@ -34,7 +36,7 @@ void PfeileZeichnen(
 void TippZeichnen(Canvas& flaeche, const MeterPunkt& tipp, double sizeHor, double sizeVer);
 
 // The reveal over the field: every leak as a red disc, the guess, a line from the guess to
-// the nearest leak and the distance beside it (abstandText).
+// the nearest leak and the distance beside it on white (abstandText), kept on the canvas.
 void AufloesungZeichnen(Canvas& flaeche, const UebungsAufgabe& aufgabe,
     const std::optional<MeterPunkt>& tipp, std::string_view abstandText, double sizeHor,
     double sizeVer);

@@ -7,10 +7,12 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "stoerungen/einbrennen.h"
+#include "szenario/szenario.h"
 #include "uebung/ergebnisse.h"
 #include "uebung/uebung.h"
 #include "uebung/uebung_bild.h"
 #include "uebung/uebung_raster.h"
+#include "uebung/uebung_szenario.h"
 #include "uebung/uebung_zufall.h"
 
 #include <cmath>
@@ -439,4 +441,34 @@ TEST(CursorOrtTest, PositionsWithoutValue)
 {
     EXPECT_EQ(CursorOrtText(15, 10, 300, 261, 600, 522, ","), " 7,50 /  5,00 m");
     EXPECT_FALSE(CursorOrtText(15, 10, 1, 1, 0, 522, ","));
+}
+
+TEST(SzenarioDachTest, TakesTheRoofWithTheFieldsLimitsAndHidesItsDrainPoint)
+{
+    Dach dach;
+    const TDachParameter vorher = dach.modell.Dach;
+    TSzenario ohneLeck;
+    ohneLeck.SizeHor = 30.0;
+    EXPECT_FALSE(SzenarioDachUebernehmen(ohneLeck, dach.modell).has_value());
+    EXPECT_EQ(dach.modell.Dach.SizeHor, vorher.SizeHor);
+
+    TSzenario szenario;
+    szenario.SizeHor = 20.0;
+    szenario.APosHor = 7.5;
+    szenario.APosVer = 2.25;
+    szenario.Links = 150.0;
+    szenario.APunkt = 90.0;
+    szenario.AnzHor = 800;
+    szenario.RefreshAnz = 0;
+    const auto lecks = SzenarioDachUebernehmen(szenario, dach.modell);
+    ASSERT_TRUE(lecks.has_value());
+    EXPECT_EQ(*lecks, (std::vector<MeterPunkt> { { 7.5, 2.25 } }));
+    EXPECT_EQ(dach.modell.Dach.SizeHor, 20.0);
+    EXPECT_EQ(dach.modell.Dach.SizeVer, vorher.SizeVer); // not named: kept
+    EXPECT_EQ(dach.modell.Dach.Links, 100.0);
+    EXPECT_EQ(dach.modell.Dach.APunkt, 70.0);
+    EXPECT_EQ(dach.modell.Raster().AnzHor, MaxRasterPunkte);
+    EXPECT_EQ(dach.modell.Iteration.RefreshAnz, 1);
+    // The drain point itself stays where it was until the exercise's grid is built.
+    EXPECT_EQ(dach.modell.Dach.APosHor, vorher.APosHor);
 }

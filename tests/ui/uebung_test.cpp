@@ -10,6 +10,7 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
 #include "stoerungen/stoerung.h"
+#include "szenario/szenario.h"
 #include "uebung/uebung_bild.h"
 #include "ui_hilfen.h"
 
@@ -445,6 +446,58 @@ TEST_F(UebungTest, RevealingWithoutAGuessAsksFirst)
     EXPECT_FALSE(Uebung().Verdeckt());
     ASSERT_EQ(Uebung().Ergebnisse().size(), 1u);
     EXPECT_FALSE(Uebung().Ergebnisse().front().Abstand.has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UebungTest, FromAScenarioItsLeakIsHidden)
+{
+    Oeffnen();
+    ASSERT_FALSE(HasFatalFailure());
+    const Zustand vorher = Zustand::Von(*form);
+    TSzenario szenario;
+    szenario.SizeHor = 12.0;
+    szenario.SizeVer = 8.0;
+    szenario.APosHor = 4.5;
+    szenario.APosVer = 3.0;
+    szenario.AnzHor = 48;
+    szenario.AnzVer = 32;
+    szenario.Links = szenario.Oben = szenario.Rechts = szenario.Unten = 80.0;
+    szenario.Stoerungen.push_back({ 1, 0, 8.0, 5.0, 10.0, 7.0, 100.0 });
+    ASSERT_FALSE(SzenarioDateiSpeichern("klasse.dach", szenario).has_value());
+
+    // Through the start dialog's "aus Szenario …".
+    Uebung().SzenarioDialogZeigen = [] { return QStringLiteral("klasse.dach"); };
+    BeimNaechstenModalen([](QWidget* w) {
+        auto* dialog = qobject_cast<UebungsStartDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->SzenarioKnopf, nullptr);
+        QTest::mouseClick(dialog->SzenarioKnopf, Qt::LeftButton);
+    });
+    Uebung().StartAktion->trigger();
+    ASSERT_TRUE(Uebung().Verdeckt());
+    const UebungsAufgabe& aufgabe = Uebung().Laufend()->Aufgabe();
+    EXPECT_EQ(aufgabe.Art, UebungsArt::Szenario);
+    EXPECT_EQ(aufgabe.Szenario, "klasse.dach");
+    ASSERT_EQ(aufgabe.Lecks.size(), 1u);
+    EXPECT_EQ(aufgabe.Lecks.front().Ort, (MeterPunkt { 4.5, 3.0 }));
+    EXPECT_EQ(form->Modell().Raster().AnzHor, 48);
+    EXPECT_EQ(form->StoerungsListe.InGebrauch(), 1);
+
+    // The roof shows, the leak does not: neither in the fields nor on the picture.
+    EXPECT_EQ(form->SizeHorNumRealEdit->text().toDouble(), 12.0);
+    EXPECT_TRUE(form->AKoordHorNumRealEdit->displayText().isEmpty());
+    EXPECT_TRUE(form->AKoordVerNumRealEdit->displayText().isEmpty());
+    QTRY_VERIFY(!form->PaintBox->PaintFaellig());
+    // Beside the leak's place, off the raster line that runs through it.
+    const QPoint leck(RundenGerade(form->PaintBox->width() * 4.5 / 12.0) + 3,
+        RundenGerade(form->PaintBox->height() * 3.0 / 8.0) + 3);
+    EXPECT_EQ(Bildpunkt(leck), AlsQRgb(DachNeutral));
+
+    Uebung().Beenden();
+    vorher.Vergleichen(Zustand::Von(*form));
 }
 
 } // namespace
