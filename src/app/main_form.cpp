@@ -6,6 +6,7 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/show_param.h"
+#include "app/uebung_steuerung.h"
 #include "display/farb_tabelle.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -110,6 +111,7 @@ TMainForm::TMainForm(QWidget* parent)
     BerichtEinrichten();
     FormCreate();
     ShowParam = new TShowParam(this);
+    uebung_ = std::make_unique<UebungsSteuerung>(*this);
 }
 
 TMainForm::~TMainForm()

@@ -40,6 +40,7 @@ class TShowParam;
 class TSplitter;
 class TStatusBar;
 class ToggleKnopf;
+class UebungsSteuerung;
 
 // The off-screen copy of the last painted picture, with a canvas of its own.
 class TBildPuffer
@@ -68,6 +69,9 @@ struct BildDialogWahl
 class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
 {
     Q_OBJECT
+    // The exercise paints and restores the window in its place.
+    friend class UebungsSteuerung;
+
 public:
     static constexpr int ClientBreite = 787;
     static constexpr int ClientHoehe = 562;
@@ -104,6 +108,8 @@ public:
     QToolButton* AboutBtn = nullptr;
     // Everything beyond the original controls, left of HelpBtn.
     ExtrasMenu* Extras = nullptr;
+    // The search exercise, started from the Extras menu.
+    UebungsSteuerung* Uebung() const { return uebung_.get(); }
 
     TStatusBar* StatusBar = nullptr;
     TPanel* EinstellPanel = nullptr;
@@ -287,6 +293,7 @@ private:
     QPointer<THelpForm> helpForm_;
     BildDialogWahl bmpSaveWahl_;
     bool ersteAktivierung_ = true;
+    std::unique_ptr<UebungsSteuerung> uebung_;
 };
 
 } // namespace dachvis

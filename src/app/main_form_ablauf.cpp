@@ -6,6 +6,7 @@
 #include "app/help_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
+#include "app/uebung_steuerung.h"
 #include "display/feld_bild.h"
 #include "model/einstellungen.h"
 #include "model/feld_aenderung.h"
@@ -161,6 +162,9 @@ void TMainForm::FormDestroy()
     HelpFormSetzen(nullptr);
     if (einstellungenGeschrieben_)
         return;
+    // The settings of before the exercise are written, never its hidden leak.
+    if (uebung_)
+        uebung_->Beenden();
     einstellungenGeschrieben_ = true;
     bildPuffer_.reset();
     EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
@@ -189,6 +193,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (uebung_)
+        uebung_->Beenden();
     event->accept();
     emit Geschlossen();
 }
@@ -336,6 +342,8 @@ void TMainForm::FarbSchemaComboBoxChange()
 
 void TMainForm::PaintBoxPaint()
 {
+    if (uebung_ && uebung_->PaintBoxPaint())
+        return;
     Canvas& flaeche = PaintBox->canvas();
     feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, flaeche);
     const int breite = flaeche.Width();

@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 #include "app/anwendung.h"
 #include "app/main_form_teile.h"
+#include "app/uebung_steuerung.h"
 #include "display/bild_datei.h"
 #include "display/bild_export.h"
 #include "display/bmp_datei.h"
@@ -45,8 +46,10 @@ void LabelSetzen(QLabel* label, const std::string& text)
 // Probes ---------------------------------------------------------------------------------
 
 void TMainForm::PaintBoxMouseDown(
-    Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint punkt)
+    Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers tasten, QPoint punkt)
 {
+    if (uebung_ && uebung_->MausDruck(knopf, tasten, punkt))
+        return;
     // In the edit mode a press edits disturbances instead.
     if (InstallModeBtn->Down()) {
         EditierPress(knopf, punkt);
@@ -122,6 +125,8 @@ void TMainForm::FormActivate()
     SondeAnEcke(GSonde, SondenArt::G, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
     SondenLabelsSetzen();
     VergleichAnzeigen();
+    if (uebung_)
+        uebung_->SondenZurueckgesetzt();
 }
 
 void TMainForm::ProgrammFensterGeschlossen()
@@ -154,6 +159,8 @@ void TMainForm::ErsteAktivierung()
 
 void TMainForm::CursorWertAnzeigen(int x, int y)
 {
+    if (uebung_ && uebung_->CursorAnzeigen(x, y))
+        return;
     const auto text = CursorWertText(modell_.Raster(), modell_.Dach.SizeHor, modell_.Dach.SizeVer,
         x, y, PaintBox->width(), PaintBox->height(), Dezimalzeichen());
     if (text)

@@ -20,6 +20,8 @@
 #include "stoerungen/einbrennen.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
+#include "szenario/szenario.h"
+#include "szenario/szenario_umrechnung.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,8 +34,9 @@ namespace dachvis {
 namespace {
 
 constexpr const char* Aufruf
-    = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--rechnen] "
-      "[--direkt] [--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] "
+    = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
+      "[--rechnen] [--direkt] [--iterationen N] [--zufall] [--einfach] "
+      "[--groesse BREITExHOEHE] [--raster] "
       "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf]";
 
 bool IstZiffernfolge(std::string_view text)
@@ -109,6 +112,8 @@ std::string HilfeText()
           "  --ini DATEI          Einstellungsdatei (sonst Dachvis.ini im aktuellen Ordner)\n"
           "  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)\n"
           "  --par DATEI          Störungen laden und ins Raster einbrennen\n"
+          "  --szenario DATEI     Szenario (*.dach): seine Werte statt der Einstellungsdatei,\n"
+          "                       seine Störungen ins Raster eingebrannt\n"
           "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
           "  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;\n"
           "                       --rechnen oder --iterationen rechnen danach von dort weiter\n"
@@ -198,8 +203,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             continue;
         }
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
-            || option == "--iterationen" || option == "--groesse" || option == "--aus"
-            || option == "--werte" || option == "--bericht";
+            || option == "--szenario" || option == "--iterationen" || option == "--groesse"
+            || option == "--aus" || option == "--werte" || option == "--bericht";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -213,6 +218,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             auftrag.Par = wert;
         } else if (option == "--werte") {
             auftrag.Werte = wert;
+        } else if (option == "--szenario") {
+            auftrag.Szenario = wert;
         } else if (option == "--punkte") {
             const auto paar = PaarTeilen(wert);
             if (!paar || !IstGanzzahlText(paar->first) || !IstGanzzahlText(paar->second))
@@ -244,15 +251,25 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
     }
     if (!ausGegeben && !auftrag.Werte && !auftrag.Bericht)
         return fehler("--aus, --werte oder --bericht fehlt");
+    if (auftrag.Par && auftrag.Szenario)
+        return fehler("--par und --szenario schließen einander aus: das Szenario hat seine "
+                      "eigenen Störungen");
     return auftrag;
 }
 
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
-    std::array<std::string, FeldAnzahl>* feldTexte)
+    const TSzenario* szenario, std::array<std::string, FeldAnzahl>* feldTexte)
 {
     KernFelder felder(modell);
-    Starten(modell, felder, werte, [&] { SetFarbSchema(farben, modell.FarbSchema); });
+    // Nothing the scenario names comes from the settings file, not even for a moment; then
+    // its values are typed as the window types them, unrounded.
+    Starten(modell, felder, szenario ? MitSzenario(werte, *szenario) : werte,
+        [&] { SetFarbSchema(farben, modell.FarbSchema); });
+    if (szenario) {
+        for (const FeldEingabe& eingabe : SzenarioEingaben(*szenario))
+            felder.Eingeben(eingabe.feld, eingabe.Text);
+    }
 
     // As a user would type them: the fields limit them, their handlers rebuild the grid.
     if (auftrag.PunkteHor)
@@ -261,6 +278,14 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
         felder.Eingeben(Feld::AnzVer, *auftrag.PunkteVer);
     if (auftrag.Iterationen)
         felder.Eingeben(Feld::MaxIter, *auftrag.Iterationen);
+
+    // The scenario's boxes in metres of the roof as it now stands, in pixels of the picture.
+    TStoerungsListe ausSzenario;
+    if (szenario) {
+        StoerungenAusSzenario(*szenario, ausSzenario,
+            { modell.Dach.SizeHor, modell.Dach.SizeVer, auftrag.Breite, auftrag.Hoehe });
+        stoerungen = &ausSzenario;
+    }
 
     // What leaving the edit mode does: a fresh grid with every disturbance burnt in, for the
     // paint area the boxes are read against.
@@ -319,12 +344,25 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
                    << MaxStoerungen << " hinaus nicht geladen\n";
     }
 
+    std::optional<TSzenario> szenario;
+    if (auftrag.Szenario) {
+        SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(*auftrag.Szenario);
+        if (gelesen.Fehler) {
+            fehler << *gelesen.Fehler << "\n";
+            return ExitDateiFehler;
+        }
+        szenario = std::move(gelesen.Szenario);
+        if (szenario->Stoerungen.size() > static_cast<std::size_t>(MaxStoerungen))
+            fehler << "Hinweis: " << szenario->Stoerungen.size() - MaxStoerungen
+                   << " Störungen über " << MaxStoerungen << " hinaus nicht geladen\n";
+    }
+
     DachModell modell;
     TFarbTabelle farben {};
     std::array<std::string, FeldAnzahl> feldTexte;
     const std::optional<std::string> status = ModellAufbauen(auftrag,
         EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben,
-        &feldTexte);
+        szenario ? &*szenario : nullptr, &feldTexte);
     if (status)
         aus << *status << "\n";
 

@@ -39,6 +39,9 @@ struct BildAuftrag
     std::optional<std::string> PunkteHor;
     std::optional<std::string> PunkteVer;
     std::optional<std::filesystem::path> Par;
+    // A scenario file: its values in place of the settings file's, its disturbances in place
+    // of a PAR file.
+    std::optional<std::filesystem::path> Szenario;
     // Typed into the iteration-limit field; the solver runs when this or Rechnen is given.
     std::optional<std::string> Iterationen;
     bool Rechnen = false;
@@ -85,16 +88,20 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
 
 class DachModell;
 class TStoerungsListe;
+struct TSzenario;
 
 // Builds the grid of an order in modell as the window program would: start-up from the
 // settings, the typed resolution and iteration limit, the disturbances burnt in as leaving the
 // edit mode does, and the solver when asked for. farben gets the settings' colour scheme.
+// With a scenario, its values take the place of the settings' and are then typed into their
+// fields as loading it in the window does, before the resolution and iteration limit of the
+// order; its disturbances take the place of stoerungen, in pixels of the picture's size.
 // Returns the final status text of the solver or of the direct solve, whichever ran last, or
 // nothing when neither ran. feldTexte, when given, gets the number fields' texts as they stand
 // at the end.
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
-    std::array<std::string, FeldAnzahl>* feldTexte = nullptr);
+    const TSzenario* szenario = nullptr, std::array<std::string, FeldAnzahl>* feldTexte = nullptr);
 
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
 // Returns ExitOk or ExitDateiFehler.
