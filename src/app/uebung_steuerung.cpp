@@ -7,6 +7,7 @@
 #include "app/num_edit.h"
 #include "display/feld_bild.h"
 #include "model/dach_modell.h"
+#include "model/direkt_loesung.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -28,7 +29,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -71,7 +71,12 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
     : form_(form)
     , fenster_(new UebungsFenster(&form))
 {
-    FeldLoesen = [this](DachModell& modell) { return FeldPerSweepLoesen(modell); };
+    // The exact steady state at once: at the sweep's own criterion the field is still flat
+    // away from the leak, and the bar would show nothing over most of the roof.
+    FeldLoesen = [](DachModell& modell) {
+        DirektLoesen(modell.Raster());
+        return true;
+    };
     StartDialogZeigen
         = [this](const UebungsWahl& vorschlag) { return StartDialogAusfuehren(vorschlag); };
     ErgebnisDialogZeigen = [this] { return SpeicherDialogAusfuehren(); };
@@ -308,26 +313,6 @@ std::optional<QString> UebungsSteuerung::SzenarioDialogAusfuehren()
     if (name.isEmpty())
         return std::nullopt;
     return name;
-}
-
-bool UebungsSteuerung::FeldPerSweepLoesen(DachModell& modell)
-{
-    // Shown only when the solve takes long; it blocks the windows while it shows, and its
-    // button stops the solve and with it the start of the exercise.
-    QProgressDialog fortschritt(QString::fromUtf8("Die Übung wird vorbereitet …"),
-        QString::fromUtf8("Abbrechen"), 0, std::max(modell.Iteration.MaxIteration, 1), &form_);
-    fortschritt.setWindowTitle(QString::fromUtf8("Lecksuche üben"));
-    fortschritt.setWindowModality(Qt::ApplicationModal);
-    fortschritt.setMinimumDuration(700);
-    fortschritt.setAutoClose(false);
-    fortschritt.setAutoReset(false);
-    fortschritt.setValue(0);
-    const std::int32_t schritt = std::max(modell.Iteration.RefreshAnz, 1);
-    const bool fertig = SweepBisKriterium(modell, [&](std::int32_t punkte) {
-        fortschritt.setValue(std::min(fortschritt.maximum(), punkte * schritt));
-        return !fortschritt.wasCanceled();
-    });
-    return fertig;
 }
 
 // During the exercise ----------------------------------------------------------------------------

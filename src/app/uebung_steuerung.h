@@ -34,9 +34,8 @@ public:
     explicit UebungsSteuerung(TMainForm& form);
     ~UebungsSteuerung() override;
 
-    // Solves the exercise's field in the model; false when the user stopped it, and the
-    // exercise does not start. Set to the sweep to the criterion; a direct solve takes its
-    // place by assigning it here.
+    // Solves the exercise's field in the model; false when it was stopped, and the exercise
+    // does not start. Set to the direct solve; tests may put another in its place.
     std::function<bool(DachModell&)> FeldLoesen;
 
     // The dialogs, set to the real ones; tests put their own choice in their place.
@@ -84,7 +83,6 @@ public:
     void SondenZurueckgesetzt();
 
 private:
-    bool FeldPerSweepLoesen(DachModell& modell);
     std::optional<UebungsWahl> StartDialogAusfuehren(const UebungsWahl& vorschlag);
     std::optional<QString> SpeicherDialogAusfuehren();
     std::optional<QString> SzenarioDialogAusfuehren();

@@ -21,35 +21,6 @@ public:
 };
 
 // The calculate button's environment without a window: always pressed, row by row.
-class StilleRechnung final : public RechenUmgebung
-{
-public:
-    explicit StilleRechnung(const std::function<bool(std::int32_t)>& weiter)
-        : weiter_(weiter)
-    { }
-
-    bool RechnenGedrueckt() override { return weiterRechnen_; }
-    void RechnenLoesen() override { }
-    void RechnenBeschriften(const std::string&) override { }
-    bool ZufallsReihenfolge() override { return false; }
-    void StatusText(const std::string&) override { }
-    void SetzeMauszeiger(Mauszeiger) override { }
-    void EreignisseVerarbeiten() override
-    {
-        ++punkte_;
-        if (weiter_ && !weiter_(punkte_))
-            weiterRechnen_ = false;
-    }
-    void FeldZeichnen() override { }
-
-    bool Abgebrochen() const { return !weiterRechnen_; }
-
-private:
-    const std::function<bool(std::int32_t)>& weiter_;
-    std::int32_t punkte_ = 0;
-    bool weiterRechnen_ = true;
-};
-
 void ZweitesLeckSetzen(TRaster& raster, const Leck& leck)
 {
     const auto i = static_cast<std::size_t>(RasterIndex(leck.Spalte, leck.Zeile));
@@ -144,20 +115,6 @@ std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerung
     if (aufgabe.Lecks.empty())
         return std::nullopt;
     return MitLecksBauen(modell, &liste, std::move(aufgabe), breite, hoehe);
-}
-
-bool SweepBisKriterium(DachModell& modell, const std::function<bool(std::int32_t)>& weiter)
-{
-    StilleRechnung umgebung(weiter);
-    RechenOptionen optionen;
-    optionen.Schnell = &modell.Schnell();
-    // A field that stops at the picture's criterion is still flat away from the leak, and the
-    // bar shows nothing there; the exercise asks a hundred times more of the sweep.
-    const double kriterium = modell.Iteration.AbbruchKriterium;
-    modell.Iteration.AbbruchKriterium = kriterium / UebungsKriteriumTeiler;
-    Calculate(modell, umgebung, optionen);
-    modell.Iteration.AbbruchKriterium = kriterium;
-    return !umgebung.Abgebrochen();
 }
 
 } // namespace dachvis

@@ -11,7 +11,6 @@
 #include "uebung/uebung.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,15 +51,5 @@ std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerung
 // the grid's interior are left out; nothing when none remains.
 std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
     const std::vector<MeterPunkt>& lecks, int breite, int hoehe);
-
-// The exercise's sweep stops at the criterion divided by this.
-inline constexpr double UebungsKriteriumTeiler = 100.0;
-
-// The solve of the exercise's field when no faster one is plugged in: the calculate button's
-// run loop with the model's limit and a criterion UebungsKriteriumTeiler times finer, row by
-// row, so that the solver's random generator draws nothing. weiter runs at every progress
-// point with the count of progress points; it returns false to stop. The result says whether
-// the run went to its end.
-bool SweepBisKriterium(DachModell& modell, const std::function<bool(std::int32_t)>& weiter);
 
 } // namespace dachvis

@@ -239,37 +239,6 @@ TEST(UebungAufbauenTest, LeaksInMetresComeFromOutside)
     EXPECT_FALSE(UebungAufbauen(dach.modell, liste, { { -5.0, 1.0 } }, 400, 300));
 }
 
-TEST(SweepBisKriteriumTest, SolvesWithoutDrawingFromTheSolversGenerator)
-{
-    Dach dach;
-    TStoerungsListe liste;
-    const auto aufgabe = UebungAufbauen(dach.modell, liste, UebungsArt::Einfach, 99, 400, 300);
-    ASSERT_TRUE(aufgabe);
-    const std::vector<std::int32_t> vorher = Ziehungen(dach.modell.Zufall, 50);
-    EXPECT_TRUE(SweepBisKriterium(dach.modell, {}));
-    EXPECT_EQ(Ziehungen(dach.modell.Zufall, 50), vorher);
-    EXPECT_EQ(dach.modell.Iteration.AbbruchKriterium, 0.5);
-
-    // The field falls toward the leak: a cell next to it reads lower than one far off.
-    const Leck& l = aufgabe->Lecks.front();
-    const TRaster& r = dach.modell.Raster();
-    const auto wert
-        = [&r](int x, int y) { return r.Werte[static_cast<std::size_t>(RasterIndex(x, y))]; };
-    const int fernX = l.Spalte < 20 ? 37 : 2;
-    EXPECT_LT(wert(l.Spalte + 1, l.Zeile), wert(fernX, l.Zeile));
-}
-
-TEST(SweepBisKriteriumTest, StopsWhenToldAndSaysSo)
-{
-    Dach dach;
-    TStoerungsListe liste;
-    ASSERT_TRUE(UebungAufbauen(dach.modell, liste, UebungsArt::Einfach, 99, 400, 300));
-    dach.modell.Iteration.RefreshAnz = 1;
-    int punkte = 0;
-    EXPECT_FALSE(SweepBisKriterium(dach.modell, [&](std::int32_t) { return ++punkte < 3; }));
-    EXPECT_EQ(punkte, 3);
-}
-
 // Readings ------------------------------------------------------------------------------------
 
 TEST(MessungTest, ArrowPointsToTheLowerReading)
