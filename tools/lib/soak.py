@@ -30,9 +30,12 @@ from Xlib import X, XK, Xatom, display, error, protocol
 from Xlib.ext import xtest
 
 PING_FRIST = 10.0
-# A calculation processes events only every RefreshAnz iterations; on a big grid that is
-# long, and legitimately so. It still has to come up for air within this.
-RECHEN_FRIST = 600.0
+# A calculation processes events only every RefreshAnz iterations: in random order on the
+# largest grid, 1000 sweeps of the sanitizer build take minutes on a busy machine, and
+# legitimately so. It is looked at once a minute (gdb stops it meanwhile) and has to come up
+# for air within this.
+RECHEN_BLICK = 60.0
+RECHEN_FRIST = 1800.0
 BILDSCHIRM = (1280, 1024)
 HAUPTTITEL = "Widerstandverlauf"
 LSAN_AUSNAHMEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "soak-lsan.supp")
@@ -674,14 +677,20 @@ class Soak:
             self.ende_pruefen("nach Aktion %d" % self.aktionen)
             self.starten()
             return
+        beginn = time.monotonic() - PING_FRIST
         stapel = rueckverfolgung(self.programm.pid)
-        gewartet = PING_FRIST
-        while rechnet_ohne_ereignisse(stapel) and gewartet < RECHEN_FRIST:
-            if self.treiber.ping(haupt[0], PING_FRIST):
+        while rechnet_ohne_ereignisse(stapel) and time.monotonic() - beginn < RECHEN_FRIST:
+            if self.treiber.ping(haupt[0], RECHEN_BLICK):
+                self.protokoll.write("(Rechnung ohne Ereignisse: Antwort nach %d s)\n"
+                                     % (time.monotonic() - beginn))
                 return
-            gewartet += PING_FRIST
+            if not self.programm.laeuft():
+                self.ende_pruefen("nach Aktion %d" % self.aktionen)
+                self.starten()
+                return
             stapel = rueckverfolgung(self.programm.pid)
-        raise Befund("Hänger: keine Antwort auf _NET_WM_PING seit %d s" % gewartet, stapel)
+        raise Befund("Hänger: keine Antwort auf _NET_WM_PING seit %d s"
+                     % (time.monotonic() - beginn), stapel)
 
     def aufraeumen_schliessen(self):
         """Closes every window of the program the way a user would and waits for its end."""
