@@ -23,8 +23,10 @@ import shutil
 import signal
 import subprocess
 import sys
+import struct
 import tempfile
 import time
+import zlib
 
 from Xlib import X, XK, Xatom, display, error, protocol
 from Xlib.ext import xtest
@@ -405,6 +407,31 @@ class Treiber:
             self.d.flush()
         except error.XError:
             pass
+
+    def bildschirmfoto(self, pfad):
+        """The screen as a PNG, for a look at what the program showed at a finding."""
+        breite, hoehe = BILDSCHIRM
+        try:
+            roh = self.wurzel.get_image(0, 0, breite, hoehe, X.ZPixmap, 0xFFFFFFFF).data
+        except error.XError:
+            return
+        zeilen = bytearray()
+        for y in range(hoehe):
+            zeile = roh[y * breite * 4:(y + 1) * breite * 4]
+            zeilen.append(0)
+            # BGRX to RGB
+            rgb = bytearray(breite * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = zeile[2::4], zeile[1::4], zeile[0::4]
+            zeilen += rgb
+
+        def stueck(art, daten):
+            return (struct.pack(">I", len(daten)) + art + daten
+                    + struct.pack(">I", zlib.crc32(art + daten) & 0xFFFFFFFF))
+
+        with open(pfad, "wb") as datei:
+            datei.write(b"\x89PNG\r\n\x1a\n"
+                        + stueck(b"IHDR", struct.pack(">IIBBBBB", breite, hoehe, 8, 2, 0, 0, 0))
+                        + stueck(b"IDAT", zlib.compress(bytes(zeilen), 6)) + stueck(b"IEND", b""))
 
     def schliessen(self, fenster):
         self.client_nachricht(fenster, "WM_PROTOCOLS",
@@ -787,6 +814,8 @@ def main():
     try:
         dauer = soak.laufen()
     except Befund as befund:
+        if soak.treiber is not None:
+            soak.treiber.bildschirmfoto(os.path.join(soak.ordner, "bildschirm.png"))
         print("soak: BEFUND: %s" % befund.art)
         print("soak: Seed %d, nach %d Aktionen (Programmstart %d)"
               % (seed, soak.aktionen, soak.starts))
