@@ -42,13 +42,16 @@ BILDSCHIRM = (1280, 1024)
 HAUPTTITEL = "Widerstandverlauf"
 LSAN_AUSNAHMEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "soak-lsan.supp")
 
-# The driver's own window manager set-up: one desktop, a close box as the only button, no
-# key bindings and no root menu (which could start programs or end the session).
+# The driver's own window manager set-up: one desktop, no buttons in the title bar, no key
+# bindings and no root menu (which could start programs or end the session). The close box
+# is left out because openbox answers it for a window that is slow to answer its ping with
+# a prompt whose "Exit" sends SIGTERM: random input would confirm it. The driver sends the
+# close box's message itself.
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
-  <theme><titleLayout>LC</titleLayout></theme>
+  <theme><titleLayout>L</titleLayout></theme>
   <desktops><number>1</number></desktops>
   <keyboard></keyboard>
   <mouse>
@@ -62,10 +65,6 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
     <context name="Titlebar">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
       <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
     </context>
     <context name="BRCorner">
       <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
@@ -676,7 +675,10 @@ class Soak:
         if code == 0 and bericht is None:
             return
         text = bericht or ausgabe[-4000:]
-        art = "Absturz %s (Rückgabewert %d)" % (wann, code)
+        if code < 0:
+            art = "Absturz %s (Signal %d, %s)" % (wann, -code, signal.Signals(-code).name)
+        else:
+            art = "Absturz %s (Rückgabewert %d)" % (wann, code)
         if bericht and "LeakSanitizer" in bericht:
             art = "Speicherleck"
         elif bericht:
