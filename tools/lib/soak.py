@@ -23,27 +23,35 @@ import shutil
 import signal
 import subprocess
 import sys
+import struct
 import tempfile
 import time
+import zlib
 
 from Xlib import X, XK, Xatom, display, error, protocol
 from Xlib.ext import xtest
 
 PING_FRIST = 10.0
-# A calculation processes events only every RefreshAnz iterations; on a big grid that is
-# long, and legitimately so. It still has to come up for air within this.
-RECHEN_FRIST = 600.0
+# A calculation processes events only every RefreshAnz iterations: in random order on the
+# largest grid, 1000 sweeps of the sanitizer build take minutes on a busy machine, and
+# legitimately so. It is looked at once a minute (gdb stops it meanwhile) and has to come up
+# for air within this.
+RECHEN_BLICK = 60.0
+RECHEN_FRIST = 1800.0
 BILDSCHIRM = (1280, 1024)
 HAUPTTITEL = "Widerstandverlauf"
 LSAN_AUSNAHMEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "soak-lsan.supp")
 
-# The driver's own window manager set-up: one desktop, a close box as the only button, no
-# key bindings and no root menu (which could start programs or end the session).
+# The driver's own window manager set-up: one desktop, no buttons in the title bar, no key
+# bindings and no root menu (which could start programs or end the session). The close box
+# is left out because openbox answers it for a window that is slow to answer its ping with
+# a prompt whose "Exit" sends SIGTERM: random input would confirm it. The driver sends the
+# close box's message itself.
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
-  <theme><titleLayout>LC</titleLayout></theme>
+  <theme><titleLayout>L</titleLayout></theme>
   <desktops><number>1</number></desktops>
   <keyboard></keyboard>
   <mouse>
@@ -57,10 +65,6 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
     <context name="Titlebar">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
       <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
     </context>
     <context name="BRCorner">
       <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
@@ -403,6 +407,31 @@ class Treiber:
         except error.XError:
             pass
 
+    def bildschirmfoto(self, pfad):
+        """The screen as a PNG, for a look at what the program showed at a finding."""
+        breite, hoehe = BILDSCHIRM
+        try:
+            roh = self.wurzel.get_image(0, 0, breite, hoehe, X.ZPixmap, 0xFFFFFFFF).data
+        except error.XError:
+            return
+        zeilen = bytearray()
+        for y in range(hoehe):
+            zeile = roh[y * breite * 4:(y + 1) * breite * 4]
+            zeilen.append(0)
+            # BGRX to RGB
+            rgb = bytearray(breite * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = zeile[2::4], zeile[1::4], zeile[0::4]
+            zeilen += rgb
+
+        def stueck(art, daten):
+            return (struct.pack(">I", len(daten)) + art + daten
+                    + struct.pack(">I", zlib.crc32(art + daten) & 0xFFFFFFFF))
+
+        with open(pfad, "wb") as datei:
+            datei.write(b"\x89PNG\r\n\x1a\n"
+                        + stueck(b"IHDR", struct.pack(">IIBBBBB", breite, hoehe, 8, 2, 0, 0, 0))
+                        + stueck(b"IDAT", zlib.compress(bytes(zeilen), 6)) + stueck(b"IEND", b""))
+
     def schliessen(self, fenster):
         self.client_nachricht(fenster, "WM_PROTOCOLS",
                               [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])
@@ -646,7 +675,10 @@ class Soak:
         if code == 0 and bericht is None:
             return
         text = bericht or ausgabe[-4000:]
-        art = "Absturz %s (Rückgabewert %d)" % (wann, code)
+        if code < 0:
+            art = "Absturz %s (Signal %d, %s)" % (wann, -code, signal.Signals(-code).name)
+        else:
+            art = "Absturz %s (Rückgabewert %d)" % (wann, code)
         if bericht and "LeakSanitizer" in bericht:
             art = "Speicherleck"
         elif bericht:
@@ -674,14 +706,20 @@ class Soak:
             self.ende_pruefen("nach Aktion %d" % self.aktionen)
             self.starten()
             return
+        beginn = time.monotonic() - PING_FRIST
         stapel = rueckverfolgung(self.programm.pid)
-        gewartet = PING_FRIST
-        while rechnet_ohne_ereignisse(stapel) and gewartet < RECHEN_FRIST:
-            if self.treiber.ping(haupt[0], PING_FRIST):
+        while rechnet_ohne_ereignisse(stapel) and time.monotonic() - beginn < RECHEN_FRIST:
+            if self.treiber.ping(haupt[0], RECHEN_BLICK):
+                self.protokoll.write("(Rechnung ohne Ereignisse: Antwort nach %d s)\n"
+                                     % (time.monotonic() - beginn))
                 return
-            gewartet += PING_FRIST
+            if not self.programm.laeuft():
+                self.ende_pruefen("nach Aktion %d" % self.aktionen)
+                self.starten()
+                return
             stapel = rueckverfolgung(self.programm.pid)
-        raise Befund("Hänger: keine Antwort auf _NET_WM_PING seit %d s" % gewartet, stapel)
+        raise Befund("Hänger: keine Antwort auf _NET_WM_PING seit %d s"
+                     % (time.monotonic() - beginn), stapel)
 
     def aufraeumen_schliessen(self):
         """Closes every window of the program the way a user would and waits for its end."""
@@ -778,6 +816,8 @@ def main():
     try:
         dauer = soak.laufen()
     except Befund as befund:
+        if soak.treiber is not None:
+            soak.treiber.bildschirmfoto(os.path.join(soak.ordner, "bildschirm.png"))
         print("soak: BEFUND: %s" % befund.art)
         print("soak: Seed %d, nach %d Aktionen (Programmstart %d)"
               % (seed, soak.aktionen, soak.starts))
