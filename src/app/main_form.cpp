@@ -5,6 +5,7 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/show_param.h"
+#include "app/szenario_steuerung.h"
 #include "display/farb_tabelle.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -108,6 +109,7 @@ TMainForm::TMainForm(QWidget* parent)
     Verbinden();
     FormCreate();
     ShowParam = new TShowParam(this);
+    Szenario = new SzenarioSteuerung(*this);
 }
 
 TMainForm::~TMainForm()
