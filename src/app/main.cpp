@@ -6,6 +6,9 @@
 #include "app/aufruf.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
+#include "app/szenario_steuerung.h"
+
+#include <QTimer>
 
 #include <iostream>
 #include <string_view>
@@ -38,6 +41,11 @@ int main(int argc, char** argv)
     MainForm.HelpFormSetzen(&HelpForm);
 
     MainForm.show();
+    // A file given on the command line (a double-click in a file manager) opens once the
+    // window stands, after the settings file.
+    if (const auto datei = dachvis::StartDatei(anwendung.arguments()))
+        QTimer::singleShot(
+            0, &MainForm, [&MainForm, datei = *datei] { MainForm.Szenario->DateiOeffnen(datei); });
     const int ergebnis = anwendung.exec();
     MainForm.HelpFormSetzen(nullptr);
     return ergebnis;

@@ -7,6 +7,7 @@
 #include "app/num_edit.h"
 #include "app/show_param.h"
 #include "app/uebung_steuerung.h"
+#include "app/szenario_steuerung.h"
 #include "display/farb_tabelle.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -112,6 +113,7 @@ TMainForm::TMainForm(QWidget* parent)
     FormCreate();
     ShowParam = new TShowParam(this);
     uebung_ = std::make_unique<UebungsSteuerung>(*this);
+    Szenario = new SzenarioSteuerung(*this);
 }
 
 TMainForm::~TMainForm()

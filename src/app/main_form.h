@@ -31,6 +31,7 @@ namespace dachvis {
 
 class ExtrasMenu;
 class QtCanvas;
+class SzenarioSteuerung;
 class THelpForm;
 class TNumIntEdit;
 class TNumRealEdit;
@@ -110,6 +111,8 @@ public:
     ExtrasMenu* Extras = nullptr;
     // The search exercise, started from the Extras menu.
     UebungsSteuerung* Uebung() const { return uebung_.get(); }
+    // Scenario files, the edit history of the list and files opened from outside.
+    SzenarioSteuerung* Szenario = nullptr;
 
     TStatusBar* StatusBar = nullptr;
     TPanel* EinstellPanel = nullptr;
@@ -206,6 +209,8 @@ public:
     void LoadParSpeedButtonClick();
     void SaveParSpeedButtonClick();
     void PurgeSpeedButtonClick();
+    // Loads a PAR file as the load button does once its dialog has given the name.
+    void ParLaden(const QString& name);
     // Burns the list into the grid for the paint area's present size.
     void StoerungenEinbrennen();
     // Shows the parameter dialog of disturbance k and takes its values over on OK.
@@ -237,6 +242,9 @@ public:
     // parameter dialog activates without the repaint, which would wipe out the frame it has
     // just drawn.)
     void ProgrammFensterGeschlossen();
+
+    // Types the values of a scenario into the fields and shows the list as the mode does.
+    friend class SzenarioSteuerung;
 
 signals:
     // The window has really closed (not just been asked to while a calculation ran).

@@ -7,6 +7,7 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/uebung_steuerung.h"
+#include "app/szenario_steuerung.h"
 #include "display/feld_bild.h"
 #include "model/einstellungen.h"
 #include "model/feld_aenderung.h"
@@ -168,6 +169,8 @@ void TMainForm::FormDestroy()
     einstellungenGeschrieben_ = true;
     bildPuffer_.reset();
     EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
+    if (Szenario)
+        Szenario->Beenden();
 }
 
 void TMainForm::FarbSchemaAnzeigen()

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -32,9 +31,13 @@ std::string Inhalt(const fs::path& datei)
 }
 
 // The status text without the seconds, which no two runs need to share.
-std::string OhneSekunden(const std::string& status)
+std::string OhneSekunden(std::string status)
 {
-    return std::regex_replace(status, std::regex("\\(\\d+ sec"), "(# sec");
+    const auto auf = status.find('(');
+    const auto sec = status.find(" sec", auf);
+    if (auf != std::string::npos && sec != std::string::npos)
+        status.replace(auf + 1, sec - auf - 1, "#");
+    return status;
 }
 
 // A roof whose values all differ from the defaults, with two decimals at most, as the

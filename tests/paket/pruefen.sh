@@ -32,24 +32,29 @@ elif ! head -c 4 "$programm" | grep -q $'^\x7fELF'; then
 fi
 
 icons=$wurzel/usr/share/icons/hicolor
-for groesse in 16 32 48 64 128 256; do
-  bild=$icons/${groesse}x${groesse}/apps/dachvis.png
-  if [ ! -f "$bild" ]; then
-    mangel "Icon ${groesse}x${groesse} fehlt"
-    continue
+# An icon in every size and as SVG: icons_pruefen FOLDER NAME (e.g. apps dachvis).
+icons_pruefen() {
+  local ordner=$1 name=$2 groesse bild mass svg
+  for groesse in 16 32 48 64 128 256; do
+    bild=$icons/${groesse}x${groesse}/$ordner/$name.png
+    if [ ! -f "$bild" ]; then
+      mangel "Icon ${groesse}x${groesse}/$ordner/$name fehlt"
+      continue
+    fi
+    # The desktop picks the icon by its folder, so a picture of the wrong size there
+    # shows blurred or clipped.
+    # PNG: width and height are the big-endian words at bytes 16 and 20.
+    mass=$(od -An -tu1 -j16 -N8 "$bild" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$mass" = "${groesse}x${groesse}" ] || mangel "Icon ${groesse}x${groesse}/$ordner/$name ist $mass groß"
+  done
+  svg=$icons/scalable/$ordner/$name.svg
+  if [ ! -f "$svg" ]; then
+    mangel "Icon scalable/$ordner/$name.svg fehlt"
+  elif ! grep -q '<svg' "$svg"; then
+    mangel "scalable/$ordner/$name.svg ist kein SVG-Bild"
   fi
-  # The desktop picks the icon by its folder, so a picture of the wrong size there
-  # shows blurred or clipped.
-  # PNG: width and height are the big-endian words at bytes 16 and 20.
-  mass=$(od -An -tu1 -j16 -N8 "$bild" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
-  [ "$mass" = "${groesse}x${groesse}" ] || mangel "Icon ${groesse}x${groesse} ist $mass groß"
-done
-svg=$icons/scalable/apps/dachvis.svg
-if [ ! -f "$svg" ]; then
-  mangel "Icon scalable/apps/dachvis.svg fehlt"
-elif ! grep -q '<svg' "$svg"; then
-  mangel "scalable/apps/dachvis.svg ist kein SVG-Bild"
-fi
+}
+icons_pruefen apps dachvis
 
 eintrag=$wurzel/usr/share/applications/dachvis.desktop
 if [ ! -f "$eintrag" ]; then
@@ -57,7 +62,11 @@ if [ ! -f "$eintrag" ]; then
 else
   desktop-file-validate "$eintrag" || mangel "desktop-file-validate lehnt den Desktop-Eintrag ab"
   # The entry must start what the package installs and show the icon it installs.
-  grep -qx 'Exec=dachvis' "$eintrag" || mangel "Desktop-Eintrag startet nicht dachvis"
+  grep -Eqx 'Exec=dachvis( %[fFuU])?' "$eintrag" || mangel "Desktop-Eintrag startet nicht dachvis"
+  # A double-click on a scenario opens it with the program.
+  grep -Eqx 'Exec=dachvis %[fFuU]' "$eintrag" || mangel "Desktop-Eintrag übergibt keine Datei"
+  grep -Eqx 'MimeType=(.*;)?application/x-dachvis-szenario;(.*;)?' "$eintrag" \
+    || mangel "Desktop-Eintrag nennt den Dateityp der Szenarien nicht"
   grep -qx 'Icon=dachvis' "$eintrag" || mangel "Desktop-Eintrag zeigt nicht das Icon dachvis"
   grep -qx 'Type=Application' "$eintrag" || mangel "Desktop-Eintrag ist keine Anwendung"
 fi
@@ -111,6 +120,27 @@ for name in dachvis dachvis-bild; do
   antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY "$wurzel/usr/bin/$name" --version 2>&1)
   [ "$antwort" = "$name $version" ] || mangel "$name --version sagt '$antwort', nicht '$name $version'"
 done
+
+# The file type of scenarios: well-formed, and what the desktop's MIME database makes of it
+# gives *.dach to the type the desktop entry names.
+typ=$wurzel/usr/share/mime/packages/dachvis.xml
+if [ ! -f "$typ" ]; then
+  mangel "Dateityp usr/share/mime/packages/dachvis.xml fehlt"
+else
+  echo "Dateityp: usr/share/mime/packages/dachvis.xml"
+  if ! xmllint --noout "$typ"; then
+    mangel "usr/share/mime/packages/dachvis.xml ist kein gültiges XML"
+  else
+    datenbank=$(mktemp -d)
+    mkdir -p "$datenbank/packages"
+    cp "$typ" "$datenbank/packages/"
+    update-mime-database "$datenbank" >/dev/null 2>&1
+    grep -qx 'application/x-dachvis-szenario:\*\.dach' "$datenbank/globs" \
+      || mangel "Dateityp ordnet *.dach nicht application/x-dachvis-szenario zu"
+    rm -rf "$datenbank"
+  fi
+  icons_pruefen mimetypes application-x-dachvis-szenario
+fi
 
 # Build artefacts have no place on a user's machine.
 statisch=$(find "$wurzel" -name '*.a' -o -name '*.h' | sed "s|^$wurzel||")
