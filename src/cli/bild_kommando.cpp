@@ -2,12 +2,12 @@
 
 #include "analyse/bericht.h"
 #include "analyse/bericht_pdf.h"
+#include "analyse/werte_tabelle.h"
 #include "cli/bild_bericht.h"
 #include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
 #include "display/feld_bild.h"
-#include "analyse/werte_tabelle.h"
 #include "display/jpeg_datei.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
@@ -391,8 +391,17 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
         }
     }
     if (auftrag.Bericht) {
-        const TBericht bericht = KommandoBericht(auftrag, modell, farben, feldTexte,
-            auftrag.Par ? &stoerungen : nullptr, status, canvas.Bild());
+        // The report lists the disturbances that were burnt in: a scenario's as converted for
+        // the picture.
+        TStoerungsListe ausSzenario;
+        const TStoerungsListe* eingebrannt = auftrag.Par ? &stoerungen : nullptr;
+        if (szenario) {
+            StoerungenAusSzenario(*szenario, ausSzenario,
+                { modell.Dach.SizeHor, modell.Dach.SizeVer, auftrag.Breite, auftrag.Hoehe });
+            eingebrannt = &ausSzenario;
+        }
+        const TBericht bericht = KommandoBericht(
+            auftrag, modell, farben, feldTexte, eingebrannt, status, canvas.Bild());
         if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
             fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
                    << *berichtFehler << "\n";

@@ -7,6 +7,7 @@
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
 #include "szenario/szenario.h"
+#include "../gemeinsam/pdf_hilfen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -197,6 +198,36 @@ TEST_F(SzenarioKommando, PictureAndStatusEqualSettingsPlusParFile)
                   "300x200", "--aus", Pfad("ohne.bmp").string() }),
         ExitOk);
     EXPECT_NE(Inhalt(Pfad("ohne.bmp")), Inhalt(Pfad("erwartet.bmp")));
+}
+
+// The report of a scenario lists the disturbances it burnt in, as the same roof's report
+// from a settings file and a PAR file does.
+TEST_F(SzenarioKommando, ReportListsTheScenariosDisturbances)
+{
+    EinstellungenSchreiben(Pfad("dach.ini"), DachWerte());
+    ASSERT_FALSE(ParDateiSpeichern(Pfad("dach.par"), DachPixel()));
+    ASSERT_FALSE(SzenarioDateiSpeichern(Pfad("dach.dach"), DachSzenario()));
+    ASSERT_EQ(Ausfuehren({ "--ini", Pfad("dach.ini").string(), "--par", Pfad("dach.par").string(),
+                  "--groesse", "300x200", "--bericht", Pfad("par.pdf").string() }),
+        ExitOk)
+        << fehlerText_;
+    ASSERT_EQ(Ausfuehren({ "--szenario", Pfad("dach.dach").string(), "--groesse", "300x200",
+                  "--bericht", Pfad("szenario.pdf").string() }),
+        ExitOk)
+        << fehlerText_;
+    // Everything but the time of writing.
+    const auto ohneZeit = [](const std::string& text) {
+        std::istringstream zeilen(text);
+        std::string zeile;
+        std::string rest;
+        while (std::getline(zeilen, zeile))
+            if (zeile.find(':') == std::string::npos)
+                rest += zeile + "\n";
+        return rest;
+    };
+    const std::string erwartet = ohneZeit(test::PdfText(Pfad("par.pdf")));
+    ASSERT_NE(erwartet.find("Störungen"), std::string::npos) << erwartet;
+    EXPECT_EQ(ohneZeit(test::PdfText(Pfad("szenario.pdf"))), erwartet);
 }
 
 TEST_F(SzenarioKommando, ValuesTheScenarioDoesNotNameComeFromTheSettings)
