@@ -55,14 +55,6 @@ TStoerung Kasten(int x1, int y1, int x2, int y2)
     return s;
 }
 
-std::vector<std::int32_t> Ziehungen(Zufallsgenerator kopie, int anzahl)
-{
-    std::vector<std::int32_t> zahlen;
-    for (int i = 0; i < anzahl; ++i)
-        zahlen.push_back(kopie.Random(1000000));
-    return zahlen;
-}
-
 TSonde Sonde(double hor, double ver, double prozent)
 {
     TSonde s;
