@@ -20,3 +20,6 @@ pakete_sicherstellen() {
 # qt6-translations-l10n gives the standard dialogs their German buttons.
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev qt6-translations-l10n)
+
+# The tests on the real X11 platform (tests/x11) run on an X server of their own.
+BAU_PAKETE+=(xvfb)
