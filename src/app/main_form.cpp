@@ -2,6 +2,7 @@
 
 #include "app/berechnung_extras.h"
 #include "app/extras_menu.h"
+#include "app/getippter_name.h"
 #include "app/knopf_bilder.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -101,10 +102,9 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(Text("Visualisierung  Widerstandverlauf"));
     setFont(FensterSchrift());
     resize(ClientBreite, ClientHoehe);
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = bildschirm->availableGeometry();
-        move(flaeche.center() - QPoint(ClientBreite / 2, ClientHoehe / 2));
-    }
+    // The frame is not known before the window shows; until then the design's is assumed,
+    // and the first activation corrects for another one.
+    AufDemDesktopZentrieren(QSize(AussenBreite, AussenHoehe));
     Aufbauen();
     Anordnen();
     ToolPanelResize();
@@ -119,6 +119,17 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+}
+
+void TMainForm::AufDemDesktopZentrieren(QSize aussen)
+{
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    // The position of a window is that of its frame.
+    const QRect flaeche = bildschirm->availableGeometry();
+    move(flaeche.x() + (flaeche.width() - aussen.width()) / 2,
+        flaeche.y() + (flaeche.height() - aussen.height()) / 2);
 }
 
 void TMainForm::Aufbauen()
@@ -324,6 +335,8 @@ void TMainForm::DialogeAufbauen()
     // filters as given and behaves alike everywhere.
     BmpSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     BmpSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // The typed extension decides the format, whatever filter is picked after it.
+    GetipptenNamenBehalten(*BmpSaveDialog);
 
     ParOpenDialog = new QFileDialog(this);
     ParOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);

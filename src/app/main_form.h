@@ -76,6 +76,9 @@ class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
 public:
     static constexpr int ClientBreite = 787;
     static constexpr int ClientHoehe = 562;
+    // The outer size with the frame the window was designed with.
+    static constexpr int AussenBreite = 795;
+    static constexpr int AussenHoehe = 589;
     static constexpr int EinstellBreite = 169;
     static constexpr int SplitterBreite = 7;
     static constexpr int LeistenHoehe = 20;
@@ -283,6 +286,8 @@ private:
     std::optional<BildDialogWahl> BmpSaveDialogAusfuehren(const BildDialogWahl& zuletzt);
     void SondenLabelsSetzen();
     void ErsteAktivierung();
+    // Places the window so that its outer frame of this size is centred on the desktop.
+    void AufDemDesktopZentrieren(QSize aussen);
     void EditierPress(Qt::MouseButton knopf, QPoint punkt);
     void StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt);
     std::optional<QString> ParDialogAusfuehren(QFileDialog* dialog);

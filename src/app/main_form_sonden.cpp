@@ -1,6 +1,6 @@
 // The main window's probes, comparison bar, cursor read-out and picture export.
-#include "app/main_form.h"
 #include "app/anwendung.h"
+#include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/uebung_steuerung.h"
 #include "display/bild_datei.h"
@@ -153,6 +153,9 @@ void TMainForm::ErsteAktivierung()
         QTimer::singleShot(10, this, [this] { ErsteAktivierung(); });
         return;
     }
+    // Only now does the window know its real frame.
+    if (const QSize aussen = frameGeometry().size(); aussen != QSize(AussenBreite, AussenHoehe))
+        AufDemDesktopZentrieren(aussen);
     KaestchenPaintBox->repaint();
     FormActivate();
 }
@@ -187,8 +190,11 @@ void TMainForm::SavePicBtnClick()
 {
     const std::optional<BildDialogWahl> wahl
         = BmpSaveDialogZeigen ? BmpSaveDialogZeigen(bmpSaveWahl_) : std::nullopt;
-    if (!wahl)
+    if (!wahl) {
+        // A cancelled dialog covered the field all the same.
+        FensterGeschlossen();
         return;
+    }
     bmpSaveWahl_ = *wahl;
     // What the dialog covered is painted anew, and the paint cycle refreshes BildPuffer
     // before it is read.
@@ -209,9 +215,12 @@ void TMainForm::SavePicBtnClick()
         const std::filesystem::path datei(ziel.Datei);
         fehler = ziel.Jpeg ? JpegSchreiben(datei, bild) : BmpSchreiben(datei, bild);
     }
-    if (fehler)
-        QMessageBox::information(this, QStringLiteral("Info"),
-            QStringLiteral("Bilddaten nicht gespeichert"), QMessageBox::Ok);
+    if (!fehler)
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Info"),
+        QStringLiteral("Bilddaten nicht gespeichert"), QMessageBox::Ok, this);
+    box.exec();
+    FensterGeschlossen();
 }
 
 } // namespace dachvis

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace dachvis {
 
@@ -40,6 +41,20 @@ int InnenGroesse(std::int32_t anzahl)
 }
 
 } // namespace
+
+std::int64_t KriteriumToWert(double p)
+{
+    if (std::isnan(p))
+        return 0;
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    constexpr double grenze = 9223372036854775808.0;
+    const double wert = std::nearbyint(p * WertEinsProzent);
+    if (wert >= grenze)
+        return std::numeric_limits<std::int64_t>::max();
+    if (wert < -grenze)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(wert);
+}
 
 double LaufzeitSekunden()
 {
@@ -85,7 +100,7 @@ RechenErgebnis Calculate(
     TRaster& raster = modell.Raster();
     const TIterationsParameter& iteration = modell.Iteration;
 
-    const std::int64_t kriterium = ProzentToWert(iteration.AbbruchKriterium);
+    const std::int64_t kriterium = KriteriumToWert(iteration.AbbruchKriterium);
     // Starts at the criterion so that the first test passes.
     std::int64_t abweichungsSumme = kriterium;
     const int nx = InnenGroesse(raster.AnzHor);

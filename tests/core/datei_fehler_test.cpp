@@ -1,7 +1,8 @@
 // Every file the core writes, under the faults a user meets: a write-protected file, a
-// read-only folder, a folder where the file should be, and a full disk. The old file must come
-// out byte for byte as it was, no temporary file may be left beside it, and the error is the
-// one the program reports.
+// read-only folder, a folder where the file should be, and a full disk. Where the write is
+// refused the old file must come out byte for byte as it was, no temporary file may be left
+// beside it, and the error is the one the program reports; a writable file in a read-only
+// folder is written in place.
 #include "../gemeinsam/datei_hilfen.h"
 #include "analyse/bericht.h"
 #include "analyse/bericht_pdf.h"
@@ -157,7 +158,7 @@ std::string NeuerInhalt(Schreiber s)
 // gespeichert" for any of them), and so does the report; the settings file reports nothing.
 std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::path& ziel)
 {
-    if (f == Fehler::Keiner || s == Schreiber::Einstellungen)
+    if (test::WirdGeschrieben(f) || s == Schreiber::Einstellungen)
         return std::nullopt;
     if (s == Schreiber::Par)
         return "Datei " + ziel.string() + " kann nicht erstellt werden";
@@ -166,14 +167,16 @@ std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::pat
     };
     switch (f) {
     case Fehler::DateiSchreibgeschuetzt:
+    case Fehler::OrdnerUndDateiSchreibgeschuetzt:
         return grund("Schreibgeschützt:", ziel, EACCES);
-    case Fehler::OrdnerSchreibgeschuetzt:
+    case Fehler::NeueDateiImSchreibgeschuetztenOrdner:
         return grund("Ordner schreibgeschützt:", ziel.parent_path(), EACCES);
     case Fehler::ZielIstOrdner:
         return grund("Ziel ist ein Ordner:", ziel, EISDIR);
     case Fehler::PlatteVoll:
         return grund("Schreiben fehlgeschlagen:", ziel, EFBIG);
     case Fehler::Keiner:
+    case Fehler::OrdnerSchreibgeschuetzt:
         break;
     }
     return std::nullopt;
@@ -272,15 +275,20 @@ TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn
         EXPECT_EQ(Lesen(ziel / "drin.txt"), alt);
         return;
     }
+    if (test::OhneAlteDatei(fehler)) {
+        EXPECT_FALSE(fs::exists(ziel));
+        return;
+    }
     const std::string jetzt = Lesen(ziel);
-    if (fehler != Fehler::Keiner) {
+    if (!test::WirdGeschrieben(fehler)) {
         EXPECT_EQ(jetzt, alt);
-        if (fehler == Fehler::DateiSchreibgeschuetzt) {
+        if (fehler != Fehler::PlatteVoll) {
             EXPECT_EQ(fs::status(ziel).permissions(), fs::perms(0444));
         }
         return;
     }
     // Without a fault the same call replaces the file: it is the fault that stops it above.
+    // In a write-protected folder it is written in place, with the same bytes.
     if (schreiber == Schreiber::Einstellungen) {
         EXPECT_NE(jetzt.find("SizeHor=12.50"), std::string::npos) << jetzt;
         EXPECT_NE(jetzt.find("Schluessel=bleibt"), std::string::npos) << jetzt;

@@ -23,8 +23,9 @@ BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpe
   libgtest-dev libbenchmark-dev qt6-translations-l10n libcairo2-dev)
 
 # What the tests need beyond the build: poppler-utils reads the reports back (pdfinfo,
-# pdftotext, pdfimages) with tools the project did not write; a font for their text.
-TEST_PAKETE=(poppler-utils fonts-dejavu-core)
+# pdftotext, pdfimages) with tools the project did not write; a font for their text. The tests
+# on the real X11 platform (tests/x11) run on an X server of their own.
+TEST_PAKETE=(poppler-utils fonts-dejavu-core xvfb)
 
 # What the package check needs: appstreamcli validates the AppStream entry, mandoc lints the
 # manual pages.
