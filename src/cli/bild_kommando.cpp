@@ -12,6 +12,7 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
+#include "platform/zahl_text.h"
 #include "stoerungen/einbrennen.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
@@ -28,7 +29,8 @@ namespace {
 
 constexpr const char* Aufruf
     = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--rechnen] "
-      "[--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] --aus DATEI.bmp|.jpg";
+      "[--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] "
+      "[--isolinien S] [--stromrichtung] [--legende] --aus DATEI.bmp|.jpg";
 
 bool IstZiffernfolge(std::string_view text)
 {
@@ -101,6 +103,9 @@ std::string HilfeText()
           "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
           "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
           "  --raster             Meterraster einzeichnen\n"
+          "  --isolinien S        Isolinien alle S Prozentpunkte (1, 2, 5, 10 oder 20)\n"
+          "  --stromrichtung      Pfeile der Stromrichtung (zum Leck hin)\n"
+          "  --legende            Farbskala mit Werten in Prozent\n"
           "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
           "  --hilfe              diese Hilfe\n";
 }
@@ -166,8 +171,17 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             auftrag.Raster = true;
             continue;
         }
+        if (option == "--stromrichtung") {
+            auftrag.Ueberlagerungen.Stromrichtung = true;
+            continue;
+        }
+        if (option == "--legende") {
+            auftrag.Ueberlagerungen.Legende = true;
+            continue;
+        }
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
-            || option == "--iterationen" || option == "--groesse" || option == "--aus";
+            || option == "--iterationen" || option == "--groesse" || option == "--aus"
+            || option == "--isolinien";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -189,6 +203,13 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             if (!IstGanzzahlText(wert))
                 return fehler("ungültige Iterationszahl " + wert);
             auftrag.Iterationen = wert;
+        } else if (option == "--isolinien") {
+            const std::optional<std::int32_t> abstand
+                = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
+            if (!abstand || !IsolinienAbstandErlaubt(*abstand))
+                return fehler("ungültiger Isolinien-Abstand " + wert + " (1, 2, 5, 10 oder 20)");
+            auftrag.Ueberlagerungen.Isolinien = true;
+            auftrag.Ueberlagerungen.IsolinienAbstand = *abstand;
         } else if (option == "--groesse") {
             const auto groesse = GroesseLesen(wert);
             if (!groesse)
@@ -261,8 +282,8 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
         if (geladen.Ausgelassen > 0)
-            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über "
-                   << MaxStoerungen << " hinaus nicht geladen\n";
+            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über " << MaxStoerungen
+                   << " hinaus nicht geladen\n";
     }
 
     DachModell modell;
@@ -277,6 +298,9 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     bild.FeldZeichnen(modell.Raster(), farben, canvas);
     if (auftrag.Raster)
         MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
+    Ueberlagerung ueberlagerung;
+    ueberlagerung.Zeichnen(canvas, modell.Raster(), farben, modell.Dach.SizeHor,
+        modell.Dach.SizeVer, auftrag.Ueberlagerungen);
 
     const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
         ? JpegSchreiben(auftrag.Aus, canvas.Bild())
