@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
 #include "app/knopf_bilder.h"
 #include "app/main_form_teile.h"
@@ -108,6 +109,7 @@ TMainForm::TMainForm(QWidget* parent)
     Verbinden();
     FormCreate();
     ShowParam = new TShowParam(this);
+    Anzeige = new AnzeigeUeberlagerung(*this);
 }
 
 TMainForm::~TMainForm()

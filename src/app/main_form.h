@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace dachvis {
 
+class AnzeigeUeberlagerung;
 class ExtrasMenu;
 class QtCanvas;
 class THelpForm;
@@ -103,6 +104,9 @@ public:
     QToolButton* AboutBtn = nullptr;
     // Everything beyond the original controls, left of HelpBtn.
     ExtrasMenu* Extras = nullptr;
+    // The overlays of the field picture and the probe log, drawn at the end of the paint
+    // cycle and at each progress point, told of each probe placement.
+    AnzeigeUeberlagerung* Anzeige = nullptr;
 
     TStatusBar* StatusBar = nullptr;
     TPanel* EinstellPanel = nullptr;

@@ -3,6 +3,7 @@
 // calculation. The controls are built and laid out in main_form.cpp.
 #include "app/about_box.h"
 #include "app/anwendung.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/help_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -164,6 +165,8 @@ void TMainForm::FormDestroy()
     einstellungenGeschrieben_ = true;
     bildPuffer_.reset();
     EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
+    if (Anzeige)
+        Anzeige->EinstellungenSpeichern();
 }
 
 void TMainForm::FarbSchemaAnzeigen()
@@ -344,6 +347,8 @@ void TMainForm::PaintBoxPaint()
         bildPuffer_->SetSize(breite, hoehe);
     if (RasterCheckBox->isChecked())
         MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    if (Anzeige)
+        Anzeige->Zeichnen(flaeche);
     if (bildPuffer_) {
         const Rect ganz { 0, 0, breite, hoehe };
         bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
@@ -421,6 +426,9 @@ void TMainForm::EreignisseVerarbeiten()
 void TMainForm::FeldZeichnen()
 {
     feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+    // The overlays follow the field wherever it is drawn straight onto the screen.
+    if (Anzeige)
+        Anzeige->Zeichnen(PaintBox->canvas());
 }
 
 } // namespace dachvis

@@ -1,6 +1,7 @@
 // The main window's probes, comparison bar, cursor read-out and picture export.
 #include "app/main_form.h"
 #include "app/anwendung.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/main_form_teile.h"
 #include "display/bild_datei.h"
 #include "display/bild_export.h"
@@ -84,6 +85,8 @@ void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
     const bool rechts = &sonde == &GSonde;
     LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
         SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
+    if (Anzeige)
+        Anzeige->SondeGesetzt(rechts ? SondenArt::G : SondenArt::R);
 }
 
 void TMainForm::SondenZeichnen()
@@ -122,6 +125,8 @@ void TMainForm::FormActivate()
     SondeAnEcke(GSonde, SondenArt::G, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
     SondenLabelsSetzen();
     VergleichAnzeigen();
+    if (Anzeige)
+        Anzeige->EckenGesetzt();
 }
 
 void TMainForm::ProgrammFensterGeschlossen()
