@@ -1,6 +1,8 @@
 // The Extras menu button: its place in the tool strip, its sections and its shortcuts.
 #include "app/extras_menu.h"
+#include "app/main_form_teile.h"
 #include "fenster_test.h"
+#include "platform/qt/toggle_gruppe.h"
 
 #include <QAction>
 #include <QMenu>
