@@ -32,7 +32,7 @@ Dach& StandardDach()
         Starten(d->modell, felder, TEinstellungen {}, {});
         SetFarbSchema(d->farben, 5);
         for (int i = 0; i < 3000; ++i)
-            SweepZeilenweise(d->modell.Raster(), 150, 150);
+            SweepZeilenweise(d->modell.Raster(), 148, 148);
         return d;
     }();
     return *dach;

@@ -95,7 +95,7 @@ TEST_P(IsolinienEbeneTest, PlaneGivesStraightEvenlySpacedLinesWhereThePictureSho
     constexpr int Hoehe = 220;
     const auto raster = Ebene(Nx, Ny, f.steigung);
     // The solver keeps the plane, cell for cell.
-    ASSERT_EQ(SweepZeilenweise(*raster, Nx, Ny), 0);
+    ASSERT_EQ(SweepZeilenweise(*raster, Nx - 2, Ny - 2), 0);
     for (int x = 1; x < Nx - 1; ++x)
         ASSERT_EQ(raster->Werte[RasterIndex(x, Ny / 2)], ProzentToWert(f.steigung * x)) << x;
 
@@ -234,7 +234,7 @@ std::unique_ptr<TRaster> RundesDach()
         }
     Setzen(*raster, RundMitte, RundMitte, 0, paAbflussPunkt);
     for (int i = 0; i < 20000; ++i)
-        if (SweepZeilenweise(*raster, Rund, Rund) < 50)
+        if (SweepZeilenweise(*raster, Rund - 2, Rund - 2) < 50)
             break;
     return raster;
 }
