@@ -28,6 +28,9 @@ double Abstand(Farbe a, Farbe b)
 constexpr std::array<Farbe, 8> Kandidaten { Schwarz, Weiss, Rgb(255, 0, 0), Rgb(0, 200, 0),
     Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(0, 255, 255) };
 
+// Colours nearer than this (in the distance above) count as near a candidate.
+constexpr double NaheGrenze = 250;
+
 // Lines shorter than this carry no value label; longer ones get one per LabelAbstand pixels,
 // at most three.
 constexpr double KuerzesteBeschriftet = 150;
@@ -54,19 +57,33 @@ bool IsolinienAbstandErlaubt(int abstand)
 
 Farbe UeberlagerungsFarbe(const TFarbTabelle& farben, int rang)
 {
-    std::array<double, Kandidaten.size()> naechster {};
+    // First how many field colours come near a candidate, then how near the nearest comes: a
+    // colour close to a handful of entries still stands out on most pictures, one close to a
+    // whole band of the scheme vanishes there.
+    struct Wertung
+    {
+        int nahe = 0;
+        double naechster = 0;
+    };
+    std::array<Wertung, Kandidaten.size()> wertung {};
     for (std::size_t k = 0; k < Kandidaten.size(); ++k) {
-        double d = Abstand(Kandidaten[k], farben[0]);
-        for (int i = 1; i <= 200; ++i)
-            d = std::min(d, Abstand(Kandidaten[k], farben[static_cast<std::size_t>(i)]));
-        naechster[k] = d;
+        Wertung& w = wertung[k];
+        w.naechster = Abstand(Kandidaten[k], farben[0]);
+        for (int i = 0; i <= 200; ++i) {
+            const double d = Abstand(Kandidaten[k], farben[static_cast<std::size_t>(i)]);
+            w.naechster = std::min(w.naechster, d);
+            w.nahe += d < NaheGrenze ? 1 : 0;
+        }
     }
     std::array<std::size_t, Kandidaten.size()> reihe {};
     for (std::size_t k = 0; k < reihe.size(); ++k)
         reihe[k] = k;
     // Ties keep the candidates' order, so the choice never depends on the sort.
-    std::stable_sort(reihe.begin(), reihe.end(),
-        [&](std::size_t a, std::size_t b) { return naechster[a] > naechster[b]; });
+    std::stable_sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) {
+        if (wertung[a].nahe != wertung[b].nahe)
+            return wertung[a].nahe < wertung[b].nahe;
+        return wertung[a].naechster > wertung[b].naechster;
+    });
     return Kandidaten[reihe[static_cast<std::size_t>(std::clamp(rang, 0, 1))]];
 }
 

@@ -26,9 +26,9 @@ struct UeberlagerungsWahl
 bool IsolinienAbstandErlaubt(int abstand);
 
 // The colour of rang 0 (the lines) or 1 (the arrows) for a colour table: of a few plain
-// colours, the one farthest from every colour the field can show (entries 0 to 200; the white
-// of fixed cells carries no line), by a distance that weighs the channels as the eye does;
-// rang 1 takes the farthest after rang 0's.
+// colours, the one that comes near the fewest colours the field can show (entries 0 to 200;
+// the white of fixed cells carries no line), by a distance that weighs the channels as the eye
+// does, and of those the one whose nearest field colour is farthest; rang 1 takes the next.
 Farbe UeberlagerungsFarbe(const TFarbTabelle& farben, int rang);
 
 inline constexpr double UeberlagerungsLinienBreite = 1.2;
