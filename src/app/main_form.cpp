@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/berechnung_extras.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
 #include "app/getippter_name.h"
 #include "app/knopf_bilder.h"
@@ -114,6 +115,7 @@ TMainForm::TMainForm(QWidget* parent)
     ShowParam = new TShowParam(this);
     uebung_ = std::make_unique<UebungsSteuerung>(*this);
     Szenario = new SzenarioSteuerung(*this);
+    Anzeige = new AnzeigeUeberlagerung(*this);
 }
 
 TMainForm::~TMainForm()

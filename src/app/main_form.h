@@ -29,6 +29,7 @@ class QToolButton;
 
 namespace dachvis {
 
+class AnzeigeUeberlagerung;
 class ExtrasMenu;
 class QtCanvas;
 class SzenarioSteuerung;
@@ -116,6 +117,9 @@ public:
     UebungsSteuerung* Uebung() const { return uebung_.get(); }
     // Scenario files, the edit history of the list and files opened from outside.
     SzenarioSteuerung* Szenario = nullptr;
+    // The overlays of the field picture and the probe log, drawn at the end of the paint
+    // cycle and at each progress point, told of each probe placement.
+    AnzeigeUeberlagerung* Anzeige = nullptr;
 
     TStatusBar* StatusBar = nullptr;
     TPanel* EinstellPanel = nullptr;

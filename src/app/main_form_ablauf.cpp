@@ -3,6 +3,7 @@
 // calculation. The controls are built and laid out in main_form.cpp.
 #include "app/about_box.h"
 #include "app/anwendung.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/help_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -171,6 +172,8 @@ void TMainForm::FormDestroy()
     EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
     if (Szenario)
         Szenario->Beenden();
+    if (Anzeige)
+        Anzeige->EinstellungenSpeichern();
 }
 
 void TMainForm::FarbSchemaAnzeigen()
@@ -355,6 +358,8 @@ void TMainForm::PaintBoxPaint()
         bildPuffer_->SetSize(breite, hoehe);
     if (RasterCheckBox->isChecked())
         MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    if (Anzeige)
+        Anzeige->Zeichnen(flaeche);
     if (bildPuffer_) {
         const Rect ganz { 0, 0, breite, hoehe };
         bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
@@ -433,6 +438,9 @@ void TMainForm::EreignisseVerarbeiten()
 void TMainForm::FeldZeichnen()
 {
     feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+    // The overlays follow the field wherever it is drawn straight onto the screen.
+    if (Anzeige)
+        Anzeige->Zeichnen(PaintBox->canvas());
 }
 
 } // namespace dachvis

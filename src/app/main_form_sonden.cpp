@@ -1,6 +1,8 @@
 // The main window's probes, comparison bar, cursor read-out and picture export.
-#include "app/anwendung.h"
 #include "app/main_form.h"
+
+#include "app/anwendung.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/main_form_teile.h"
 #include "app/uebung_steuerung.h"
 #include "display/bild_datei.h"
@@ -87,6 +89,8 @@ void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
     const bool rechts = &sonde == &GSonde;
     LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
         SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
+    if (Anzeige)
+        Anzeige->SondeGesetzt(rechts ? SondenArt::G : SondenArt::R);
 }
 
 void TMainForm::SondenZeichnen()
@@ -127,6 +131,8 @@ void TMainForm::FormActivate()
     VergleichAnzeigen();
     if (uebung_)
         uebung_->SondenZurueckgesetzt();
+    if (Anzeige)
+        Anzeige->EckenGesetzt();
 }
 
 void TMainForm::ProgrammFensterGeschlossen()

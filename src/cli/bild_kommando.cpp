@@ -17,6 +17,7 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
+#include "platform/zahl_text.h"
 #include "stoerungen/einbrennen.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr const char* Aufruf
     = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
       "[--rechnen] [--direkt] [--iterationen N] [--zufall] [--einfach] "
-      "[--groesse BREITExHOEHE] [--raster] "
+      "[--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] "
       "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf]";
 
 bool IstZiffernfolge(std::string_view text)
@@ -122,6 +123,9 @@ std::string HilfeText()
           "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
           "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
           "  --raster             Meterraster einzeichnen\n"
+          "  --isolinien S        Isolinien alle S Prozentpunkte (1, 2, 5, 10 oder 20)\n"
+          "  --stromrichtung      Pfeile der Stromrichtung (zum Leck hin)\n"
+          "  --legende            Farbskala mit Werten in Prozent\n"
           "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
           "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
           "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
@@ -202,9 +206,18 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             auftrag.Raster = true;
             continue;
         }
+        if (option == "--stromrichtung") {
+            auftrag.Ueberlagerungen.Stromrichtung = true;
+            continue;
+        }
+        if (option == "--legende") {
+            auftrag.Ueberlagerungen.Legende = true;
+            continue;
+        }
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
             || option == "--szenario" || option == "--iterationen" || option == "--groesse"
-            || option == "--aus" || option == "--werte" || option == "--bericht";
+            || option == "--aus" || option == "--werte" || option == "--bericht"
+            || option == "--isolinien";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -230,6 +243,13 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             if (!IstGanzzahlText(wert))
                 return fehler("ungültige Iterationszahl " + wert);
             auftrag.Iterationen = wert;
+        } else if (option == "--isolinien") {
+            const std::optional<std::int32_t> abstand
+                = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
+            if (!abstand || !IsolinienAbstandErlaubt(*abstand))
+                return fehler("ungültiger Isolinien-Abstand " + wert + " (1, 2, 5, 10 oder 20)");
+            auftrag.Ueberlagerungen.Isolinien = true;
+            auftrag.Ueberlagerungen.IsolinienAbstand = *abstand;
         } else if (option == "--groesse") {
             const auto groesse = GroesseLesen(wert);
             if (!groesse)
@@ -340,8 +360,8 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
         if (geladen.Ausgelassen > 0)
-            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über "
-                   << MaxStoerungen << " hinaus nicht geladen\n";
+            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über " << MaxStoerungen
+                   << " hinaus nicht geladen\n";
     }
 
     std::optional<TSzenario> szenario;
@@ -371,6 +391,9 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     bild.FeldZeichnen(modell.Raster(), farben, canvas);
     if (auftrag.Raster)
         MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
+    Ueberlagerung ueberlagerung;
+    ueberlagerung.Zeichnen(canvas, modell.Raster(), farben, modell.Dach.SizeHor,
+        modell.Dach.SizeVer, auftrag.Ueberlagerungen);
 
     if (!auftrag.Aus.empty()) {
         const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg

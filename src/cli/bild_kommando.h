@@ -2,6 +2,7 @@
 // picture out, built by the same start-up, burning and solver as the window program.
 #pragma once
 
+#include "analyse/ueberlagerung.h"
 #include "display/farb_tabelle.h"
 #include "model/einstellungen.h"
 #include "model/feld_anzeige.h"
@@ -51,6 +52,8 @@ struct BildAuftrag
     // The plain row-by-row sweep instead of the fast one: same result, for comparing speed.
     bool Einfach = false;
     bool Raster = false;
+    // Lines of equal value, current arrows and the colour scale over the picture.
+    UeberlagerungsWahl Ueberlagerungen;
     int Breite = 611;
     int Hoehe = 522;
     // Empty when no picture is asked for: --werte and --bericht are outputs too.

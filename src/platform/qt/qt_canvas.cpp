@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -402,6 +403,55 @@ int QtCanvas::TextWidth(std::string_view utf8) const
     if (bild_)
         return QFontMetrics(font_, bild_).horizontalAdvance(text);
     return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+} // namespace dachvis
+
+namespace dachvis {
+
+int QtCanvas::TextHeight() const
+{
+    if (bild_)
+        return QFontMetrics(font_, bild_).height();
+    return QFontMetrics(font_).height();
+}
+
+void QtCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite)
+{
+    if (!HatBild() || punkte.size() < 2 || !std::isfinite(breite) || breite <= 0)
+        return;
+    QPolygonF linie;
+    linie.reserve(static_cast<qsizetype>(punkte.size()));
+    double links = 0, oben = 0, rechts = 0, unten = 0;
+    for (const PunktF& p : punkte) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
+        if (linie.isEmpty()) {
+            links = rechts = p.x;
+            oben = unten = p.y;
+        }
+        links = std::min(links, p.x);
+        rechts = std::max(rechts, p.x);
+        oben = std::min(oben, p.y);
+        unten = std::max(unten, p.y);
+        linie.append(QPointF(p.x, p.y));
+    }
+    const double rand = breite + 2;
+    const QRect sichtbar
+        = ImBild(static_cast<std::int64_t>(std::floor(std::max(links - rand, -1e9))),
+            static_cast<std::int64_t>(std::floor(std::max(oben - rand, -1e9))),
+            static_cast<std::int64_t>(std::ceil(std::min(rechts + rand, 1e9))),
+            static_cast<std::int64_t>(std::ceil(std::min(unten + rand, 1e9))), *bild_);
+    if (sichtbar.isEmpty())
+        return;
+    QPainter maler(bild_);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setClipRect(sichtbar);
+    maler.setPen(QPen(AlsQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawPolyline(linie);
+    maler.end();
+    Melden(sichtbar);
 }
 
 } // namespace dachvis
