@@ -77,8 +77,9 @@ struct SondenProtokollZeile
     double X = 0;
     double Y = 0;
     double Wert = 0;
-    double Differenz = 0;
-    int Stufe = 0;
+    // Set on the row that completes a new pair of readings.
+    std::optional<double> Differenz;
+    std::optional<int> Stufe;
 };
 
 // A table whose columns only its maker knows (the exercise results): the report prints it as

@@ -471,11 +471,12 @@ void BerichtSetzen(Setzer& s, const TBericht& b)
     }
 
     if (!b.SondenProtokoll.empty()) {
-        s.Ueberschrift("Sondenprotokoll");
+        s.Ueberschrift("Messprotokoll");
         Zeilen zeilen;
         for (const SondenProtokollZeile& z : b.SondenProtokoll)
             zeilen.push_back({ z.Zeit, z.Sonde, Zahl(z.X, dez), Zahl(z.Y, dez), Zahl(z.Wert, dez),
-                Zahl(z.Differenz, dez), std::to_string(z.Stufe) });
+                z.Differenz ? Zahl(*z.Differenz, dez) : std::string(),
+                z.Stufe ? std::to_string(*z.Stufe) : std::string() });
         const auto r = Ausrichtung::Rechts;
         s.Tabelle({ { "Zeit" }, { "Sonde" }, { "X (m)", r }, { "Y (m)", r }, { "Wert (%)", r },
                       { "Differenz (%)", r }, { "Stufe", r } },

@@ -1,5 +1,6 @@
 #include "analyse/mess_protokoll.h"
 
+#include "analyse/bericht.h"
 #include "platform/sichere_datei.h"
 
 #include <charconv>
@@ -98,6 +99,20 @@ std::optional<std::string> MessProtokollSpeichern(
     const std::filesystem::path& datei, const std::vector<MessEintrag>& eintraege)
 {
     return DateiSicherSchreiben(datei, MessProtokollCsv(eintraege));
+}
+
+std::vector<SondenProtokollZeile> BerichtZeilen(const std::vector<MessEintrag>& eintraege)
+{
+    std::vector<SondenProtokollZeile> zeilen;
+    zeilen.reserve(eintraege.size());
+    for (const MessEintrag& e : eintraege) {
+        std::string sonde = e.Sonde == SondenArt::R ? "R" : "G";
+        if (e.Anlass == MessAnlass::Ecke)
+            sonde += " (Ecke)";
+        zeilen.push_back(
+            { e.Zeit, std::move(sonde), e.PosHor, e.PosVer, e.Prozent, e.Differenz, e.Stufe });
+    }
+    return zeilen;
 }
 
 } // namespace dachvis

@@ -12,6 +12,8 @@
 
 namespace dachvis {
 
+struct SondenProtokollZeile;
+
 // Why a probe moved: a click on the picture, or the reset to the roof's corners that
 // activating the main window does (both probes at once).
 enum class MessAnlass { Klick, Ecke };
@@ -50,6 +52,9 @@ private:
 // percent are written exactly (a grid value over 8192), positions to the shortest text that
 // reads back as the same number; a row without a pair leaves its last two fields empty.
 std::string MessProtokollCsv(const std::vector<MessEintrag>& eintraege);
+
+// The rows as the report lists them; a reset to the corners is marked at the probe's letter.
+std::vector<SondenProtokollZeile> BerichtZeilen(const std::vector<MessEintrag>& eintraege);
 
 // Writes the CSV through the safe writer; an error text on failure, and no half-written file.
 std::optional<std::string> MessProtokollSpeichern(

@@ -2,6 +2,8 @@
 // shows into the toolkit-free report and writes it as a PDF.
 #include "analyse/bericht.h"
 #include "analyse/bericht_pdf.h"
+#include "analyse/mess_protokoll.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
@@ -9,6 +11,8 @@
 #include "display/bild_datei.h"
 #include "platform/qt/paint_box.h"
 #include "stoerungen/param_umrechnung.h"
+#include "app/uebung_steuerung.h"
+#include "uebung/ergebnisse.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +96,10 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     bericht.GSonde = GSonde;
     bericht.APunkt = modell_.Dach.APunkt;
     bericht.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
+    if (Anzeige)
+        bericht.SondenProtokoll = BerichtZeilen(Anzeige->Protokoll().Eintraege());
+    if (uebung_ && !uebung_->Ergebnisse().empty())
+        bericht.Uebung = ErgebnisTabelle(uebung_->Ergebnisse());
 
     return BerichtSchreiben(std::filesystem::path(QFile::encodeName(datei).toStdString()), bericht);
 }

@@ -1,5 +1,6 @@
 #include "uebung/ergebnisse.h"
 
+#include "analyse/bericht.h"
 #include "display/sonden.h"
 #include "platform/sichere_datei.h"
 
@@ -30,33 +31,56 @@ std::string Zelle(const std::string& text)
     return gequotet + '"';
 }
 
-std::string Ort(const std::optional<MeterPunkt>& ort)
+void Ort(std::vector<std::string>& zeile, const std::optional<MeterPunkt>& ort)
 {
-    if (!ort)
-        return ",";
-    return Zahl(ort->Hor) + "," + Zahl(ort->Ver);
+    zeile.push_back(ort ? Zahl(ort->Hor) : std::string());
+    zeile.push_back(ort ? Zahl(ort->Ver) : std::string());
 }
 
 } // namespace
 
+std::vector<std::string> ErgebnisSpalten()
+{
+    return { "Nr", "Übung", "Art", "Messungen", "Zeit s", "Abstand m", "Tipp x m", "Tipp y m",
+        "Leck 1 x m", "Leck 1 y m", "Leck 2 x m", "Leck 2 y m" };
+}
+
+std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZeile> zeilen)
+{
+    std::vector<std::vector<std::string>> zellen;
+    for (const ErgebnisZeile& z : zeilen) {
+        std::vector<std::string> zeile;
+        zeile.push_back(std::to_string(z.Nr));
+        zeile.push_back(z.Art == UebungsArt::Szenario ? z.Szenario : std::to_string(z.Nummer));
+        zeile.push_back(std::string(UebungsArtText(z.Art)));
+        zeile.push_back(std::to_string(z.Messungen));
+        zeile.push_back(std::to_string(RundenGerade(z.Sekunden)));
+        zeile.push_back(z.Abstand ? Zahl(*z.Abstand) : std::string());
+        Ort(zeile, z.Tipp);
+        for (std::size_t k = 0; k < LeckSpalten; ++k)
+            Ort(zeile, k < z.Lecks.size() ? std::optional(z.Lecks[k]) : std::nullopt);
+        zellen.push_back(std::move(zeile));
+    }
+    return zellen;
+}
+
 std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen)
 {
-    std::string text = "Nr,Übung,Art,Messungen,Zeit s,Abstand m,Tipp x m,Tipp y m,"
-                       "Leck 1 x m,Leck 1 y m,Leck 2 x m,Leck 2 y m\n";
-    for (const ErgebnisZeile& z : zeilen) {
-        text += std::to_string(z.Nr) + ",";
-        text
-            += (z.Art == UebungsArt::Szenario ? Zelle(z.Szenario) : std::to_string(z.Nummer)) + ",";
-        text += std::string(UebungsArtText(z.Art)) + ",";
-        text += std::to_string(z.Messungen) + ",";
-        text += std::to_string(RundenGerade(z.Sekunden)) + ",";
-        text += (z.Abstand ? Zahl(*z.Abstand) : std::string()) + ",";
-        text += Ort(z.Tipp);
-        for (std::size_t k = 0; k < LeckSpalten; ++k)
-            text += "," + Ort(k < z.Lecks.size() ? std::optional(z.Lecks[k]) : std::nullopt);
-        text += "\n";
-    }
+    const auto zeileCsv = [](const std::vector<std::string>& zellen) {
+        std::string text;
+        for (std::size_t i = 0; i < zellen.size(); ++i)
+            text += (i > 0 ? "," : "") + Zelle(zellen[i]);
+        return text + "\n";
+    };
+    std::string text = zeileCsv(ErgebnisSpalten());
+    for (const std::vector<std::string>& zeile : ErgebnisZellen(zeilen))
+        text += zeileCsv(zeile);
     return text;
+}
+
+BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen)
+{
+    return { "Übungen", ErgebnisSpalten(), ErgebnisZellen(zeilen) };
 }
 
 std::optional<std::string> ErgebnisseSpeichern(

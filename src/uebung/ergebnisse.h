@@ -8,12 +8,22 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace dachvis {
 
+struct BerichtTabelle;
+
 // Columns: Nr, Übung (number or scenario file), Art, Messungen, Zeit s, Abstand m, the guess
 // and up to two leaks in metres. A missing guess leaves its cells and the distance empty.
+std::vector<std::string> ErgebnisSpalten();
+std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZeile> zeilen);
+
+// The same table as CSV.
 std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen);
+
+// The same table for the report.
+BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen);
 
 // Writes the table through the safe writer; an error text on failure.
 std::optional<std::string> ErgebnisseSpeichern(

@@ -8,6 +8,7 @@
 #include "model/programmstart.h"
 #include "stoerungen/einbrennen.h"
 #include "szenario/szenario.h"
+#include "analyse/bericht.h"
 #include "uebung/ergebnisse.h"
 #include "uebung/uebung.h"
 #include "uebung/uebung_bild.h"
@@ -388,6 +389,15 @@ TEST(ErgebnisseTest, CsvWithHeaderPointDecimalsAndQuotedNames)
           "1,4711,mit Störungen,7,83,0.33,5.50,3.25,6.00,3.00,,\n"
           "2,\"Dach \"\"Nord\"\", Teil 2.dach\",aus Szenario,0,4,,,,1.00,2.00,3.00,4.00\n";
     EXPECT_EQ(ErgebnisseCsv(zeilen), erwartet);
+
+    // The report's table has the same columns and cells, the name unquoted.
+    const BerichtTabelle tabelle = ErgebnisTabelle(zeilen);
+    EXPECT_EQ(tabelle.Spalten.size(), 12u);
+    EXPECT_EQ(tabelle.Spalten[1], "Übung");
+    ASSERT_EQ(tabelle.Zeilen.size(), 2u);
+    EXPECT_EQ(tabelle.Zeilen[0][5], "0.33");
+    EXPECT_EQ(tabelle.Zeilen[1][1], "Dach \"Nord\", Teil 2.dach");
+    EXPECT_EQ(tabelle.Zeilen[1][11], "4.00");
 
     const auto ordner = std::filesystem::temp_directory_path() / "dachvis_uebung_csv";
     std::filesystem::create_directories(ordner);

@@ -2,6 +2,8 @@
 // back with the poppler tools), a failed write; and the program's own command-line answers.
 #include "../gemeinsam/datei_hilfen.h"
 #include "../gemeinsam/pdf_hilfen.h"
+#include "analyse/mess_protokoll.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/aufruf.h"
 #include "app/extras_menu.h"
 #include "app/main_form.h"
@@ -134,6 +136,18 @@ TEST_F(BerichtFensterTest, ExtrasEntrySavesWhatTheWindowShows)
              stoerung,
          })
         EXPECT_TRUE(test::HatZeile(text, zeile)) << zeile << "\n" << text;
+
+    // The probe log, down to the pair of the last click.
+    const std::vector<MessEintrag>& log = form->Anzeige->Protokoll().Eintraege();
+    ASSERT_FALSE(log.empty());
+    const MessEintrag& letzte = log.back();
+    ASSERT_TRUE(letzte.Differenz && letzte.Stufe);
+    EXPECT_TRUE(test::HatZeile(text, "Messprotokoll")) << text;
+    EXPECT_TRUE(test::HatZeile(text,
+        letzte.Zeit + " G " + FestKomma(letzte.PosHor, 0, dez) + " "
+            + FestKomma(letzte.PosVer, 0, dez) + " " + FestKomma(letzte.Prozent, 0, dez) + " "
+            + FestKomma(*letzte.Differenz, 0, dez) + " " + std::to_string(*letzte.Stufe)))
+        << text;
 }
 
 TEST_F(BerichtFensterTest, CancelWritesNothingAndAFailedWriteSaysSoAndLeavesNoFile)
