@@ -23,10 +23,11 @@ std::string ProgrammVersionsText()
 
 std::string ProgrammHilfeText()
 {
-    return "Aufruf: dachvis [Qt-Optionen]\n"
+    return "Aufruf: dachvis [Qt-Optionen] [DATEI.dach | DATEI.par]\n"
            "Zeigt den Widerstandsverlauf eines Flachdachs zur Leckstelle als Falschfarbenbild.\n"
            "Ohne Argumente öffnet sich das Programmfenster; es liest seine Einstellungen aus\n"
            "Dachvis.ini im aktuellen Ordner und schreibt sie beim Beenden dorthin.\n"
+           "Eine genannte Datei öffnet es danach: ein Szenario (.dach) oder Störungen (.par).\n"
            "  --version           Version des Programms\n"
            "  --help, --hilfe     diese Hilfe\n"
            "Dazu die Optionen von Qt, z. B. -platform NAME oder -style NAME.\n"
