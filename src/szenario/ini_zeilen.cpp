@@ -1,39 +1,22 @@
 #include "szenario/ini_zeilen.h"
 
+#include "platform/ini_datei.h"
+
 #include <cstdint>
 
 namespace dachvis {
 
 namespace {
 
-bool IstBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view Trimmen(std::string_view s)
-{
-    while (!s.empty() && IstBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IstBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-char Klein(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF) without
-// control characters other than tab and the blanks that Trimmen removes.
+// control characters other than tab and the blanks that IniTrimmen removes.
 bool IstTextZeile(std::string_view zeile)
 {
     std::size_t i = 0;
     while (i < zeile.size()) {
         const auto b = static_cast<std::uint8_t>(zeile[i]);
         if (b < 0x80) {
-            if ((b < 0x20 && !IstBlank(static_cast<char>(b))) || b == 0x7F)
+            if ((b < 0x20 && !IniBlank(static_cast<char>(b))) || b == 0x7F)
                 return false;
             ++i;
             continue;
@@ -73,13 +56,7 @@ bool IstTextZeile(std::string_view zeile)
 
 bool NameGleich(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Klein(a[i]) != Klein(b[i]))
-            return false;
-    }
-    return true;
+    return IniNameGleich(a, b);
 }
 
 IniGliederung IniGliedern(std::string_view text)
@@ -99,13 +76,13 @@ IniGliederung IniGliedern(std::string_view text)
             g.Unlesbar.push_back(nummer);
             continue;
         }
-        const std::string_view zeile = Trimmen(roh);
+        const std::string_view zeile = IniTrimmen(roh);
         if (zeile.empty() || zeile.front() == ';')
             continue;
         if (zeile.front() == '[') {
             const std::string_view rest = zeile.substr(1);
             g.Abschnitte.push_back(
-                { std::string(Trimmen(rest.substr(0, rest.find(']')))), nummer, {} });
+                { std::string(IniTrimmen(rest.substr(0, rest.find(']')))), nummer, {} });
             aktuell = &g.Abschnitte.back();
             continue;
         }
@@ -115,8 +92,8 @@ IniGliederung IniGliedern(std::string_view text)
             continue;
         }
         if (aktuell)
-            aktuell->Eintraege.push_back({ std::string(Trimmen(zeile.substr(0, gleich))),
-                std::string(Trimmen(zeile.substr(gleich + 1))), nummer });
+            aktuell->Eintraege.push_back({ std::string(IniTrimmen(zeile.substr(0, gleich))),
+                std::string(IniTrimmen(zeile.substr(gleich + 1))), nummer });
     }
     return g;
 }

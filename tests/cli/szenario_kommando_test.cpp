@@ -215,19 +215,15 @@ TEST_F(SzenarioKommando, ReportListsTheScenariosDisturbances)
                   "--bericht", Pfad("szenario.pdf").string() }),
         ExitOk)
         << fehlerText_;
-    // Everything but the time of writing.
-    const auto ohneZeit = [](const std::string& text) {
-        std::istringstream zeilen(text);
-        std::string zeile;
-        std::string rest;
-        while (std::getline(zeilen, zeile))
-            if (zeile.find(':') == std::string::npos)
-                rest += zeile + "\n";
-        return rest;
+    // The disturbance table to the end of the report. (The settings table shows the fields'
+    // texts, which a scenario types unrounded.)
+    const auto tabelle = [](const std::string& text) {
+        const auto anfang = text.find("Störungen (");
+        return anfang == std::string::npos ? std::string() : text.substr(anfang);
     };
-    const std::string erwartet = ohneZeit(test::PdfText(Pfad("par.pdf")));
-    ASSERT_NE(erwartet.find("Störungen"), std::string::npos) << erwartet;
-    EXPECT_EQ(ohneZeit(test::PdfText(Pfad("szenario.pdf"))), erwartet);
+    const std::string erwartet = tabelle(test::PdfText(Pfad("par.pdf")));
+    ASSERT_NE(erwartet.find("Störungen (3)"), std::string::npos) << erwartet;
+    EXPECT_EQ(tabelle(test::PdfText(Pfad("szenario.pdf"))), erwartet);
 }
 
 TEST_F(SzenarioKommando, ValuesTheScenarioDoesNotNameComeFromTheSettings)

@@ -490,7 +490,7 @@ TEST_F(MainFormTest, RasterBoxAndStripClicksRunThePaintCycleAtOnce)
         bool neuGemalt;
     };
     const Fall faelle[] = {
-        { form->ToolPanel, QPoint(600, 10), true },
+        { form->ToolPanel, QPoint(120, 10), true },
         { form->StatusBar, QPoint(100, 10), true },
         { form->StatusBar, QPoint(500, 10), true },
         { form->LPunktLabel, QPoint(3, 3), false },
