@@ -1,5 +1,6 @@
 # Install rules and the Debian package. Only what a user runs is installed: the program,
-# the batch picture command when it is built, the icon in every size and the desktop entry.
+# the batch picture command when it is built, the icon in every size, the desktop entry, the
+# AppStream entry, the manual pages and the file type of scenarios with its icon.
 # The static libraries are build artefacts and stay in the build tree.
 include(GNUInstallDirs)
 
@@ -23,6 +24,39 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/programm_icon.svg
   RENAME dachvis.svg)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/dachvis.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# AppStream entry for software centres. The screenshot must be a web address; a packager who
+# publishes the program elsewhere sets these two.
+set(DACHVIS_HOMEPAGE "https://example.org/dachvis" CACHE STRING "Homepage named in the AppStream entry")
+set(DACHVIS_SCREENSHOT_URL "${DACHVIS_HOMEPAGE}/screenshot.png" CACHE STRING
+  "Web address of docs/screenshot.png, for the AppStream entry")
+configure_file(${PROJECT_SOURCE_DIR}/resources/dachvis.metainfo.xml.in
+  ${PROJECT_BINARY_DIR}/org.example.dachvis.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/org.example.dachvis.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual pages are German, like the program, and go where man finds them in any locale.
+if(TARGET dachvis)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/man/dachvis.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+if(TARGET dachvis-bild)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/man/dachvis-bild.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# Scenario files (*.dach) as a type of their own, so that a file manager shows them with their
+# icon and opens them with the program. The icon goes by the name the type derives from itself.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/dachvis-mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+  RENAME dachvis.xml)
+foreach(groesse IN LISTS DACHVIS_ICON_GROESSEN)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/szenario_icon_${groesse}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/mimetypes
+    RENAME application-x-dachvis-szenario.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/szenario_icon.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+  RENAME application-x-dachvis-szenario.svg)
 
 # Debian package. The library dependencies come from dpkg-shlibdeps, so they always match
 # the Qt and libjpeg the program was really linked against.

@@ -67,6 +67,8 @@ protected:
     bool event(QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    // Escape does not close the window: only the OK button (or Enter) does.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     TAboutTexte texte_;

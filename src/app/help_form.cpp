@@ -2,6 +2,7 @@
 
 #include "app/anwendung.h"
 #include "app/hilfe_text.h"
+#include "app/text_anzeige.h"
 #include "platform/qt/rtf_dokument.h"
 #include "platform/rtf_leser.h"
 #include "platform/rtf_schreiber.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextCursor>
@@ -76,7 +78,7 @@ THelpForm::THelpForm(QWidget* parent)
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 
-    Anzeige = new QTextEdit(this);
+    Anzeige = new TTextAnzeige(this);
     Anzeige->setLineWrapMode(QTextEdit::WidgetWidth);
     Anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -140,6 +142,15 @@ void THelpForm::SaveBtnClick()
         FehlerZeigen(QString::fromUtf8("Die Hilfe wurde nicht gespeichert.\n")
             + QString::fromStdString(*fehler));
     }
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
 }
 
 void THelpForm::done(int ergebnis)

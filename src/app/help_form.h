@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class QKeyEvent;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -45,6 +46,10 @@ public:
     void SaveBtnClick();
 
     void done(int ergebnis) override;
+
+protected:
+    // Escape does not close the window: only the button and the close box do.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };
 
 } // namespace dachvis

@@ -1,10 +1,15 @@
 #include "app/main_form.h"
 
+#include "app/berechnung_extras.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
+#include "app/getippter_name.h"
 #include "app/knopf_bilder.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/show_param.h"
+#include "app/uebung_steuerung.h"
+#include "app/szenario_steuerung.h"
 #include "display/farb_tabelle.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -98,21 +103,35 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(Text("Visualisierung  Widerstandverlauf"));
     setFont(FensterSchrift());
     resize(ClientBreite, ClientHoehe);
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = bildschirm->availableGeometry();
-        move(flaeche.center() - QPoint(ClientBreite / 2, ClientHoehe / 2));
-    }
+    // The frame is not known before the window shows; until then the design's is assumed,
+    // and the first activation corrects for another one.
+    AufDemDesktopZentrieren(QSize(AussenBreite, AussenHoehe));
     Aufbauen();
     Anordnen();
     ToolPanelResize();
     Verbinden();
+    BerichtEinrichten();
     FormCreate();
     ShowParam = new TShowParam(this);
+    uebung_ = std::make_unique<UebungsSteuerung>(*this);
+    Szenario = new SzenarioSteuerung(*this);
+    Anzeige = new AnzeigeUeberlagerung(*this);
 }
 
 TMainForm::~TMainForm()
 {
     FormDestroy();
+}
+
+void TMainForm::AufDemDesktopZentrieren(QSize aussen)
+{
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    // The position of a window is that of its frame.
+    const QRect flaeche = bildschirm->availableGeometry();
+    move(flaeche.x() + (flaeche.width() - aussen.width()) / 2,
+        flaeche.y() + (flaeche.height() - aussen.height()) / 2);
 }
 
 void TMainForm::Aufbauen()
@@ -179,6 +198,7 @@ void TMainForm::WerkzeugleisteAufbauen()
     AboutBtn->setFocusPolicy(Qt::NoFocus);
 
     Extras = new ExtrasMenu(ToolPanel, this);
+    new BerechnungExtras(*this);
 }
 
 void TMainForm::EinstellSpalteAufbauen()
@@ -317,6 +337,8 @@ void TMainForm::DialogeAufbauen()
     // filters as given and behaves alike everywhere.
     BmpSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     BmpSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // The typed extension decides the format, whatever filter is picked after it.
+    GetipptenNamenBehalten(*BmpSaveDialog);
 
     ParOpenDialog = new QFileDialog(this);
     ParOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -28,8 +29,10 @@ class QToolButton;
 
 namespace dachvis {
 
+class AnzeigeUeberlagerung;
 class ExtrasMenu;
 class QtCanvas;
+class SzenarioSteuerung;
 class THelpForm;
 class TNumIntEdit;
 class TNumRealEdit;
@@ -39,6 +42,7 @@ class TShowParam;
 class TSplitter;
 class TStatusBar;
 class ToggleKnopf;
+class UebungsSteuerung;
 
 // The off-screen copy of the last painted picture, with a canvas of its own.
 class TBildPuffer
@@ -67,9 +71,15 @@ struct BildDialogWahl
 class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
 {
     Q_OBJECT
+    // The exercise paints and restores the window in its place.
+    friend class UebungsSteuerung;
+
 public:
     static constexpr int ClientBreite = 787;
     static constexpr int ClientHoehe = 562;
+    // The outer size with the frame the window was designed with.
+    static constexpr int AussenBreite = 795;
+    static constexpr int AussenHoehe = 589;
     static constexpr int EinstellBreite = 169;
     static constexpr int SplitterBreite = 7;
     static constexpr int LeistenHoehe = 20;
@@ -103,6 +113,13 @@ public:
     QToolButton* AboutBtn = nullptr;
     // Everything beyond the original controls, left of HelpBtn.
     ExtrasMenu* Extras = nullptr;
+    // The search exercise, started from the Extras menu.
+    UebungsSteuerung* Uebung() const { return uebung_.get(); }
+    // Scenario files, the edit history of the list and files opened from outside.
+    SzenarioSteuerung* Szenario = nullptr;
+    // The overlays of the field picture and the probe log, drawn at the end of the paint
+    // cycle and at each progress point, told of each probe placement.
+    AnzeigeUeberlagerung* Anzeige = nullptr;
 
     TStatusBar* StatusBar = nullptr;
     TPanel* EinstellPanel = nullptr;
@@ -157,6 +174,17 @@ public:
     // The dialog's remembered name and filter entry, as the next showing starts from them.
     const BildDialogWahl& BmpSaveWahl() const { return bmpSaveWahl_; }
 
+    // Report (main_form_bericht.cpp). The final status text of the last run as the status bar
+    // showed it; whatever finishes a calculation sets it.
+    std::string LetzterEndText;
+    QFileDialog* BerichtSaveDialog = nullptr;
+    // Shows the report's save dialog; nothing on cancel. Tests put their own choice here.
+    std::function<std::optional<QString>()> BerichtSaveDialogZeigen;
+    // "Bericht speichern …": the dialog, then the report of what the window shows now.
+    void BerichtSpeichernClick();
+    // Writes the report of what the window shows now; the error text on failure.
+    std::optional<std::string> BerichtSpeichern(const QString& datei);
+
     // Handlers
     void FormCreate();
     void FormActivate();
@@ -188,6 +216,8 @@ public:
     void LoadParSpeedButtonClick();
     void SaveParSpeedButtonClick();
     void PurgeSpeedButtonClick();
+    // Loads a PAR file as the load button does once its dialog has given the name.
+    void ParLaden(const QString& name);
     // Burns the list into the grid for the paint area's present size.
     void StoerungenEinbrennen();
     // Shows the parameter dialog of disturbance k and takes its values over on OK.
@@ -220,6 +250,9 @@ public:
     // just drawn.)
     void ProgrammFensterGeschlossen();
 
+    // Types the values of a scenario into the fields and shows the list as the mode does.
+    friend class SzenarioSteuerung;
+
 signals:
     // The window has really closed (not just been asked to while a calculation ran).
     void Geschlossen();
@@ -249,6 +282,7 @@ private:
     void EinstellSpalteAufbauen();
     void DialogeAufbauen();
     void Verbinden();
+    void BerichtEinrichten();
     void Anordnen();
     void EinstellBreiteSetzen(int breite);
     void FarbSchemaAnzeigen();
@@ -256,6 +290,8 @@ private:
     std::optional<BildDialogWahl> BmpSaveDialogAusfuehren(const BildDialogWahl& zuletzt);
     void SondenLabelsSetzen();
     void ErsteAktivierung();
+    // Places the window so that its outer frame of this size is centred on the desktop.
+    void AufDemDesktopZentrieren(QSize aussen);
     void EditierPress(Qt::MouseButton knopf, QPoint punkt);
     void StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt);
     std::optional<QString> ParDialogAusfuehren(QFileDialog* dialog);
@@ -274,6 +310,7 @@ private:
     QPointer<THelpForm> helpForm_;
     BildDialogWahl bmpSaveWahl_;
     bool ersteAktivierung_ = true;
+    std::unique_ptr<UebungsSteuerung> uebung_;
 };
 
 } // namespace dachvis

@@ -3,9 +3,12 @@
 // calculation. The controls are built and laid out in main_form.cpp.
 #include "app/about_box.h"
 #include "app/anwendung.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/help_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
+#include "app/uebung_steuerung.h"
+#include "app/szenario_steuerung.h"
 #include "display/feld_bild.h"
 #include "model/einstellungen.h"
 #include "model/feld_aenderung.h"
@@ -161,9 +164,16 @@ void TMainForm::FormDestroy()
     HelpFormSetzen(nullptr);
     if (einstellungenGeschrieben_)
         return;
+    // The settings of before the exercise are written, never its hidden leak.
+    if (uebung_)
+        uebung_->Beenden();
     einstellungenGeschrieben_ = true;
     bildPuffer_.reset();
     EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
+    if (Szenario)
+        Szenario->Beenden();
+    if (Anzeige)
+        Anzeige->EinstellungenSpeichern();
 }
 
 void TMainForm::FarbSchemaAnzeigen()
@@ -189,6 +199,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (uebung_)
+        uebung_->Beenden();
     event->accept();
     emit Geschlossen();
 }
@@ -336,6 +348,8 @@ void TMainForm::FarbSchemaComboBoxChange()
 
 void TMainForm::PaintBoxPaint()
 {
+    if (uebung_ && uebung_->PaintBoxPaint())
+        return;
     Canvas& flaeche = PaintBox->canvas();
     feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, flaeche);
     const int breite = flaeche.Width();
@@ -344,6 +358,8 @@ void TMainForm::PaintBoxPaint()
         bildPuffer_->SetSize(breite, hoehe);
     if (RasterCheckBox->isChecked())
         MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    if (Anzeige)
+        Anzeige->Zeichnen(flaeche);
     if (bildPuffer_) {
         const Rect ganz { 0, 0, breite, hoehe };
         bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
@@ -375,6 +391,7 @@ void TMainForm::CalculateBtnClick()
             ~Ende() { --tiefe; }
         } ende { laufTiefe_ };
         Calculate(modell_, *this, optionen);
+        LetzterEndText = StatusBar->PanelText(1).toStdString();
     }
     PaintBox->Invalidate();
     if (laufTiefe_ == 0 && schliessenAngefordert_) {
@@ -421,6 +438,9 @@ void TMainForm::EreignisseVerarbeiten()
 void TMainForm::FeldZeichnen()
 {
     feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+    // The overlays follow the field wherever it is drawn straight onto the screen.
+    if (Anzeige)
+        Anzeige->Zeichnen(PaintBox->canvas());
 }
 
 } // namespace dachvis

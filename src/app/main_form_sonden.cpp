@@ -1,7 +1,10 @@
 // The main window's probes, comparison bar, cursor read-out and picture export.
 #include "app/main_form.h"
+
 #include "app/anwendung.h"
+#include "app/anzeige_ueberlagerung.h"
 #include "app/main_form_teile.h"
+#include "app/uebung_steuerung.h"
 #include "display/bild_datei.h"
 #include "display/bild_export.h"
 #include "display/bmp_datei.h"
@@ -45,8 +48,10 @@ void LabelSetzen(QLabel* label, const std::string& text)
 // Probes ---------------------------------------------------------------------------------
 
 void TMainForm::PaintBoxMouseDown(
-    Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint punkt)
+    Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers tasten, QPoint punkt)
 {
+    if (uebung_ && uebung_->MausDruck(knopf, tasten, punkt))
+        return;
     // In the edit mode a press edits disturbances instead.
     if (InstallModeBtn->Down()) {
         EditierPress(knopf, punkt);
@@ -84,6 +89,8 @@ void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
     const bool rechts = &sonde == &GSonde;
     LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
         SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
+    if (Anzeige)
+        Anzeige->SondeGesetzt(rechts ? SondenArt::G : SondenArt::R);
 }
 
 void TMainForm::SondenZeichnen()
@@ -122,6 +129,10 @@ void TMainForm::FormActivate()
     SondeAnEcke(GSonde, SondenArt::G, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
     SondenLabelsSetzen();
     VergleichAnzeigen();
+    if (uebung_)
+        uebung_->SondenZurueckgesetzt();
+    if (Anzeige)
+        Anzeige->EckenGesetzt();
 }
 
 void TMainForm::ProgrammFensterGeschlossen()
@@ -148,12 +159,17 @@ void TMainForm::ErsteAktivierung()
         QTimer::singleShot(10, this, [this] { ErsteAktivierung(); });
         return;
     }
+    // Only now does the window know its real frame.
+    if (const QSize aussen = frameGeometry().size(); aussen != QSize(AussenBreite, AussenHoehe))
+        AufDemDesktopZentrieren(aussen);
     KaestchenPaintBox->repaint();
     FormActivate();
 }
 
 void TMainForm::CursorWertAnzeigen(int x, int y)
 {
+    if (uebung_ && uebung_->CursorAnzeigen(x, y))
+        return;
     const auto text = CursorWertText(modell_.Raster(), modell_.Dach.SizeHor, modell_.Dach.SizeVer,
         x, y, PaintBox->width(), PaintBox->height(), Dezimalzeichen());
     if (text)
@@ -180,8 +196,11 @@ void TMainForm::SavePicBtnClick()
 {
     const std::optional<BildDialogWahl> wahl
         = BmpSaveDialogZeigen ? BmpSaveDialogZeigen(bmpSaveWahl_) : std::nullopt;
-    if (!wahl)
+    if (!wahl) {
+        // A cancelled dialog covered the field all the same.
+        FensterGeschlossen();
         return;
+    }
     bmpSaveWahl_ = *wahl;
     // What the dialog covered is painted anew, and the paint cycle refreshes BildPuffer
     // before it is read.
@@ -202,9 +221,12 @@ void TMainForm::SavePicBtnClick()
         const std::filesystem::path datei(ziel.Datei);
         fehler = ziel.Jpeg ? JpegSchreiben(datei, bild) : BmpSchreiben(datei, bild);
     }
-    if (fehler)
-        QMessageBox::information(this, QStringLiteral("Info"),
-            QStringLiteral("Bilddaten nicht gespeichert"), QMessageBox::Ok);
+    if (!fehler)
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Info"),
+        QStringLiteral("Bilddaten nicht gespeichert"), QMessageBox::Ok, this);
+    box.exec();
+    FensterGeschlossen();
 }
 
 } // namespace dachvis

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/show_param.h"
+#include "app/szenario_steuerung.h"
 #include "display/feld_bild.h"
 #include "model/init_raster.h"
 #include "platform/qt/paint_box.h"
@@ -149,7 +150,13 @@ void TMainForm::LoadParSpeedButtonClick()
     const std::optional<QString> name = ParOpenDialogZeigen ? ParOpenDialogZeigen() : std::nullopt;
     if (!name)
         return;
-    const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(*name), StoerungsListe);
+    ParLaden(*name);
+}
+
+void TMainForm::ParLaden(const QString& name)
+{
+    const ListenSchritt schritt(*this, SchrittParLaden);
+    const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(name), StoerungsListe);
     if (ergebnis.Fehler) {
         FehlerZeigen(QString::fromStdString(*ergebnis.Fehler));
         return;
@@ -160,12 +167,8 @@ void TMainForm::LoadParSpeedButtonClick()
     SaveParSpeedButton->setEnabled(liste);
     PurgeSpeedButton->setEnabled(liste);
     if (ergebnis.Ausgelassen > 0)
-        HinweisZeigen(this, Text(MaximalzahlTitel),
-            QString::fromUtf8("Die Datei enthält %1 Störungen. Geladen wurden die ersten %2, "
-                              "die übrigen %3 wurden ausgelassen.")
-                .arg(ergebnis.Geladen + ergebnis.Ausgelassen)
-                .arg(ergebnis.Geladen)
-                .arg(ergebnis.Ausgelassen));
+        HinweisZeigen(
+            this, Text(MaximalzahlTitel), QString::fromStdString(AusgelassenText(ergebnis)));
 }
 
 void TMainForm::SaveParSpeedButtonClick()
@@ -179,6 +182,7 @@ void TMainForm::SaveParSpeedButtonClick()
 
 void TMainForm::PurgeSpeedButtonClick()
 {
+    const ListenSchritt schritt(*this, SchrittLoeschen);
     const LoeschErgebnis ergebnis = SelektierteLoeschen(
         StoerungsListe, PaintBox->canvas(), farbTabelle_, [this] { FeldZeichnen(); });
     if (ergebnis.Geloescht)
@@ -215,6 +219,7 @@ void TMainForm::EditierPress(Qt::MouseButton knopf, QPoint punkt)
 
 void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
 {
+    const ListenSchritt schritt(*this, SchrittEinfuegen);
     const EinfuegeArt art
         = knopf == InsertKonstRectBtn ? EinfuegeArt::Konstant : EinfuegeArt::Fliessend;
     if (StoerungAnlegen(StoerungsListe, art, punkt.x(), punkt.y(), PaintBox->canvas(), farbTabelle_)
@@ -232,6 +237,7 @@ void TMainForm::ParameterDialog(int k)
 {
     if (!ShowParam || !StoerungsListe.IstInListe(k))
         return;
+    const ListenSchritt schritt(*this, SchrittParameter);
     const Massstab massstab { modell_.Dach.SizeHor, modell_.Dach.SizeVer, PaintBox->width(),
         PaintBox->height() };
     ShowParam->Fuellen(ParamAusStoerung(StoerungsListe.Stoerung(k), massstab));

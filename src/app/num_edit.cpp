@@ -42,6 +42,9 @@ template <class Logik>
 TNumEdit<Logik>::TNumEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // A composed character would reach the text past the key filter, neither refused nor
+    // turned from "," into ".": the fields take their characters from the keyboard alone.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { this->Aenderung(); });
 }
 
@@ -69,6 +72,15 @@ template <class Logik> void TNumEdit<Logik>::keyPressEvent(QKeyEvent* ereignis)
         ereignis->modifiers(), ersatzText, ereignis->isAutoRepeat(), ereignis->count());
     QLineEdit::keyPressEvent(&ersatz);
     ereignis->setAccepted(ersatz.isAccepted());
+}
+
+template <class Logik>
+QVariant TNumEdit<Logik>::inputMethodQuery(Qt::InputMethodQuery abfrage) const
+{
+    // The attribute alone does not do it: a line edit answers this query itself.
+    if (abfrage == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(abfrage);
 }
 
 template <class Logik> std::string TNumEdit<Logik>::Text() const

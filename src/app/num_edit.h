@@ -25,6 +25,11 @@ protected:
     // Delete) and pasted text do not, but every change of the text runs the change handling.
     void keyPressEvent(QKeyEvent* ereignis) override;
 
+    // Input methods stay out: the field reports that it takes none, so the platform sends
+    // it plain key presses, which the key filter sees.
+    QVariant inputMethodQuery(Qt::InputMethodQuery abfrage) const override;
+    using QLineEdit::inputMethodQuery;
+
     std::string Text() const override;
     void SetText(const std::string& text) override;
 };

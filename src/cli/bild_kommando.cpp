@@ -1,5 +1,9 @@
 #include "cli/bild_kommando.h"
 
+#include "analyse/bericht.h"
+#include "analyse/bericht_pdf.h"
+#include "analyse/werte_tabelle.h"
+#include "cli/bild_bericht.h"
 #include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
@@ -7,14 +11,18 @@
 #include "display/jpeg_datei.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
+#include "model/direkt_loesung.h"
 #include "model/einstellungen.h"
 #include "model/init_raster.h"
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
+#include "platform/zahl_text.h"
 #include "stoerungen/einbrennen.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
+#include "szenario/szenario.h"
+#include "szenario/szenario_umrechnung.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +35,10 @@ namespace dachvis {
 namespace {
 
 constexpr const char* Aufruf
-    = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--rechnen] "
-      "[--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] --aus DATEI.bmp|.jpg";
+    = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
+      "[--rechnen] [--direkt] [--iterationen N] [--zufall] [--einfach] "
+      "[--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] "
+      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf]";
 
 bool IstZiffernfolge(std::string_view text)
 {
@@ -77,6 +87,14 @@ private:
     bool zufall_ = false;
 };
 
+bool IstPdfName(const std::filesystem::path& datei)
+{
+    std::string endung = datei.extension().string();
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return endung == ".pdf";
+}
+
 bool DateiLesbar(const std::filesystem::path& datei)
 {
     std::error_code fehler;
@@ -95,14 +113,30 @@ std::string HilfeText()
           "  --ini DATEI          Einstellungsdatei (sonst Dachvis.ini im aktuellen Ordner)\n"
           "  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)\n"
           "  --par DATEI          Störungen laden und ins Raster einbrennen\n"
+          "  --szenario DATEI     Szenario (*.dach): seine Werte statt der Einstellungsdatei,\n"
+          "                       seine Störungen ins Raster eingebrannt\n"
           "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
+          "  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;\n"
+          "                       --rechnen oder --iterationen rechnen danach von dort weiter\n"
           "  --iterationen N      Neuberechnung mit höchstens N Iterationen\n"
           "  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise\n"
           "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
           "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
           "  --raster             Meterraster einzeichnen\n"
+          "  --isolinien S        Isolinien alle S Prozentpunkte (1, 2, 5, 10 oder 20)\n"
+          "  --stromrichtung      Pfeile der Stromrichtung (zum Leck hin)\n"
+          "  --legende            Farbskala mit Werten in Prozent\n"
           "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
-          "  --hilfe              diese Hilfe\n";
+          "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
+          "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
+          "                       (mindestens eine Ausgabe: --aus, --werte oder --bericht)\n"
+          "  --version            Version des Programms\n"
+          "  --hilfe, --help      diese Hilfe\n";
+}
+
+std::string VersionsText()
+{
+    return std::string("dachvis-bild ") + DACHVIS_VERSION + "\n";
 }
 
 std::optional<BildFormat> FormatAusEndung(const std::filesystem::path& datei)
@@ -139,7 +173,7 @@ std::optional<std::pair<int, int>> GroesseLesen(const std::string& text)
     return std::pair { *breite, *hoehe };
 }
 
-std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
+std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> ArgumenteLesen(
     std::span<const std::string> argumente)
 {
     BildAuftrag auftrag;
@@ -148,10 +182,16 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& option = argumente[i];
-        if (option == "--hilfe")
+        if (option == "--hilfe" || option == "--help")
             return HilfeGewuenscht {};
+        if (option == "--version")
+            return VersionGewuenscht {};
         if (option == "--rechnen") {
             auftrag.Rechnen = true;
+            continue;
+        }
+        if (option == "--direkt") {
+            auftrag.Direkt = true;
             continue;
         }
         if (option == "--zufall") {
@@ -166,8 +206,18 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             auftrag.Raster = true;
             continue;
         }
+        if (option == "--stromrichtung") {
+            auftrag.Ueberlagerungen.Stromrichtung = true;
+            continue;
+        }
+        if (option == "--legende") {
+            auftrag.Ueberlagerungen.Legende = true;
+            continue;
+        }
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
-            || option == "--iterationen" || option == "--groesse" || option == "--aus";
+            || option == "--szenario" || option == "--iterationen" || option == "--groesse"
+            || option == "--aus" || option == "--werte" || option == "--bericht"
+            || option == "--isolinien";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -179,6 +229,10 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             auftrag.IniAngegeben = true;
         } else if (option == "--par") {
             auftrag.Par = wert;
+        } else if (option == "--werte") {
+            auftrag.Werte = wert;
+        } else if (option == "--szenario") {
+            auftrag.Szenario = wert;
         } else if (option == "--punkte") {
             const auto paar = PaarTeilen(wert);
             if (!paar || !IstGanzzahlText(paar->first) || !IstGanzzahlText(paar->second))
@@ -189,12 +243,23 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             if (!IstGanzzahlText(wert))
                 return fehler("ungültige Iterationszahl " + wert);
             auftrag.Iterationen = wert;
+        } else if (option == "--isolinien") {
+            const std::optional<std::int32_t> abstand
+                = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
+            if (!abstand || !IsolinienAbstandErlaubt(*abstand))
+                return fehler("ungültiger Isolinien-Abstand " + wert + " (1, 2, 5, 10 oder 20)");
+            auftrag.Ueberlagerungen.Isolinien = true;
+            auftrag.Ueberlagerungen.IsolinienAbstand = *abstand;
         } else if (option == "--groesse") {
             const auto groesse = GroesseLesen(wert);
             if (!groesse)
                 return fehler("ungültige Bildgröße " + wert);
             auftrag.Breite = groesse->first;
             auftrag.Hoehe = groesse->second;
+        } else if (option == "--bericht") {
+            if (!IstPdfName(wert))
+                return fehler("der Bericht muss auf .pdf enden: " + wert);
+            auftrag.Bericht = wert;
         } else {
             const auto format = FormatAusEndung(wert);
             if (!format)
@@ -204,16 +269,27 @@ std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
             ausGegeben = true;
         }
     }
-    if (!ausGegeben)
-        return fehler("--aus fehlt");
+    if (!ausGegeben && !auftrag.Werte && !auftrag.Bericht)
+        return fehler("--aus, --werte oder --bericht fehlt");
+    if (auftrag.Par && auftrag.Szenario)
+        return fehler("--par und --szenario schließen einander aus: das Szenario hat seine "
+                      "eigenen Störungen");
     return auftrag;
 }
 
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
-    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben)
+    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
+    const TSzenario* szenario, std::array<std::string, FeldAnzahl>* feldTexte)
 {
     KernFelder felder(modell);
-    Starten(modell, felder, werte, [&] { SetFarbSchema(farben, modell.FarbSchema); });
+    // Nothing the scenario names comes from the settings file, not even for a moment; then
+    // its values are typed as the window types them, unrounded.
+    Starten(modell, felder, szenario ? MitSzenario(werte, *szenario) : werte,
+        [&] { SetFarbSchema(farben, modell.FarbSchema); });
+    if (szenario) {
+        for (const FeldEingabe& eingabe : SzenarioEingaben(*szenario))
+            felder.Eingeben(eingabe.feld, eingabe.Text);
+    }
 
     // As a user would type them: the fields limit them, their handlers rebuild the grid.
     if (auftrag.PunkteHor)
@@ -223,6 +299,14 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
     if (auftrag.Iterationen)
         felder.Eingeben(Feld::MaxIter, *auftrag.Iterationen);
 
+    // The scenario's boxes in metres of the roof as it now stands, in pixels of the picture.
+    TStoerungsListe ausSzenario;
+    if (szenario) {
+        StoerungenAusSzenario(*szenario, ausSzenario,
+            { modell.Dach.SizeHor, modell.Dach.SizeVer, auftrag.Breite, auftrag.Hoehe });
+        stoerungen = &ausSzenario;
+    }
+
     // What leaving the edit mode does: a fresh grid with every disturbance burnt in, for the
     // paint area the boxes are read against.
     if (stoerungen) {
@@ -231,13 +315,28 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
             modell.Dach.APunktHor, modell.Dach.APunktVer);
     }
 
-    if (!auftrag.Rechnen && !auftrag.Iterationen)
-        return std::nullopt;
+    const auto texteMerken = [&] {
+        if (feldTexte)
+            for (int f = 0; f < FeldAnzahl; ++f)
+                (*feldTexte)[static_cast<std::size_t>(f)] = felder.Text(static_cast<Feld>(f));
+    };
+    std::optional<std::string> status;
+    if (auftrag.Direkt) {
+        const double start = LaufzeitSekunden();
+        DirektLoesen(modell.Raster());
+        const double dauer = LaufzeitSekunden() - start;
+        status = DirektText(dauer, SweepAbweichung(modell.Raster()), ".");
+    }
+    if (!auftrag.Rechnen && !auftrag.Iterationen) {
+        texteMerken();
+        return status;
+    }
     KommandoUmgebung umgebung(auftrag.Zufall);
     RechenOptionen optionen;
     if (!auftrag.Einfach)
         optionen.Schnell = &modell.Schnell();
     Calculate(modell, umgebung, optionen);
+    texteMerken();
     return umgebung.Status;
 }
 
@@ -261,14 +360,29 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
         if (geladen.Ausgelassen > 0)
-            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über "
-                   << MaxStoerungen << " hinaus nicht geladen\n";
+            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über " << MaxStoerungen
+                   << " hinaus nicht geladen\n";
+    }
+
+    std::optional<TSzenario> szenario;
+    if (auftrag.Szenario) {
+        SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(*auftrag.Szenario);
+        if (gelesen.Fehler) {
+            fehler << *gelesen.Fehler << "\n";
+            return ExitDateiFehler;
+        }
+        szenario = std::move(gelesen.Szenario);
+        if (szenario->Stoerungen.size() > static_cast<std::size_t>(MaxStoerungen))
+            fehler << "Hinweis: " << szenario->Stoerungen.size() - MaxStoerungen
+                   << " Störungen über " << MaxStoerungen << " hinaus nicht geladen\n";
     }
 
     DachModell modell;
     TFarbTabelle farben {};
+    std::array<std::string, FeldAnzahl> feldTexte;
     const std::optional<std::string> status = ModellAufbauen(auftrag,
-        EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben);
+        EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben,
+        szenario ? &*szenario : nullptr, &feldTexte);
     if (status)
         aus << *status << "\n";
 
@@ -277,14 +391,45 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     bild.FeldZeichnen(modell.Raster(), farben, canvas);
     if (auftrag.Raster)
         MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
+    Ueberlagerung ueberlagerung;
+    ueberlagerung.Zeichnen(canvas, modell.Raster(), farben, modell.Dach.SizeHor,
+        modell.Dach.SizeVer, auftrag.Ueberlagerungen);
 
-    const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
-        ? JpegSchreiben(auftrag.Aus, canvas.Bild())
-        : BmpSchreiben(auftrag.Aus, canvas.Bild());
-    if (schreibFehler) {
-        fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": " << *schreibFehler
-               << "\n";
-        return ExitDateiFehler;
+    if (!auftrag.Aus.empty()) {
+        const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
+            ? JpegSchreiben(auftrag.Aus, canvas.Bild())
+            : BmpSchreiben(auftrag.Aus, canvas.Bild());
+        if (schreibFehler) {
+            fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": "
+                   << *schreibFehler << "\n";
+            return ExitDateiFehler;
+        }
+    }
+    if (auftrag.Werte) {
+        if (const auto werteFehler
+            = WerteTabelleSchreiben(*auftrag.Werte, modell.Raster(), modell.Dach)) {
+            fehler << "Werte nicht gespeichert: " << auftrag.Werte->string() << ": "
+                   << *werteFehler << "\n";
+            return ExitDateiFehler;
+        }
+    }
+    if (auftrag.Bericht) {
+        // The report lists the disturbances that were burnt in: a scenario's as converted for
+        // the picture.
+        TStoerungsListe ausSzenario;
+        const TStoerungsListe* eingebrannt = auftrag.Par ? &stoerungen : nullptr;
+        if (szenario) {
+            StoerungenAusSzenario(*szenario, ausSzenario,
+                { modell.Dach.SizeHor, modell.Dach.SizeVer, auftrag.Breite, auftrag.Hoehe });
+            eingebrannt = &ausSzenario;
+        }
+        const TBericht bericht = KommandoBericht(
+            auftrag, modell, farben, feldTexte, eingebrannt, status, canvas.Bild());
+        if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
+            fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
+                   << *berichtFehler << "\n";
+            return ExitDateiFehler;
+        }
     }
     return ExitOk;
 }
@@ -294,6 +439,10 @@ int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std:
     const auto gelesen = ArgumenteLesen(argumente);
     if (std::holds_alternative<HilfeGewuenscht>(gelesen)) {
         aus << HilfeText();
+        return ExitOk;
+    }
+    if (std::holds_alternative<VersionGewuenscht>(gelesen)) {
+        aus << VersionsText();
         return ExitOk;
     }
     if (const auto* aufrufFehler = std::get_if<AufrufFehler>(&gelesen)) {

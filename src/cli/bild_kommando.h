@@ -2,9 +2,12 @@
 // picture out, built by the same start-up, burning and solver as the window program.
 #pragma once
 
+#include "analyse/ueberlagerung.h"
 #include "display/farb_tabelle.h"
 #include "model/einstellungen.h"
+#include "model/feld_anzeige.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -37,20 +40,36 @@ struct BildAuftrag
     std::optional<std::string> PunkteHor;
     std::optional<std::string> PunkteVer;
     std::optional<std::filesystem::path> Par;
+    // A scenario file: its values in place of the settings file's, its disturbances in place
+    // of a PAR file.
+    std::optional<std::filesystem::path> Szenario;
     // Typed into the iteration-limit field; the solver runs when this or Rechnen is given.
     std::optional<std::string> Iterationen;
     bool Rechnen = false;
+    // Solves directly after start-up and burning; a run asked for above continues from there.
+    bool Direkt = false;
     bool Zufall = false;
     // The plain row-by-row sweep instead of the fast one: same result, for comparing speed.
     bool Einfach = false;
     bool Raster = false;
+    // Lines of equal value, current arrows and the colour scale over the picture.
+    UeberlagerungsWahl Ueberlagerungen;
     int Breite = 611;
     int Hoehe = 522;
+    // Empty when no picture is asked for: --werte and --bericht are outputs too.
     std::filesystem::path Aus;
     BildFormat Format = BildFormat::Bmp;
+    // The value table of the final grid.
+    std::optional<std::filesystem::path> Werte;
+    // The PDF report of the same roof and picture.
+    std::optional<std::filesystem::path> Bericht;
 };
 
 struct HilfeGewuenscht
+{
+};
+
+struct VersionGewuenscht
 {
 };
 
@@ -67,18 +86,25 @@ std::optional<BildFormat> FormatAusEndung(const std::filesystem::path& datei);
 std::optional<std::pair<int, int>> GroesseLesen(const std::string& text);
 
 // The arguments after the program name.
-std::variant<BildAuftrag, HilfeGewuenscht, AufrufFehler> ArgumenteLesen(
+std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> ArgumenteLesen(
     std::span<const std::string> argumente);
 
 class DachModell;
 class TStoerungsListe;
+struct TSzenario;
 
 // Builds the grid of an order in modell as the window program would: start-up from the
 // settings, the typed resolution and iteration limit, the disturbances burnt in as leaving the
 // edit mode does, and the solver when asked for. farben gets the settings' colour scheme.
-// Returns the solver's final status text, or nothing when it did not run.
+// With a scenario, its values take the place of the settings' and are then typed into their
+// fields as loading it in the window does, before the resolution and iteration limit of the
+// order; its disturbances take the place of stoerungen, in pixels of the picture's size.
+// Returns the final status text of the solver or of the direct solve, whichever ran last, or
+// nothing when neither ran. feldTexte, when given, gets the number fields' texts as they stand
+// at the end.
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
-    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben);
+    const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
+    const TSzenario* szenario = nullptr, std::array<std::string, FeldAnzahl>* feldTexte = nullptr);
 
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
 // Returns ExitOk or ExitDateiFehler.
@@ -87,7 +113,10 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
 // The whole command: parse, help, usage errors (ExitAufruf) and BildErstellen.
 int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler);
 
-// The usage text that --hilfe prints.
+// The usage text that --hilfe and --help print.
 std::string HilfeText();
+
+// "dachvis-bild 1.0.0", what --version prints.
+std::string VersionsText();
 
 } // namespace dachvis

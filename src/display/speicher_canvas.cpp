@@ -1,6 +1,10 @@
 #include "display/speicher_canvas.h"
 
+#include "display/pixel_schrift.h"
+#include "platform/strecke.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -198,6 +202,110 @@ void SpeicherCanvas::DrawDib(int x, int y, const DibKopf& kopf, std::span<const 
             const std::uint8_t* p = quelle + 3 * spalte;
             Setzen(static_cast<int>(px), static_cast<int>(py), Rgb(p[2], p[1], p[0]));
         }
+    }
+}
+
+void SpeicherCanvas::TextOut(int x, int y, std::string_view utf8)
+{
+    const std::int64_t breite = TextWidth(utf8);
+    for (std::int64_t py = std::max<std::int64_t>(y, 0);
+         py < std::min<std::int64_t>(std::int64_t { y } + PixelZeilenHoehe, hoehe_); ++py)
+        for (std::int64_t px = std::max<std::int64_t>(x, 0);
+             px < std::min<std::int64_t>(std::int64_t { x } + breite, breite_); ++px)
+            Setzen(static_cast<int>(px), static_cast<int>(py), pinsel_);
+    std::int64_t links = x;
+    PixelZeichenDurchgehen(utf8, [&](char32_t zeichen) {
+        const std::uint8_t* zeilen = PixelZeichen(zeichen);
+        for (int r = 0; r < PixelZeichenHoehe; ++r)
+            for (int s = 0; s < PixelZeichenBreite; ++s) {
+                if (!(zeilen[r] & (0x10 >> s)))
+                    continue;
+                const std::int64_t px = links + s;
+                const std::int64_t py = std::int64_t { y } + 1 + r;
+                if (px >= 0 && py >= 0 && px < breite_ && py < hoehe_)
+                    Setzen(static_cast<int>(px), static_cast<int>(py), Schwarz);
+            }
+        links += PixelSchritt;
+    });
+}
+
+int SpeicherCanvas::TextWidth(std::string_view utf8) const
+{
+    return PixelTextBreite(utf8);
+}
+
+int SpeicherCanvas::TextHeight() const
+{
+    return PixelZeilenHoehe;
+}
+
+void SpeicherCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite)
+{
+    if (punkte.size() < 2 || !std::isfinite(breite) || breite <= 0 || breite_ <= 0 || hoehe_ <= 0)
+        return;
+    deckung_.resize(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_));
+    beruehrt_.clear();
+    const auto decken = [&](std::int64_t px, std::int64_t py, double anteil) {
+        if (px < 0 || py < 0 || px >= breite_ || py >= hoehe_)
+            return;
+        const auto a = static_cast<std::uint8_t>(std::min(anteil, 1.0) * 255 + 0.5);
+        if (a == 0)
+            return;
+        std::uint8_t& d = deckung_[static_cast<std::size_t>(py * breite_ + px)];
+        if (d == 0)
+            beruehrt_.push_back(static_cast<std::uint32_t>(py * breite_ + px));
+        // Where segments meet, a pixel counts once, with its largest share, so that joints do
+        // not come out darker than the line.
+        d = std::max(d, a);
+    };
+    const double rand = breite + 2;
+    const Kasten box { -rand, -rand, breite_ + rand, hoehe_ + rand };
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+        double x0 = punkte[i - 1].x, y0 = punkte[i - 1].y, x1 = punkte[i].x, y1 = punkte[i].y;
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            continue;
+        if (!StreckeAbschneiden(x0, y0, x1, y1, box))
+            continue;
+        // Step along the longer axis from pixel centre to pixel centre. Across it the line is
+        // a band of its width (wider by the slope), and each pixel takes the part of the band
+        // that falls on it.
+        const bool waagrecht = std::abs(x1 - x0) >= std::abs(y1 - y0);
+        if (!waagrecht) {
+            std::swap(x0, y0);
+            std::swap(x1, y1);
+        }
+        if (x1 < x0) {
+            std::swap(x0, x1);
+            std::swap(y0, y1);
+        }
+        const double steigung = x1 > x0 ? (y1 - y0) / (x1 - x0) : 0.0;
+        const double halb = breite / 2 * std::sqrt(1 + steigung * steigung);
+        const auto erste = static_cast<std::int64_t>(std::ceil(x0 - 0.5));
+        const auto letzte = static_cast<std::int64_t>(std::ceil(x1 - 0.5)) - 1;
+        for (std::int64_t k = erste; k <= std::max(letzte, erste); ++k) {
+            const double m = y0 + (static_cast<double>(k) + 0.5 - x0) * steigung;
+            const double oben = m - halb;
+            const double unten = m + halb;
+            for (auto q = static_cast<std::int64_t>(std::floor(oben));
+                 q <= static_cast<std::int64_t>(std::floor(unten)); ++q) {
+                const double anteil = std::min(unten, static_cast<double>(q + 1))
+                    - std::max(oben, static_cast<double>(q));
+                if (waagrecht)
+                    decken(k, q, anteil);
+                else
+                    decken(q, k, anteil);
+            }
+        }
+    }
+    // Rows have no padding here, so a pixel's bytes start at three times its index.
+    const std::uint8_t neu[3] = { RotAnteil(farbe), GruenAnteil(farbe), BlauAnteil(farbe) };
+    for (const std::uint32_t index : beruehrt_) {
+        std::uint8_t& anteil = deckung_[index];
+        std::uint8_t* p = pixel_.data() + std::size_t { index } * 3;
+        for (int kanal = 0; kanal < 3; ++kanal)
+            p[kanal] = static_cast<std::uint8_t>(
+                (p[kanal] * (255 - anteil) + neu[kanal] * anteil + 127) / 255);
+        anteil = 0;
     }
 }
 

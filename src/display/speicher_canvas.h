@@ -32,9 +32,13 @@ public:
     // Rows outside the canvas are cut off. A block whose header does not describe a 24-bit
     // bottom-up picture, or whose bytes are too few for it, draws nothing.
     void DrawDib(int x, int y, const DibKopf& kopf, std::span<const std::uint8_t> bits) override;
-    // There is no font here: text draws nothing and has no width.
-    void TextOut(int, int, std::string_view) override { }
-    int TextWidth(std::string_view) const override { return 0; }
+    // Text in the small pixel font (digits and the signs of numbers; letters stay blank),
+    // black on its cell filled with the brush, as a window's opaque text is.
+    void TextOut(int x, int y, std::string_view utf8) override;
+    int TextWidth(std::string_view utf8) const override;
+    int TextHeight() const override;
+    // Each pixel takes the colour in the share of it that the line of the given width covers.
+    void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite) override;
 
     // The colour at (x, y); Weiss outside the canvas.
     Farbe Pixel(int x, int y) const;
@@ -49,6 +53,10 @@ private:
     std::vector<std::uint8_t> pixel_;
     int posX_ = 0;
     int posY_ = 0;
+    // Covered share (of 255) per pixel of the line being drawn and the pixels it touched; kept
+    // between lines, so a line allocates nothing once the canvas has drawn one.
+    std::vector<std::uint8_t> deckung_;
+    std::vector<std::uint32_t> beruehrt_;
 };
 
 } // namespace dachvis

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace dachvis {
 
@@ -41,6 +42,20 @@ int InnenGroesse(std::int32_t anzahl)
 
 } // namespace
 
+std::int64_t KriteriumToWert(double p)
+{
+    if (std::isnan(p))
+        return 0;
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    constexpr double grenze = 9223372036854775808.0;
+    const double wert = std::nearbyint(p * WertEinsProzent);
+    if (wert >= grenze)
+        return std::numeric_limits<std::int64_t>::max();
+    if (wert < -grenze)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(wert);
+}
+
 double LaufzeitSekunden()
 {
     const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
@@ -59,6 +74,11 @@ std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_
 {
     return std::to_string(iterationen) + " Iterationen  (" + std::to_string(sekunden)
         + " sec  Diff = " + Fest42(InProzent(abweichungsSumme), dezimalzeichen) + ")";
+}
+
+std::string FestKomma42(double wert, std::string_view dezimalzeichen)
+{
+    return Fest42(wert, dezimalzeichen);
 }
 
 std::int32_t VerstricheneSekunden(double start, double ende)
@@ -80,7 +100,7 @@ RechenErgebnis Calculate(
     TRaster& raster = modell.Raster();
     const TIterationsParameter& iteration = modell.Iteration;
 
-    const std::int64_t kriterium = ProzentToWert(iteration.AbbruchKriterium);
+    const std::int64_t kriterium = KriteriumToWert(iteration.AbbruchKriterium);
     // Starts at the criterion so that the first test passes.
     std::int64_t abweichungsSumme = kriterium;
     const int nx = InnenGroesse(raster.AnzHor);

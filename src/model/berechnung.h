@@ -77,6 +77,12 @@ struct RechenErgebnis
 RechenErgebnis Calculate(
     DachModell& modell, RechenUmgebung& umgebung, const RechenOptionen& optionen = {});
 
+// The stop criterion in cell units: p * 8192 rounded to the nearest integer, halves to even.
+// It is compared with a sum over many cells, never stored in one, so the cell limit of
+// ProzentToWert does not apply; only the 64-bit range does (far beyond any sum a run can
+// reach). NaN gives 0.
+std::int64_t KriteriumToWert(double p);
+
 // "%d Iterationen  (%4.2f)" with the summed change in percent points.
 std::string FortschrittsText(
     std::int32_t iterationen, std::int64_t abweichungsSumme, std::string_view dezimalzeichen);
@@ -84,6 +90,9 @@ std::string FortschrittsText(
 // "%d Iterationen  (%d sec  Diff = %4.2f)".
 std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_t abweichungsSumme,
     std::string_view dezimalzeichen);
+
+// printf's "%4.2f" with the given decimal separator, as the status texts show numbers.
+std::string FestKomma42(double wert, std::string_view dezimalzeichen);
 
 // Whole seconds from start to ende, halves to even, without whole days.
 std::int32_t VerstricheneSekunden(double start, double ende);

@@ -31,6 +31,14 @@ constexpr std::uint8_t BlauAnteil(Farbe f)
 inline constexpr Farbe Schwarz = Rgb(0, 0, 0);
 inline constexpr Farbe Weiss = Rgb(255, 255, 255);
 
+// A point between pixel centres: pixel (x, y) covers [x, x + 1) x [y, y + 1), so its centre
+// is (x + 0.5, y + 0.5).
+struct PunktF
+{
+    double x = 0;
+    double y = 0;
+};
+
 // A rectangle whose right column and bottom row are not part of it.
 struct Rect
 {
@@ -93,6 +101,14 @@ public:
 
     virtual void TextOut(int x, int y, std::string_view utf8) = 0;
     virtual int TextWidth(std::string_view utf8) const = 0;
+    // The height of a line of text; 0 for a surface that draws no text.
+    virtual int TextHeight() const { return 0; }
+
+    // A thin line through the points, in the given colour and width, with its edges blended
+    // into the picture where the surface can. The overlays of the field picture need it; the
+    // old drawing never blends. The pen stays as it was; the current position may move. A
+    // surface without blending draws the points' pixels joined by one-pixel lines.
+    virtual void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite);
 
 protected:
     Farbe stift_ = Schwarz;

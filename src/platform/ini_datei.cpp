@@ -11,34 +11,10 @@ namespace dachvis {
 
 namespace {
 
-bool IstBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view Trimmen(std::string_view s)
-{
-    while (!s.empty() && IstBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IstBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
+// ASCII only: names of sections and keys are plain.
 char Klein(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool GleichOhneGross(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Klein(a[i]) != Klein(b[i]))
-            return false;
-    }
-    return true;
 }
 
 bool Enthaelt(std::string_view s, std::string_view zeichen)
@@ -91,17 +67,17 @@ struct ZeilenInhalt
 
 ZeilenInhalt Zerlegen(std::string_view zeile)
 {
-    const std::string_view t = Trimmen(zeile);
+    const std::string_view t = IniTrimmen(zeile);
     if (t.empty() || t.front() == ';')
         return {};
     if (t.front() == '[') {
         const std::string_view rest = t.substr(1);
-        return { ZeilenArt::Sektion, Trimmen(rest.substr(0, rest.find(']'))), {} };
+        return { ZeilenArt::Sektion, IniTrimmen(rest.substr(0, rest.find(']'))), {} };
     }
     const std::size_t gleich = t.find('=');
     if (gleich == std::string_view::npos)
         return {};
-    return { ZeilenArt::Schluessel, Trimmen(t.substr(0, gleich)), Trimmen(t.substr(gleich + 1)) };
+    return { ZeilenArt::Schluessel, IniTrimmen(t.substr(0, gleich)), IniTrimmen(t.substr(gleich + 1)) };
 }
 
 // Where a key stands, and where a new key of its section would go.
@@ -122,7 +98,7 @@ Fundstelle Suchen(std::string_view inhalt, const std::vector<Zeile>& zeilen,
             = inhalt.substr(zeilen[i].anfang, zeilen[i].ende - zeilen[i].anfang);
         const ZeilenInhalt z = Zerlegen(text);
         if (z.art == ZeilenArt::Sektion) {
-            const bool passt = GleichOhneGross(z.name, sektion);
+            const bool passt = IniNameGleich(z.name, sektion);
             ersteSektion = passt && !f.letzteZeile;
             if (ersteSektion)
                 f.letzteZeile = i;
@@ -131,9 +107,9 @@ Fundstelle Suchen(std::string_view inhalt, const std::vector<Zeile>& zeilen,
         }
         if (!drin)
             continue;
-        if (ersteSektion && !Trimmen(text).empty())
+        if (ersteSektion && !IniTrimmen(text).empty())
             f.letzteZeile = i;
-        if (z.art == ZeilenArt::Schluessel && GleichOhneGross(z.name, schluessel)) {
+        if (z.art == ZeilenArt::Schluessel && IniNameGleich(z.name, schluessel)) {
             f.schluessel = i;
             return f;
         }
@@ -142,6 +118,31 @@ Fundstelle Suchen(std::string_view inhalt, const std::vector<Zeile>& zeilen,
 }
 
 } // namespace
+
+bool IniBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view IniTrimmen(std::string_view s)
+{
+    while (!s.empty() && IniBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IniBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IniNameGleich(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Klein(a[i]) != Klein(b[i]))
+            return false;
+    }
+    return true;
+}
 
 std::optional<IniDatei> IniDatei::Laden(const std::filesystem::path& datei, std::string* fehler)
 {
@@ -172,7 +173,7 @@ std::string IniDatei::Lesen(
     std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) const
 {
     const std::vector<Zeile> zeilen = Zeilen(inhalt_);
-    const Fundstelle f = Suchen(inhalt_, zeilen, Trimmen(sektion), Trimmen(schluessel));
+    const Fundstelle f = Suchen(inhalt_, zeilen, IniTrimmen(sektion), IniTrimmen(schluessel));
     if (!f.schluessel)
         return Gekuerzt(vorgabe);
     const Zeile& z = zeilen[*f.schluessel];
@@ -182,8 +183,8 @@ std::string IniDatei::Lesen(
 bool IniDatei::Schreiben(
     std::string_view sektion, std::string_view schluessel, std::string_view wert)
 {
-    sektion = Trimmen(sektion);
-    schluessel = Trimmen(schluessel);
+    sektion = IniTrimmen(sektion);
+    schluessel = IniTrimmen(schluessel);
     if (sektion.empty() || Enthaelt(sektion, "\r\n]"))
         return false;
     if (schluessel.empty() || Enthaelt(schluessel, "\r\n=") || schluessel.front() == '['

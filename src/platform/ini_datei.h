@@ -15,6 +15,13 @@ namespace dachvis {
 // characters of a value (or of the default) ever count. Stored files rely on it.
 inline constexpr std::size_t IniWertLaenge = 49;
 
+// The text rules profile files are read by, shared with the scenario files: blanks (space,
+// tab, CR, FF, VT) around names and values do not count, and names compare without regard to
+// letter case (ASCII).
+bool IniBlank(char c);
+std::string_view IniTrimmen(std::string_view text);
+bool IniNameGleich(std::string_view a, std::string_view b);
+
 // A profile file held in memory, byte for byte. Sections and keys are found by name,
 // case-insensitive (ASCII), with surrounding blanks ignored; the first occurrence wins. Lines
 // may end in CR LF or LF; a line starting with ";" is a comment.

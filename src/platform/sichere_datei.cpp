@@ -57,6 +57,30 @@ std::string TempMuster(const std::filesystem::path& ordner, const std::filesyste
     return (ordner / ("." + name + std::string(zusatz))).string();
 }
 
+// The fallback for a folder that takes no new file: the target itself is truncated and
+// written, as any program that simply opens it for writing would do. A crash in the middle
+// can leave it half-written, which is why this is only the fallback.
+std::optional<std::string> AnOrtUndStelleSchreiben(
+    const std::filesystem::path& ziel, std::span<const std::uint8_t> daten)
+{
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return Fehlertext("Schreiben fehlgeschlagen:", ziel, errno);
+    int fehler = 0;
+    bool ok = AllesSchreiben(fd, daten, fehler);
+    if (ok && ::fsync(fd) != 0) {
+        fehler = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        fehler = errno;
+        ok = false;
+    }
+    if (!ok)
+        return Fehlertext("Schreiben fehlgeschlagen:", ziel, fehler);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> DateiSicherSchreiben(
@@ -83,13 +107,24 @@ std::optional<std::string> DateiSicherSchreiben(
     };
     if (::stat(ordner.c_str(), &ost) != 0)
         return Fehlertext("Ordner fehlt:", ordner, errno);
-    if (!Beschreibbar(ordner, ost))
+    // The user could write this file before; a folder that takes no new file does not take
+    // that away.
+    if (!Beschreibbar(ordner, ost)) {
+        if (vorhanden)
+            return AnOrtUndStelleSchreiben(ziel, daten);
         return Fehlertext("Ordner schreibgeschützt:", ordner, EACCES);
+    }
 
     std::string muster = TempMuster(ordner, ziel);
     const int fd = ::mkstemp(muster.data());
-    if (fd < 0)
-        return Fehlertext("Kann nicht anlegen:", muster, errno);
+    if (fd < 0) {
+        const int grund = errno;
+        // Only a refusal of the folder leads to the fallback; a full disk would leave the
+        // target half-written.
+        if (vorhanden && (grund == EACCES || grund == EPERM))
+            return AnOrtUndStelleSchreiben(ziel, daten);
+        return Fehlertext("Kann nicht anlegen:", muster, grund);
+    }
     const std::filesystem::path temp(muster);
 
     int fehler = 0;

@@ -13,13 +13,16 @@ namespace dachvis {
 
 // Writes daten to ziel. Returns an error text on failure, nothing on success.
 // The old file stays untouched on any failure: a full disk, a write error, a target that is
-// a directory. A target file or folder without write permission is refused up front, as an
-// in-place write would have been; a file whose mode grants nobody write access counts as
-// write-protected even for the super-user. A new file gets the mode of the file it replaces.
-std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
-    std::span<const std::uint8_t> daten);
+// a directory. It succeeds or fails where an in-place write would: a write-protected target
+// is refused up front, and so is a new file in a write-protected folder; an existing,
+// writable file in a folder that takes no temporary file is written in place (there, as for
+// any in-place write, a failure midway leaves the file cut short). A file or
+// folder whose mode grants nobody write access counts as write-protected even for the
+// super-user. A new file gets the mode of the file it replaces.
+std::optional<std::string> DateiSicherSchreiben(
+    const std::filesystem::path& ziel, std::span<const std::uint8_t> daten);
 
-std::optional<std::string> DateiSicherSchreiben(const std::filesystem::path& ziel,
-    std::string_view daten);
+std::optional<std::string> DateiSicherSchreiben(
+    const std::filesystem::path& ziel, std::string_view daten);
 
 } // namespace dachvis

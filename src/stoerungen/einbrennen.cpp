@@ -48,7 +48,10 @@ void Einbrennen(TRaster& raster, const TStoerung& s, int w, int h, int ax, int a
     if (xBis <= xVon || yBis <= yVon)
         return;
 
-    const double widerstand = SichererWiderstand(s.Widerstand);
+    // A resistance from a file may lie beyond the cell limit; a flowing disturbance scales
+    // it down by the distance first, so only the value stored in a cell is clamped (by
+    // ProzentToWert). NaN alone would spread through the scaling into every cell.
+    const double widerstand = std::isnan(s.Widerstand) ? 0.0 : s.Widerstand;
 
     // The farthest corner of the whole box, clipped or not, sets the scale of a flowing
     // disturbance, so a box reaching past the edge keeps the values it shows on the roof.

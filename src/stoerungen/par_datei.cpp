@@ -81,6 +81,13 @@ ParLadeErgebnis ParDateiLaden(const std::filesystem::path& datei, TStoerungsList
     return Einlesen(kopf, gesamt, liste);
 }
 
+std::string AusgelassenText(const ParLadeErgebnis& ergebnis)
+{
+    return "Die Datei enthält " + std::to_string(ergebnis.Geladen + ergebnis.Ausgelassen)
+        + " Störungen. Geladen wurden die ersten " + std::to_string(ergebnis.Geladen)
+        + ", die übrigen " + std::to_string(ergebnis.Ausgelassen) + " wurden ausgelassen.";
+}
+
 std::vector<std::uint8_t> ParBytes(const TStoerungsListe& liste)
 {
     std::vector<std::uint8_t> bytes;

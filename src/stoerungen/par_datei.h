@@ -32,6 +32,9 @@ ParLadeErgebnis ParLesen(std::span<const std::uint8_t> daten, TStoerungsListe& l
 // werden" and leaves the list as it was.
 ParLadeErgebnis ParDateiLaden(const std::filesystem::path& datei, TStoerungsListe& liste);
 
+// What the window tells when a file held more records than the list takes.
+std::string AusgelassenText(const ParLadeErgebnis& ergebnis);
+
 // Records 1 to Anzahl in slot order; an empty list gives no bytes.
 std::vector<std::uint8_t> ParBytes(const TStoerungsListe& liste);
 

@@ -1,7 +1,9 @@
 #include "cli/bild_kommando.h"
 
 #include "display/speicher_canvas.h"
+#include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
+#include "display/feld_bild.h"
 #include "model/dach_modell.h"
 #include "model/einstellungen.h"
 #include "stoerungen/par_datei.h"
@@ -469,6 +471,66 @@ TEST_F(BildKommandoTest, MissingDefaultSettingsStartLikeAFirstStart)
     SetFarbSchema(grau, 1);
     EXPECT_EQ(bild.At(60, 60), grau[0]);
     EXPECT_FALSE(fs::exists(ini_)) << "the command never writes the settings file";
+}
+
+TEST_F(BildKommandoTest, OverlaysAreDrawnOnlyWhenAskedFor)
+{
+    // Without an overlay flag the picture is the field as the command always drew it.
+    const fs::path ohne = Pfad("ohne.bmp");
+    ASSERT_EQ(Ausfuehren({ "--iterationen", "30", "--groesse", "300x200", "--aus", ohne.string() }),
+        ExitOk);
+    DachModell modell;
+    TFarbTabelle farben {};
+    BildAuftrag auftrag;
+    auftrag.Iterationen = "30";
+    ModellAufbauen(auftrag, KleinesDach(), nullptr, modell, farben);
+    SpeicherCanvas feld(300, 200);
+    FeldBild bild;
+    bild.FeldZeichnen(modell.Raster(), farben, feld);
+    const fs::path vergleich = Pfad("vergleich.bmp");
+    ASSERT_FALSE(BmpSchreiben(vergleich, feld.Bild()).has_value());
+    EXPECT_EQ(DateiBytes(ohne), DateiBytes(vergleich));
+
+    // Each flag adds its overlay over the same field, as the overlay painter draws it.
+    struct Fall
+    {
+        std::vector<std::string> flags;
+        UeberlagerungsWahl wahl;
+    };
+    UeberlagerungsWahl iso;
+    iso.Isolinien = true;
+    iso.IsolinienAbstand = 2;
+    UeberlagerungsWahl strom;
+    strom.Stromrichtung = true;
+    UeberlagerungsWahl skala;
+    skala.Legende = true;
+    for (const Fall& fall : { Fall { { "--isolinien", "2" }, iso },
+             Fall { { "--stromrichtung" }, strom }, Fall { { "--legende" }, skala } }) {
+        std::vector<std::string> argumente { "--iterationen", "30", "--groesse", "300x200" };
+        argumente.insert(argumente.end(), fall.flags.begin(), fall.flags.end());
+        argumente.insert(argumente.end(), { "--aus", Pfad("mit.bmp").string() });
+        ASSERT_EQ(Ausfuehren(argumente), ExitOk) << fall.flags[0] << ": " << fehlerText_;
+        SpeicherCanvas erwartet(300, 200);
+        bild.FeldZeichnen(modell.Raster(), farben, erwartet);
+        Ueberlagerung ueberlagerung;
+        ueberlagerung.Zeichnen(erwartet, modell.Raster(), farben, modell.Dach.SizeHor,
+            modell.Dach.SizeVer, fall.wahl);
+        ASSERT_FALSE(BmpSchreiben(vergleich, erwartet.Bild()).has_value());
+        EXPECT_EQ(DateiBytes(Pfad("mit.bmp")), DateiBytes(vergleich)) << fall.flags[0];
+        EXPECT_NE(DateiBytes(Pfad("mit.bmp")), DateiBytes(ohne)) << fall.flags[0];
+    }
+
+    for (const std::string abstand : { "3", "0", "-10", "x", "" }) {
+        EXPECT_EQ(Ausfuehren({ "--isolinien", abstand, "--aus", Pfad("a.bmp").string() }),
+            ExitAufruf)
+            << abstand;
+        EXPECT_NE(fehlerText_.find("Isolinien"), std::string::npos);
+    }
+    EXPECT_EQ(Ausfuehren({ "--aus", Pfad("a.bmp").string(), "--isolinien" }), ExitAufruf);
+    EXPECT_FALSE(fs::exists(Pfad("a.bmp")));
+    EXPECT_EQ(Ausfuehren({ "--hilfe" }), ExitOk);
+    for (const char* flag : { "--isolinien S", "--stromrichtung", "--legende" })
+        EXPECT_NE(ausgabe_.find(flag), std::string::npos) << flag;
 }
 
 } // namespace

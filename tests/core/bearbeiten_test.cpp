@@ -165,6 +165,52 @@ TEST_F(Bearbeiten, GriffZonenDerSelektiertenBox)
     }
 }
 
+// On boxes of 6 pixels or less the reacting areas overlap: X near X1 is asked first, then
+// X2, then cx (and the same for Y), and where X is near cx and Y near cy the point is the
+// inside whatever handle it is also near.
+TEST_F(Bearbeiten, UeberlappendeGriffZonenKleinerBoxen)
+{
+    const struct
+    {
+        Ecken box;
+        int x, y;
+        int modus;
+    } faelle[] = {
+        // 4 x 4, middle (102, 102): every point of the box is near the middle on both axes,
+        // so the whole box moves.
+        { { 100, 100, 104, 104 }, 100, 100, 0 },
+        { { 100, 100, 104, 104 }, 104, 104, 0 },
+        { { 100, 100, 104, 104 }, 103, 101, 0 },
+        // Around it, X1 is asked before cx and X2, Y1 before cy and Y2.
+        { { 100, 100, 104, 104 }, 98, 98, 1 },
+        { { 100, 100, 104, 104 }, 102, 97, 1 },
+        { { 100, 100, 104, 104 }, 97, 102, 1 },
+        { { 100, 100, 104, 104 }, 102, 107, 3 },
+        { { 100, 100, 104, 104 }, 107, 102, 7 },
+        { { 100, 100, 104, 104 }, 107, 107, 5 },
+        // 6 wide and tall: X is near X1, X2 and cx at once.
+        { { 100, 100, 106, 140 }, 103, 100, 1 },
+        { { 100, 100, 106, 140 }, 104, 100, 7 },
+        { { 100, 100, 106, 140 }, 104, 140, 5 },
+        { { 100, 100, 106, 140 }, 102, 140, 3 },
+        { { 100, 100, 106, 140 }, 103, 120, 0 }, // the centre
+        { { 100, 100, 106, 140 }, 106, 121, 0 }, // near X2, but near the middle on both axes
+        { { 100, 100, 106, 140 }, 109, 119, 6 }, // beyond the middle's reach, outside the box
+        // 6 high and wide: the same across.
+        { { 100, 100, 160, 106 }, 100, 103, 1 },
+        { { 100, 100, 160, 106 }, 160, 104, 6 },
+        { { 100, 100, 160, 106 }, 130, 98, 8 },
+        { { 100, 100, 160, 106 }, 130, 103, 0 },
+    };
+    for (const auto& f : faelle) {
+        liste = {};
+        Hinzu(Box(f.box.x1, f.box.y1, f.box.x2, f.box.y2));
+        liste.Selektiert = 1;
+        Druck(f.x, f.y);
+        EXPECT_EQ(liste.ZiehModus, f.modus) << f.box << " at " << f.x << "," << f.y;
+    }
+}
+
 TEST_F(Bearbeiten, AuswaehlenUndZiehenBrauchenZweiDruecke)
 {
     Hinzu(Box(100, 100, 200, 180));
@@ -370,6 +416,40 @@ TEST_F(Bearbeiten, LinkeKanteUeberDieRechteHinausWirdAbgelehnt)
 
     EXPECT_TRUE(Ziehen(120, 141)); // X1 = X2 is empty: refused too
     EXPECT_EQ(EckenNr(1), (Ecken { 105, 100, 120, 180 }));
+}
+
+// The same on the vertical axis: the top-left handle dragged below the bottom edge moves the
+// left edge, refuses the vertical part and keeps LetzteY, so that the next step is measured
+// from the last accepted row.
+TEST_F(Bearbeiten, ObereKanteUeberDieUntereHinausWirdAbgelehnt)
+{
+    Hinzu(Box(100, 100, 180, 120)); // cx 140, cy 110
+    liste.Selektiert = 1;
+    Druck(100, 100);
+    ASSERT_EQ(liste.ZiehModus, 1);
+
+    paint.Aufrufe.clear();
+    EXPECT_TRUE(Ziehen(104, 130));
+    EXPECT_EQ(EckenNr(1), (Ecken { 104, 100, 180, 120 }));
+    EXPECT_EQ(liste.LetzteX, 104);
+    EXPECT_EQ(liste.LetzteY, 100);
+    EXPECT_EQ(paint.Nur(Art::FillRect).front().rect, (Rect { 104, 100, 180, 120 }));
+
+    EXPECT_TRUE(Ziehen(104, 110)); // measured from 100, not from 130
+    EXPECT_EQ(EckenNr(1), (Ecken { 104, 110, 180, 120 }));
+    EXPECT_EQ(liste.LetzteY, 110);
+
+    EXPECT_TRUE(Ziehen(104, 120)); // Y1 = Y2 is empty: refused too
+    EXPECT_EQ(EckenNr(1), (Ecken { 104, 110, 180, 120 }));
+    EXPECT_EQ(liste.LetzteY, 110);
+
+    // The bottom handle of the same box, dragged above the top edge.
+    liste.ZiehModus = 4;
+    liste.LetzteX = 142;
+    liste.LetzteY = 120;
+    EXPECT_TRUE(Ziehen(142, 105));
+    EXPECT_EQ(EckenNr(1), (Ecken { 104, 110, 180, 120 }));
+    EXPECT_EQ(liste.LetzteY, 120);
 }
 
 // For a round box each axis is refused on its own: the vertical part can stand.

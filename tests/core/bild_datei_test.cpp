@@ -357,7 +357,7 @@ std::optional<std::string> Schreiben(Format f, const fs::path& ziel, const RgbBi
     return f == Format::Bmp ? BmpSchreiben(ziel, bild) : JpegSchreiben(ziel, bild);
 }
 
-TEST_F(Ordner, ProtectedTargetOrFolderKeepsTheOldFile)
+TEST_F(Ordner, ProtectedTargetOrNewFileInAProtectedFolderIsRefused)
 {
     const TestBild bild(16, 16);
     for (Format f : { Format::Bmp, Format::Jpeg }) {
@@ -372,12 +372,22 @@ TEST_F(Ordner, ProtectedTargetOrFolderKeepsTheOldFile)
         const fs::path zu = ordner_ / "zu";
         fs::create_directories(zu);
         DateiAnlegen(zu / "Bild", "alt");
+        DateiAnlegen(zu / "Fest", "alt");
+        fs::permissions(
+            zu / "Fest", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         fs::permissions(zu, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_TRUE(Schreiben(f, zu / "Bild", bild.Ansicht()));
+        // A writable file in the protected folder is written in place; a protected file
+        // and a new file are refused.
+        EXPECT_FALSE(Schreiben(f, zu / "Bild", bild.Ansicht()));
+        EXPECT_TRUE(Schreiben(f, zu / "Fest", bild.Ansicht()));
         EXPECT_TRUE(Schreiben(f, zu / "Neu", bild.Ansicht()));
         fs::permissions(zu, fs::perms::owner_all);
-        EXPECT_EQ(DateiLesen(zu / "Bild"), std::vector<std::uint8_t>({ 'a', 'l', 't' }));
+        const auto neu = DateiLesen(zu / "Bild");
+        ASSERT_GE(neu.size(), 2u);
+        EXPECT_EQ(neu[0], f == Format::Bmp ? 'B' : 0xFF);
+        EXPECT_EQ(DateiLesen(zu / "Fest"), std::vector<std::uint8_t>({ 'a', 'l', 't' }));
         EXPECT_FALSE(fs::exists(zu / "Neu"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(zu), fs::directory_iterator()), 2);
         fs::remove_all(zu);
         fs::remove(datei);
     }

@@ -1,12 +1,16 @@
 // Every file the core writes, under the faults a user meets: a write-protected file, a
-// read-only folder, a folder where the file should be, and a full disk. The old file must come
-// out byte for byte as it was, no temporary file may be left beside it, and the error is the
-// one the program reports.
+// read-only folder, a folder where the file should be, and a full disk. Where the write is
+// refused the old file must come out byte for byte as it was, no temporary file may be left
+// beside it, and the error is the one the program reports; a writable file in a read-only
+// folder is written in place.
 #include "../gemeinsam/datei_hilfen.h"
+#include "analyse/bericht.h"
+#include "analyse/bericht_pdf.h"
 #include "display/bild_datei.h"
 #include "display/bmp_datei.h"
 #include "display/jpeg_datei.h"
 #include "model/einstellungen.h"
+#include "stoerungen/param_umrechnung.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
 
@@ -35,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Schreiber { Einstellungen, Par, Bmp, Jpeg };
+enum class Schreiber { Einstellungen, Par, Bmp, Jpeg, Bericht };
 
 using test::AlleFehler;
 using test::Fehler;
@@ -55,6 +59,8 @@ const char* DateiName(Schreiber s)
         return "Bild.BMP";
     case Schreiber::Jpeg:
         return "Bild.JPG";
+    case Schreiber::Bericht:
+        return "Bericht.pdf";
     }
     return "";
 }
@@ -89,6 +95,15 @@ TStoerungsListe Liste()
     return liste;
 }
 
+TBericht Bericht()
+{
+    TBericht bericht;
+    bericht.Erstellt = 1'700'000'000;
+    bericht.Bild = BerichtBildAus(Bild());
+    bericht.Stoerungen = BerichtStoerungen(Liste(), Massstab { 10.0, 10.0, 100, 100 });
+    return bericht;
+}
+
 TEinstellungen Werte()
 {
     TEinstellungen werte;
@@ -109,6 +124,8 @@ std::optional<std::string> Schreiben(Schreiber s, const fs::path& ziel)
         return BmpSchreiben(ziel, Bild());
     case Schreiber::Jpeg:
         return JpegSchreiben(ziel, Bild());
+    case Schreiber::Bericht:
+        return BerichtSchreiben(ziel, Bericht());
     }
     return std::nullopt;
 }
@@ -129,16 +146,19 @@ std::string NeuerInhalt(Schreiber s)
     case Schreiber::Jpeg:
         EXPECT_FALSE(JpegKodieren(Bild(), bytes));
         break;
+    case Schreiber::Bericht:
+        EXPECT_FALSE(BerichtPdfErstellen(Bericht(), bytes));
+        break;
     }
     return { bytes.begin(), bytes.end() };
 }
 
 // The error each writer hands to the window. PAR files have their own message; the picture
 // writers hand on the reason of the safe replacement (the window then shows "Bilddaten nicht
-// gespeichert" for any of them); the settings file reports nothing.
+// gespeichert" for any of them), and so does the report; the settings file reports nothing.
 std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::path& ziel)
 {
-    if (f == Fehler::Keiner || s == Schreiber::Einstellungen)
+    if (test::WirdGeschrieben(f) || s == Schreiber::Einstellungen)
         return std::nullopt;
     if (s == Schreiber::Par)
         return "Datei " + ziel.string() + " kann nicht erstellt werden";
@@ -147,14 +167,16 @@ std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::pat
     };
     switch (f) {
     case Fehler::DateiSchreibgeschuetzt:
+    case Fehler::OrdnerUndDateiSchreibgeschuetzt:
         return grund("Schreibgeschützt:", ziel, EACCES);
-    case Fehler::OrdnerSchreibgeschuetzt:
+    case Fehler::NeueDateiImSchreibgeschuetztenOrdner:
         return grund("Ordner schreibgeschützt:", ziel.parent_path(), EACCES);
     case Fehler::ZielIstOrdner:
         return grund("Ziel ist ein Ordner:", ziel, EISDIR);
     case Fehler::PlatteVoll:
         return grund("Schreiben fehlgeschlagen:", ziel, EFBIG);
     case Fehler::Keiner:
+    case Fehler::OrdnerSchreibgeschuetzt:
         break;
     }
     return std::nullopt;
@@ -253,15 +275,20 @@ TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn
         EXPECT_EQ(Lesen(ziel / "drin.txt"), alt);
         return;
     }
+    if (test::OhneAlteDatei(fehler)) {
+        EXPECT_FALSE(fs::exists(ziel));
+        return;
+    }
     const std::string jetzt = Lesen(ziel);
-    if (fehler != Fehler::Keiner) {
+    if (!test::WirdGeschrieben(fehler)) {
         EXPECT_EQ(jetzt, alt);
-        if (fehler == Fehler::DateiSchreibgeschuetzt) {
+        if (fehler != Fehler::PlatteVoll) {
             EXPECT_EQ(fs::status(ziel).permissions(), fs::perms(0444));
         }
         return;
     }
     // Without a fault the same call replaces the file: it is the fault that stops it above.
+    // In a write-protected folder it is written in place, with the same bytes.
     if (schreiber == Schreiber::Einstellungen) {
         EXPECT_NE(jetzt.find("SizeHor=12.50"), std::string::npos) << jetzt;
         EXPECT_NE(jetzt.find("Schluessel=bleibt"), std::string::npos) << jetzt;
@@ -273,14 +300,15 @@ TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn
 
 std::string FallName(const testing::TestParamInfo<Fall>& info)
 {
-    static const char* const schreiber[] = { "Einstellungen", "Par", "Bmp", "Jpeg" };
+    static const char* const schreiber[] = { "Einstellungen", "Par", "Bmp", "Jpeg", "Bericht" };
     return std::string(schreiber[static_cast<int>(std::get<0>(info.param))]) + "_"
         + FehlerName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(SchreiberMalFehler, DateiFehler,
     testing::Combine(
-        testing::Values(Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp, Schreiber::Jpeg),
+        testing::Values(Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp, Schreiber::Jpeg,
+            Schreiber::Bericht),
         testing::ValuesIn(AlleFehler)),
     FallName);
 
@@ -295,8 +323,8 @@ TEST(DateiFehlerName, LongestNameIsWrittenLikeAnyOther)
         return fs::path(muster);
     }();
     const auto laengster = static_cast<std::size_t>(::pathconf(ordner.c_str(), _PC_NAME_MAX));
-    for (const Schreiber s :
-        { Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp, Schreiber::Jpeg }) {
+    for (const Schreiber s : { Schreiber::Einstellungen, Schreiber::Par, Schreiber::Bmp,
+             Schreiber::Jpeg, Schreiber::Bericht }) {
         SCOPED_TRACE(DateiName(s));
         const std::string endung = fs::path(DateiName(s)).extension().string();
         const fs::path ziel = ordner / (std::string(laengster - endung.size(), 'n') + endung);

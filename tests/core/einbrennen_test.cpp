@@ -164,6 +164,26 @@ TEST_F(Einbrennen, FliessendWaechstMitDemAbstandVomAbflusspunkt)
     EXPECT_EQ(ArtBei(29, 29), paFliessend);
 }
 
+// dmax takes the farther side on each axis on its own: a flat box above the drain point
+// reaches farthest in Y at its top edge, in X at its right edge.
+TEST_F(Einbrennen, FliessendDmaxNimmtDieFernereSeiteJederAchse)
+{
+    Hinzu(Box(100, 50, 150, 100, paFliessend, 100.0)); // (20,10)-(30,20)
+    Brennen(500, 500, 22, 40);
+    // |10 - 40| = 30 beats |20 - 40| = 20; |30 - 22| = 8 beats |20 - 22| = 2.
+    const double dmax = std::sqrt(30.0 * 30.0 + 8.0 * 8.0);
+    EXPECT_EQ(WertBei(22, 19), ProzentToWert(21.0 * 100.0 / dmax));
+    EXPECT_EQ(WertBei(29, 10), ProzentToWert(std::sqrt(49.0 + 900.0) * 100.0 / dmax));
+
+    // Below the drain point the bottom edge is the farther one.
+    SetUp();
+    liste = {};
+    Hinzu(Box(100, 250, 150, 300, paFliessend, 100.0)); // (20,50)-(30,60)
+    Brennen(500, 500, 22, 40);
+    const double unten = std::sqrt(20.0 * 20.0 + 8.0 * 8.0);
+    EXPECT_EQ(WertBei(22, 50), ProzentToWert(10.0 * 100.0 / unten));
+}
+
 TEST_F(Einbrennen, FliessendMitAbflusspunktAusserhalb)
 {
     Hinzu(Box(100, 100, 150, 150, paFliessend, 100.0));
@@ -269,6 +289,15 @@ TEST_F(Einbrennen, ArtenAusDateien)
     }
 }
 
+TEST_F(Einbrennen, FliessendBegrenztErstDenSkaliertenWert)
+{
+    Hinzu(Box(100, 100, 150, 150, paFliessend, 50000.0)); // (20,20)-(30,30)
+    Brennen(500, 500, 20, 20);
+    EXPECT_EQ(WertBei(25, 20), 144815469); // 5 / sqrt(200) * 50000 %
+    // sqrt(162 / 200) * 50000 % is 45000 %: the cell limit holds.
+    EXPECT_EQ(WertBei(29, 29), WertGrenze);
+}
+
 TEST_F(Einbrennen, UngueltigeWiderstaendeWerdenBegrenzt)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
@@ -283,7 +312,13 @@ TEST_F(Einbrennen, UngueltigeWiderstaendeWerdenBegrenzt)
         { paKonstantWert, inf, WertGrenze, WertGrenze },
         { paKonstantWert, -inf, -WertGrenze, -WertGrenze },
         { paFliessend, std::numeric_limits<double>::quiet_NaN(), 0, 0 },
-        { paFliessend, inf, 0, ProzentToWert(std::sqrt(50.0) * ProzentGrenze / std::sqrt(200.0)) },
+        // Infinity times the drain point's distance 0 is NaN, which the cell takes as 0.
+        { paFliessend, inf, 0, WertGrenze },
+        { paFliessend, -inf, 0, -WertGrenze },
+        // Beyond the cell limit, but in range once scaled by the distance: not cut before.
+        { paFliessend, 50000, 0, ProzentToWert(std::sqrt(50.0) * 50000 / std::sqrt(200.0)) },
+        { paFliessend, -50000, 0, ProzentToWert(std::sqrt(50.0) * -50000 / std::sqrt(200.0)) },
+        { paKonstantWert, 50000, WertGrenze, WertGrenze },
     };
     for (const auto& f : faelle) {
         SetUp();

@@ -182,7 +182,7 @@ TEST_F(IniDateiOrdner, WriteCreatesOrUpdatesTheFile)
     EXPECT_EQ(Inhalt(datei), "[GEO]\nSizeHor=7.00\n[WERTE]\nLinks=100.00\n");
 }
 
-TEST_F(IniDateiOrdner, WriteProtectedFileOrFolderKeepsTheOldFile)
+TEST_F(IniDateiOrdner, WriteProtectedFileOrNewFileInAProtectedFolderIsRefused)
 {
     const std::string alt = "[GEO]\r\nSizeHor=1\r\n";
     const fs::path datei = Pfad("geschuetzt.ini");
@@ -191,12 +191,17 @@ TEST_F(IniDateiOrdner, WriteProtectedFileOrFolderKeepsTheOldFile)
     EXPECT_TRUE(IniSchreiben(datei, "GEO", "SizeHor", "2"));
     EXPECT_EQ(Inhalt(datei), alt);
 
+    // In a protected folder the protected file stays, a new one is refused, and a writable
+    // one is written in place, as the user could always write it.
     const fs::path imOrdner = Pfad("frei.ini");
     Anlegen(imOrdner, alt);
     ::chmod(ordner_.c_str(), 0555);
-    EXPECT_TRUE(IniSchreiben(imOrdner, "GEO", "SizeHor", "2"));
-    EXPECT_EQ(Inhalt(imOrdner), alt);
+    EXPECT_TRUE(IniSchreiben(datei, "GEO", "SizeHor", "2"));
+    EXPECT_TRUE(IniSchreiben(Pfad("neu.ini"), "GEO", "SizeHor", "2"));
+    EXPECT_FALSE(IniSchreiben(imOrdner, "GEO", "SizeHor", "2"));
     ::chmod(ordner_.c_str(), 0755);
+    EXPECT_EQ(Inhalt(datei), alt);
+    EXPECT_EQ(Inhalt(imOrdner), "[GEO]\r\nSizeHor=2\r\n");
     // No temporary file left behind either.
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 2);
 }

@@ -4,9 +4,11 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -134,6 +136,70 @@ TEST_F(CalculateTest, NoIterationLimitRunsNothing)
     const std::vector<std::string> erwartet { "knopf Abbruch", "sanduhr",
         "status 0 Iterationen  (0 sec  Diff = 5.00)", "normal", "loesen", "knopf Neuberechnung" };
     EXPECT_EQ(umgebung.log, erwartet);
+}
+
+// The criterion is compared with a sum over cells, so the cell limit of ±32767 % must not
+// cut it: the final text of a run without iterations shows it as it was given.
+struct KriteriumTextFall
+{
+    double kriterium;
+    const char* diff;
+};
+
+class KriteriumTextTest : public CalculateTest,
+                          public testing::WithParamInterface<KriteriumTextFall>
+{
+};
+
+TEST_P(KriteriumTextTest, RunWithoutIterationsShowsTheWholeCriterion)
+{
+    modell.Iteration.MaxIteration = 0;
+    modell.Iteration.AbbruchKriterium = GetParam().kriterium;
+    const RechenErgebnis ergebnis = Rechnen();
+    EXPECT_EQ(ergebnis.AbweichungsSumme, KriteriumToWert(GetParam().kriterium));
+    EXPECT_EQ(umgebung.Status().back(),
+        std::string("0 Iterationen  (0 sec  Diff = ") + GetParam().diff + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KriteriumTextTest,
+    testing::Values(KriteriumTextFall { 40000, "40000.00" },
+        KriteriumTextFall { -40000, "-40000.00" }, KriteriumTextFall { 32767, "32767.00" },
+        KriteriumTextFall { 1e6, "1000000.00" }));
+
+TEST(KriteriumToWert, RoundsHalvesToEvenWithoutTheCellLimit)
+{
+    EXPECT_EQ(KriteriumToWert(40000), std::int64_t { 40000 } * 8192);
+    EXPECT_EQ(KriteriumToWert(-40000), std::int64_t { -40000 } * 8192);
+    EXPECT_EQ(KriteriumToWert(0.5 / 8192), 0);
+    EXPECT_EQ(KriteriumToWert(1.5 / 8192), 2);
+    EXPECT_EQ(KriteriumToWert(2.5 / 8192), 2);
+    EXPECT_EQ(KriteriumToWert(-2.5 / 8192), -2);
+    EXPECT_EQ(KriteriumToWert(std::nan("")), 0);
+    // Beyond 64 bits it saturates: no run's sum comes near either end.
+    EXPECT_EQ(KriteriumToWert(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(KriteriumToWert(-1e300), std::numeric_limits<std::int64_t>::min());
+}
+
+// The free cell at -2233 % inside a ring at the cell limit moves by 35000 % in the first
+// iteration: below a criterion of 40000 % the run stops there; a criterion cut to the cell
+// limit would let it go on.
+TEST_F(CalculateTest, CriterionAboveTheCellLimitStopsTheRun)
+{
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x)
+            raster.Werte[RasterIndex(x, y)] = WertGrenze;
+    }
+    raster.Werte[RasterIndex(1, 1)] = WertGrenze - 35000 * WertEinsProzent;
+    modell.Iteration.AbbruchKriterium = 40000;
+    const RechenErgebnis ergebnis = Rechnen();
+    EXPECT_EQ(ergebnis.Iterationen, 1);
+    EXPECT_EQ(ergebnis.AbweichungsSumme, std::int64_t { 35000 } * 8192);
+
+    // Just at the change the run goes on, as for any criterion.
+    raster.Werte[RasterIndex(1, 1)] = WertGrenze - 35000 * WertEinsProzent;
+    modell.Iteration.AbbruchKriterium = 35000;
+    umgebung.gedrueckt = true;
+    EXPECT_EQ(Rechnen().Iterationen, 2);
 }
 
 TEST_F(CalculateTest, ShowsProgressThenHandlesEventsThenDraws)

@@ -32,24 +32,29 @@ elif ! head -c 4 "$programm" | grep -q $'^\x7fELF'; then
 fi
 
 icons=$wurzel/usr/share/icons/hicolor
-for groesse in 16 32 48 64 128 256; do
-  bild=$icons/${groesse}x${groesse}/apps/dachvis.png
-  if [ ! -f "$bild" ]; then
-    mangel "Icon ${groesse}x${groesse} fehlt"
-    continue
+# An icon in every size and as SVG: icons_pruefen FOLDER NAME (e.g. apps dachvis).
+icons_pruefen() {
+  local ordner=$1 name=$2 groesse bild mass svg
+  for groesse in 16 32 48 64 128 256; do
+    bild=$icons/${groesse}x${groesse}/$ordner/$name.png
+    if [ ! -f "$bild" ]; then
+      mangel "Icon ${groesse}x${groesse}/$ordner/$name fehlt"
+      continue
+    fi
+    # The desktop picks the icon by its folder, so a picture of the wrong size there
+    # shows blurred or clipped.
+    # PNG: width and height are the big-endian words at bytes 16 and 20.
+    mass=$(od -An -tu1 -j16 -N8 "$bild" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$mass" = "${groesse}x${groesse}" ] || mangel "Icon ${groesse}x${groesse}/$ordner/$name ist $mass groß"
+  done
+  svg=$icons/scalable/$ordner/$name.svg
+  if [ ! -f "$svg" ]; then
+    mangel "Icon scalable/$ordner/$name.svg fehlt"
+  elif ! grep -q '<svg' "$svg"; then
+    mangel "scalable/$ordner/$name.svg ist kein SVG-Bild"
   fi
-  # The desktop picks the icon by its folder, so a picture of the wrong size there
-  # shows blurred or clipped.
-  # PNG: width and height are the big-endian words at bytes 16 and 20.
-  mass=$(od -An -tu1 -j16 -N8 "$bild" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
-  [ "$mass" = "${groesse}x${groesse}" ] || mangel "Icon ${groesse}x${groesse} ist $mass groß"
-done
-svg=$icons/scalable/apps/dachvis.svg
-if [ ! -f "$svg" ]; then
-  mangel "Icon scalable/apps/dachvis.svg fehlt"
-elif ! grep -q '<svg' "$svg"; then
-  mangel "scalable/apps/dachvis.svg ist kein SVG-Bild"
-fi
+}
+icons_pruefen apps dachvis
 
 eintrag=$wurzel/usr/share/applications/dachvis.desktop
 if [ ! -f "$eintrag" ]; then
@@ -57,9 +62,84 @@ if [ ! -f "$eintrag" ]; then
 else
   desktop-file-validate "$eintrag" || mangel "desktop-file-validate lehnt den Desktop-Eintrag ab"
   # The entry must start what the package installs and show the icon it installs.
-  grep -qx 'Exec=dachvis' "$eintrag" || mangel "Desktop-Eintrag startet nicht dachvis"
+  grep -Eqx 'Exec=dachvis( %[fFuU])?' "$eintrag" || mangel "Desktop-Eintrag startet nicht dachvis"
+  # A double-click on a scenario opens it with the program.
+  grep -Eqx 'Exec=dachvis %[fFuU]' "$eintrag" || mangel "Desktop-Eintrag übergibt keine Datei"
+  grep -Eqx 'MimeType=(.*;)?application/x-dachvis-szenario;(.*;)?' "$eintrag" \
+    || mangel "Desktop-Eintrag nennt den Dateityp der Szenarien nicht"
   grep -qx 'Icon=dachvis' "$eintrag" || mangel "Desktop-Eintrag zeigt nicht das Icon dachvis"
   grep -qx 'Type=Application' "$eintrag" || mangel "Desktop-Eintrag ist keine Anwendung"
+fi
+
+# The AppStream entry: valid, and naming what the package really installs.
+metainfo=$wurzel/usr/share/metainfo/org.example.dachvis.metainfo.xml
+if [ ! -f "$metainfo" ]; then
+  mangel "AppStream-Eintrag usr/share/metainfo/org.example.dachvis.metainfo.xml fehlt"
+else
+  # No network: the check must give the same answer on a build machine without one.
+  appstreamcli validate --no-net "$metainfo" >&2 || mangel "appstreamcli validate lehnt den AppStream-Eintrag ab"
+  starter=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+  [ -n "$starter" ] && [ -f "$wurzel/usr/share/applications/$starter" ] \
+    || mangel "AppStream-Eintrag startet keinen Desktop-Eintrag des Pakets: '$starter'"
+  for name in dachvis dachvis-bild; do
+    grep -q "<binary>$name</binary>" "$metainfo" || mangel "AppStream-Eintrag nennt $name nicht"
+    [ -x "$wurzel/usr/bin/$name" ] || mangel "AppStream-Eintrag nennt usr/bin/$name, das fehlt"
+  done
+  grep -q '<mediatype>application/x-dachvis-szenario</mediatype>' "$metainfo" \
+    || mangel "AppStream-Eintrag nennt den Szenario-Typ nicht"
+fi
+
+# The manual pages: present, free of lint, and dachvis-bild's page describes every option its
+# own help names.
+for name in dachvis dachvis-bild; do
+  seite=$wurzel/usr/share/man/man1/$name.1
+  [ -f "$seite.gz" ] && seite=$seite.gz
+  if [ ! -f "$seite" ]; then
+    mangel "Handbuchseite $name(1) fehlt"
+    continue
+  fi
+  zcat -f "$seite" | mandoc -T lint -W warning >&2 || mangel "mandoc -T lint beanstandet $name(1)"
+done
+bild=$wurzel/usr/bin/dachvis-bild
+seite=$wurzel/usr/share/man/man1/dachvis-bild.1
+[ -f "$seite.gz" ] && seite=$seite.gz
+if [ -x "$bild" ] && [ -f "$seite" ]; then
+  # mandoc marks bold by overstriking; only the letters count here.
+  text=$(zcat -f "$seite" | mandoc -T ascii | sed 's/.\x08//g')
+  optionen=$("$bild" --help | grep -o -- '--[a-z]*' | sort -u)
+  [ -n "$optionen" ] || mangel "dachvis-bild --help nennt keine Optionen"
+  for option in $optionen; do
+    grep -q -- "$option" <<<"$text" || mangel "dachvis-bild(1) beschreibt $option nicht"
+  done
+fi
+
+# Both programs tell their version without a window.
+version=$(dpkg-deb -f "$paket" Version 2>/dev/null)
+for name in dachvis dachvis-bild; do
+  [ -x "$wurzel/usr/bin/$name" ] || continue
+  antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY "$wurzel/usr/bin/$name" --version 2>&1)
+  [ "$antwort" = "$name $version" ] || mangel "$name --version sagt '$antwort', nicht '$name $version'"
+done
+
+# The file type of scenarios: well-formed, and what the desktop's MIME database makes of it
+# gives *.dach to the type the desktop entry names.
+typ=$wurzel/usr/share/mime/packages/dachvis.xml
+if [ ! -f "$typ" ]; then
+  mangel "Dateityp usr/share/mime/packages/dachvis.xml fehlt"
+else
+  echo "Dateityp: usr/share/mime/packages/dachvis.xml"
+  if ! xmllint --noout "$typ"; then
+    mangel "usr/share/mime/packages/dachvis.xml ist kein gültiges XML"
+  else
+    datenbank=$(mktemp -d)
+    mkdir -p "$datenbank/packages"
+    cp "$typ" "$datenbank/packages/"
+    update-mime-database "$datenbank" >/dev/null 2>&1
+    grep -qx 'application/x-dachvis-szenario:\*\.dach' "$datenbank/globs" \
+      || mangel "Dateityp ordnet *.dach nicht application/x-dachvis-szenario zu"
+    rm -rf "$datenbank"
+  fi
+  icons_pruefen mimetypes application-x-dachvis-szenario
 fi
 
 # Build artefacts have no place on a user's machine.

@@ -32,16 +32,35 @@ kaputt_machen() {
     programm_fehlt) rm "$baum/usr/bin/dachvis" ;;
     eintrag_ungueltig) sed -i 's/^Type=Application$/Type=Programm/' \
       "$baum/usr/share/applications/dachvis.desktop" ;;
-    eintrag_falsches_programm) sed -i 's/^Exec=dachvis$/Exec=dachvis-alt/' \
+    eintrag_falsches_programm) sed -i 's/^Exec=dachvis /Exec=dachvis-alt /' \
       "$baum/usr/share/applications/dachvis.desktop" ;;
+    eintrag_ohne_datei) sed -i 's/^Exec=dachvis .*$/Exec=dachvis/' \
+      "$baum/usr/share/applications/dachvis.desktop" ;;
+    eintrag_ohne_dateityp) sed -i '/^MimeType=/d' "$baum/usr/share/applications/dachvis.desktop" ;;
+    dateityp_fehlt) rm "$baum/usr/share/mime/packages/dachvis.xml" ;;
+    dateityp_kaputt) sed -i 's|</mime-info>||' "$baum/usr/share/mime/packages/dachvis.xml" ;;
+    dateityp_ohne_endung) sed -i '/<glob /d' "$baum/usr/share/mime/packages/dachvis.xml" ;;
+    dateityp_icon_fehlt)
+      rm "$baum/usr/share/icons/hicolor/32x32/mimetypes/application-x-dachvis-szenario.png" ;;
     ohne_jpeg) sed -i -E '/^Depends:/ s/libjpeg[^,]*(, )?//' "$baum/DEBIAN/control" ;;
     ohne_qt) sed -i -E '/^Depends:/ s/libqt6[a-z]*6[^,]*(, )?//g' "$baum/DEBIAN/control" ;;
     statische_bibliothek) mkdir -p "$baum/usr/lib" && : >"$baum/usr/lib/libdachvis_core.a" ;;
+    metainfo_fehlt) rm "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
+    metainfo_ungueltig) sed -i '/<summary/d' "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
+    metainfo_ohne_binary) sed -i '/<binary>dachvis-bild</d' \
+      "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
+    handbuch_fehlt) rm "$baum/usr/share/man/man1/dachvis.1" ;;
+    handbuch_lint) printf '.XY unbekannt\n' >>"$baum/usr/share/man/man1/dachvis-bild.1" ;;
+    # Renamed rather than deleted, so that the page stays free of lint.
+    handbuch_ohne_option) sed -i 's/\\-\\-bericht/\\-\\-protokoll/g' "$baum/usr/share/man/man1/dachvis-bild.1" ;;
   esac
 }
 
 for fall in icon_fehlt icon_falsche_groesse svg_fehlt programm_fehlt eintrag_ungueltig \
-  eintrag_falsches_programm ohne_jpeg ohne_qt statische_bibliothek; do
+  eintrag_falsches_programm eintrag_ohne_datei eintrag_ohne_dateityp dateityp_fehlt \
+  dateityp_kaputt dateityp_ohne_endung dateityp_icon_fehlt ohne_jpeg ohne_qt \
+  statische_bibliothek metainfo_fehlt metainfo_ungueltig metainfo_ohne_binary handbuch_fehlt \
+  handbuch_lint handbuch_ohne_option; do
   baum=$arbeit/$fall
   dpkg-deb -R "$paket" "$baum"
   kaputt_machen "$fall" "$baum"

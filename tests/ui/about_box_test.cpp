@@ -1,8 +1,7 @@
 // The About window: its size rules, its contents and the version record behind it.
-#include "ui_hilfen.h"
-
 #include "app/about_box.h"
 #include "platform/version_info.h"
+#include "ui_hilfen.h"
 
 #include <QApplication>
 #include <QImage>
@@ -171,7 +170,12 @@ TEST(AboutFenster, ShowsModallyWithoutOwnerAndIsGoneAfterwards)
         EXPECT_FALSE(ok->icon().isNull());
         EXPECT_EQ(box->findChildren<QPushButton*>().size(), 1);
         geprueft = true;
-        // Enter presses the default button.
+        // Escape does nothing here; Enter presses the default button.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(geschlossen, 0);
         QTest::keyClick(box, Qt::Key_Return);
     });
     ShowAboutBox([&] {

@@ -150,6 +150,10 @@ TEST_F(BildExportTest, UnwritableTargetShowsTheMessageAndKeepsTheOldFile)
         std::ofstream alt(zu / "Bild.BMP", std::ios::binary);
         alt << "alt";
     }
+    // A write-protected picture in a write-protected folder: a writable one would be written
+    // in place.
+    fs::permissions(
+        zu / "Bild.BMP", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(zu,
         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
             | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);

@@ -1,6 +1,7 @@
 // Saving the help file under the faults a user meets: a write-protected file, a read-only
-// folder, a folder where the file should be, and a full disk. The old file stays byte for byte,
-// no temporary file is left, and the program's error box says why.
+// folder, a folder where the file should be, and a full disk. Where the save is refused the old
+// file stays byte for byte, no temporary file is left, and the program's error box says why; a
+// writable file in a read-only folder is saved in place.
 #include "../gemeinsam/datei_hilfen.h"
 #include "app/help_form.h"
 #include "ui_hilfen.h"
@@ -72,14 +73,16 @@ std::string ErwarteteMeldung(Fehler f)
     };
     switch (f) {
     case Fehler::DateiSchreibgeschuetzt:
+    case Fehler::OrdnerUndDateiSchreibgeschuetzt:
         return grund("Schreibgeschützt:", HilfeDatei, EACCES);
-    case Fehler::OrdnerSchreibgeschuetzt:
+    case Fehler::NeueDateiImSchreibgeschuetztenOrdner:
         return grund("Ordner schreibgeschützt:", ".", EACCES);
     case Fehler::ZielIstOrdner:
         return grund("Ziel ist ein Ordner:", HilfeDatei, EISDIR);
     case Fehler::PlatteVoll:
         return grund("Schreiben fehlgeschlagen:", HilfeDatei, EFBIG);
     case Fehler::Keiner:
+    case Fehler::OrdnerSchreibgeschuetzt:
         break;
     }
     return {};
@@ -118,7 +121,7 @@ TEST_P(HilfeSpeichernFehler, OldFileStaysAndTheErrorBoxSaysWhy)
 
     QString titel;
     QString meldung;
-    if (fehler != Fehler::Keiner) {
+    if (!test::WirdGeschrieben(fehler)) {
         BeimNaechstenModalen([&](QWidget* fenster) {
             auto* box = qobject_cast<QMessageBox*>(fenster);
             ASSERT_NE(box, nullptr);
@@ -138,8 +141,9 @@ TEST_P(HilfeSpeichernFehler, OldFileStaysAndTheErrorBoxSaysWhy)
 
     EXPECT_EQ(Eintraege(hier), vorherDa);
     EXPECT_EQ(form.Anzeige->toPlainText(), "neue Hilfe");
-    if (fehler == Fehler::Keiner) {
-        // The same click writes the file when nothing stands in the way.
+    if (test::WirdGeschrieben(fehler)) {
+        // The same click writes the file when nothing stands in the way, or in place when
+        // only the folder refuses a new file.
         const std::string neu = Lesen(ziel);
         EXPECT_EQ(neu.rfind("{\\rtf1", 0), 0u) << neu;
         EXPECT_NE(neu.find("neue Hilfe"), std::string::npos) << neu;
@@ -151,6 +155,10 @@ TEST_P(HilfeSpeichernFehler, OldFileStaysAndTheErrorBoxSaysWhy)
         EXPECT_TRUE(fs::is_directory(ziel));
         EXPECT_EQ(Eintraege(ziel), std::set<std::string> { "drin.txt" });
         EXPECT_EQ(Lesen(ziel / "drin.txt"), alt);
+        return;
+    }
+    if (test::OhneAlteDatei(fehler)) {
+        EXPECT_FALSE(fs::exists(ziel));
         return;
     }
     EXPECT_EQ(Lesen(ziel), alt);

@@ -1,8 +1,7 @@
 // The help window: built-in text, the help file in the current directory, saving it.
-#include "ui_hilfen.h"
-
 #include "app/help_form.h"
 #include "platform/qt/rtf_dokument.h"
+#include "ui_hilfen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -232,6 +231,35 @@ TEST_F(HilfeFenster, FailedSaveShowsTheErrorBoxAndKeepsTheView)
     EXPECT_TRUE(meldung.contains("nicht gespeichert")) << meldung.toStdString();
     EXPECT_EQ(Text(form), "bleibt");
     EXPECT_TRUE(QFileInfo(HilfeDatei).isDir());
+}
+
+} // namespace
+
+namespace {
+
+// Escape, in the view or on the window, leaves it open; the button and the close box close
+// it, each running the closing hook once.
+TEST_F(HilfeFenster, OnlyTheButtonAndTheCloseBoxCloseIt)
+{
+    for (const int weg : { 0, 1 }) {
+        geschlossen = 0;
+        bool offen = false;
+        BeimNaechstenModalen([&](QWidget* fenster) {
+            ASSERT_EQ(fenster, &form);
+            QTest::keyClick(form.Anzeige, Qt::Key_Escape);
+            QTest::keyClick(&form, Qt::Key_Escape);
+            QApplication::processEvents();
+            offen = form.isVisible() && geschlossen == 0;
+            if (weg == 0)
+                QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+            else
+                form.close();
+        });
+        form.HelpBtnClick();
+        EXPECT_TRUE(offen) << weg;
+        EXPECT_FALSE(form.isVisible()) << weg;
+        EXPECT_EQ(geschlossen, 1) << weg;
+    }
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -152,6 +154,73 @@ TEST_F(EditierModus, LeavingRebuildsTheGridAndBurnsEveryDisturbanceIn)
         }
     // The picture shows the burnt cells: kind 1 is drawn white.
     EXPECT_EQ(Bildpunkt((x1 + x2) / 2, (y1 + y2) / 2), 0xFFFFFFu);
+}
+
+// The window's own burning call: the paint area's size, the drain point's cell and the list.
+// A flowing box over the drain point, with a resistance beyond the cell limit that the
+// distance scales back into range, wider to the right and lower below the drain point.
+TEST_F(EditierModus, LeavingBurnsAFlowingBoxOverTheDrainPoint)
+{
+    const int ax = form->Modell().Dach.APunktHor;
+    const int ay = form->Modell().Dach.APunktVer;
+    ASSERT_EQ(Raster().Arten[RasterIndex(ax, ay)], paAbflussPunkt);
+    // Grid lines (ax - 4, ay - 3) to (ax + 6, ay + 5); a pixel rounds to the nearest line.
+    const auto px = [&](int gx) { return static_cast<int>(std::lround(double(gx) * W() / NX)); };
+    const auto py = [&](int gy) { return static_cast<int>(std::lround(double(gy) * H() / NY)); };
+    Hinzufuegen(px(ax - 4), py(ay - 3), px(ax + 6), py(ay + 5), 0, paFliessend, 50000.0);
+
+    ModusUmschalten();
+    ModusUmschalten();
+
+    const double dmax = std::sqrt(6.0 * 6.0 + 5.0 * 5.0);
+    const auto wert = [&](int dx, int dy) {
+        return ProzentToWert(std::sqrt(double(dx * dx + dy * dy)) * 50000.0 / dmax);
+    };
+    EXPECT_EQ(Raster().Arten[RasterIndex(ax, ay)], paFliessend);
+    EXPECT_EQ(Raster().Werte[RasterIndex(ax, ay)], 0);
+    EXPECT_EQ(Raster().Werte[RasterIndex(ax + 5, ay)], wert(5, 0)); // 32009 %
+    EXPECT_EQ(Raster().Werte[RasterIndex(ax, ay - 3)], wert(0, -3));
+    EXPECT_EQ(Raster().Werte[RasterIndex(ax - 4, ay + 4)], wert(-4, 4));
+    EXPECT_EQ(Raster().Werte[RasterIndex(ax + 5, ay + 4)], WertGrenze); // 40992 %
+    EXPECT_EQ(Raster().Arten[RasterIndex(ax + 6, ay)], paFrei);
+    EXPECT_EQ(Raster().Arten[RasterIndex(ax, ay + 5)], paFrei);
+    EXPECT_EQ(Raster().Arten[RasterIndex(ax - 5, ay)], paFrei);
+}
+
+// Switching the mode draws the field (and, entering, the shapes) straight into the paint area:
+// no raster lines of its own when leaving, no selection frame, and neither BildPuffer nor the
+// selection changes.
+TEST_F(EditierModus, SwitchingDrawsNoRasterLinesKeepsBildPufferAndTheSelection)
+{
+    // A roof of one metre per 40 pixels puts a raster line at x = 40.
+    form->Modell().Dach.SizeHor = W() / 40.0;
+    form->PaintBox->PaintJetzt();
+    const QRgb feld = Bildpunkt(40, 300);
+    ASSERT_NE(feld, 0x000000u);
+    Hinzufuegen(200, 200, 260, 240);
+    Liste().Selektiert = 1;
+    const QRgb ecke = Bildpunkt(198, 198); // in the top-left handle's square
+    const QImage puffer = form->BildPuffer()->Bild().copy();
+
+    ModusUmschalten(); // entering, raster box off
+    EXPECT_EQ(Bildpunkt(40, 300), feld);
+    EXPECT_EQ(Bildpunkt(198, 198), ecke);
+    EXPECT_EQ(Bildpunkt(230, 220), Tabelle(255)); // the shape, 100 %
+    EXPECT_EQ(Liste().Selektiert, 1);
+    EXPECT_TRUE(form->BildPuffer()->Bild() == puffer);
+
+    {
+        // Checked without the box's own repaint.
+        const QSignalBlocker ruhe(form->RasterCheckBox);
+        form->RasterCheckBox->setChecked(true);
+    }
+    ModusUmschalten(); // leaving, raster box on
+    EXPECT_EQ(Bildpunkt(40, 300), feld);
+    EXPECT_EQ(Liste().Selektiert, 1);
+    EXPECT_TRUE(form->BildPuffer()->Bild() == puffer);
+    // The lines come with the next paint cycle.
+    form->PaintBox->PaintJetzt();
+    EXPECT_EQ(Bildpunkt(40, 300), 0x000000u);
 }
 
 TEST_F(EditierModus, OnAndOffWithAnEmptyListGivesTheStartingInterpolationBack)

@@ -18,5 +18,20 @@ pakete_sicherstellen() {
 
 # What every build of the project needs.
 # qt6-translations-l10n gives the standard dialogs their German buttons.
+# libcairo2-dev: the report is a PDF that cairo writes, in the window and in dachvis-bild.
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev qt6-translations-l10n)
+  libgtest-dev libbenchmark-dev qt6-translations-l10n libcairo2-dev)
+
+# What the tests need beyond the build: poppler-utils reads the reports back (pdfinfo,
+# pdftotext, pdfimages) with tools the project did not write; a font for their text. The tests
+# on the real X11 platform (tests/x11) run on an X server of their own.
+TEST_PAKETE=(poppler-utils fonts-dejavu-core xvfb)
+
+# What the package check needs: appstreamcli validates the AppStream entry, mandoc lints the
+# manual pages.
+PAKET_PRUEF_PAKETE=(appstream mandoc)
+
+# What tools/soak needs besides the build: the virtual screen and its window manager, Debian's
+# python3 with its X11 binding (input through XTEST, the ping), gdb for the stacks of a hung
+# program, and unshare and mount (util-linux, mount) for the read-only sandbox.
+SOAK_PAKETE=(xvfb openbox python3 python3-xlib gdb util-linux mount)

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QShowEvent>
 
 namespace dachvis {
 
@@ -123,7 +124,10 @@ void TPaintBox::BildAnpassen()
 void TPaintBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!gezeigt_)
+    // A control that becomes visible again is repainted whole, as on the old platform; the
+    // window system's own showings (a window restored from the task bar) bring their own
+    // exposes.
+    if (!gezeigt_ || !event->spontaneous())
         faellig_ = true;
 }
 

@@ -1,10 +1,13 @@
 #include "platform/qt/qt_canvas.h"
 
+#include "platform/strecke.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -62,38 +65,6 @@ QString AlsQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Cuts the segment from (x0, y0) to (x1, y1) to the box; false when nothing of it lies inside.
-bool Abschneiden(double& x0, double& y0, double& x1, double& y1, const QRectF& box)
-{
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { x0 - box.left(), box.right() - x0, y0 - box.top(), box.bottom() - y0 };
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-        return false;
-    const double ax = x0;
-    const double ay = y0;
-    x0 = ax + t0 * dx;
-    y0 = ay + t0 * dy;
-    x1 = ax + t1 * dx;
-    y1 = ay + t1 * dy;
-    return true;
-}
-
 } // namespace
 
 QtCanvas::QtCanvas(QImage* bild)
@@ -148,8 +119,10 @@ void QtCanvas::LineTo(int x, int y)
     // invisible parts are lost.
     const int rand = stiftBreite_ + 1;
     double x0 = von.x(), y0 = von.y(), x1 = bis.x(), y1 = bis.y();
-    if (!Abschneiden(x0, y0, x1, y1,
-            QRectF(QPointF(-rand, -rand), QPointF(bild_->width() + rand, bild_->height() + rand))))
+    if (!StreckeAbschneiden(x0, y0, x1, y1,
+            Kasten { -static_cast<double>(rand), -static_cast<double>(rand),
+                static_cast<double>(bild_->width() + rand),
+                static_cast<double>(bild_->height() + rand) }))
         return;
     QPainter maler(bild_);
     Vorbereiten(maler);
@@ -176,7 +149,8 @@ void QtCanvas::DuenneLinie(QPoint von, QPoint bis)
         = [&](QPoint p) { return p.x() < -2 || p.y() < -2 || p.x() > w + 1 || p.y() > h + 1; };
     if (weitDraussen(von) || weitDraussen(bis)) {
         double x0 = von.x(), y0 = von.y(), x1 = bis.x(), y1 = bis.y();
-        if (!Abschneiden(x0, y0, x1, y1, QRectF(QPointF(-2, -2), QPointF(w + 1, h + 1))))
+        if (!StreckeAbschneiden(x0, y0, x1, y1,
+                Kasten { -2.0, -2.0, static_cast<double>(w + 1), static_cast<double>(h + 1) }))
             return;
         // A cut end lies inside the original line, so its pixel belongs to the line.
         mitEnde = weitDraussen(bis);
@@ -402,6 +376,55 @@ int QtCanvas::TextWidth(std::string_view utf8) const
     if (bild_)
         return QFontMetrics(font_, bild_).horizontalAdvance(text);
     return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+} // namespace dachvis
+
+namespace dachvis {
+
+int QtCanvas::TextHeight() const
+{
+    if (bild_)
+        return QFontMetrics(font_, bild_).height();
+    return QFontMetrics(font_).height();
+}
+
+void QtCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite)
+{
+    if (!HatBild() || punkte.size() < 2 || !std::isfinite(breite) || breite <= 0)
+        return;
+    QPolygonF linie;
+    linie.reserve(static_cast<qsizetype>(punkte.size()));
+    double links = 0, oben = 0, rechts = 0, unten = 0;
+    for (const PunktF& p : punkte) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
+        if (linie.isEmpty()) {
+            links = rechts = p.x;
+            oben = unten = p.y;
+        }
+        links = std::min(links, p.x);
+        rechts = std::max(rechts, p.x);
+        oben = std::min(oben, p.y);
+        unten = std::max(unten, p.y);
+        linie.append(QPointF(p.x, p.y));
+    }
+    const double rand = breite + 2;
+    const QRect sichtbar
+        = ImBild(static_cast<std::int64_t>(std::floor(std::max(links - rand, -1e9))),
+            static_cast<std::int64_t>(std::floor(std::max(oben - rand, -1e9))),
+            static_cast<std::int64_t>(std::ceil(std::min(rechts + rand, 1e9))),
+            static_cast<std::int64_t>(std::ceil(std::min(unten + rand, 1e9))), *bild_);
+    if (sichtbar.isEmpty())
+        return;
+    QPainter maler(bild_);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setClipRect(sichtbar);
+    maler.setPen(QPen(AlsQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawPolyline(linie);
+    maler.end();
+    Melden(sichtbar);
 }
 
 } // namespace dachvis

@@ -65,6 +65,9 @@ public:
     // The text's top-left corner at (x, y), in the font colour.
     void TextOut(int x, int y, std::string_view utf8) override;
     int TextWidth(std::string_view utf8) const override;
+    int TextHeight() const override;
+    // Drawn with antialiasing, round joins and caps: the one drawing here that blends.
+    void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite) override;
 
 private:
     bool HatBild() const;

@@ -1,0 +1,175 @@
+// The direct solve against the fast sweep run to the default criterion, on the roof of a first
+// start (default settings) and on the same roof with disturbances of every kind; the ratio of
+// the two times and the solve's peak heap.
+#include "model/berechnung.h"
+#include "model/dach_modell.h"
+#include "model/direkt_loesung.h"
+#include "model/einstellungen.h"
+#include "model/kern_felder.h"
+#include "model/programmstart.h"
+#include "model/schnell_sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <malloc.h>
+#include <memory>
+#include <new>
+#include <string>
+
+// Heap high-water mark, for the peak memory of one solve.
+namespace {
+std::atomic<long long> belegt { 0 };
+std::atomic<long long> spitze { 0 };
+
+void* Holen(std::size_t groesse)
+{
+    void* p = std::malloc(groesse == 0 ? 1 : groesse);
+    if (!p)
+        throw std::bad_alloc();
+    const long long jetzt = belegt += static_cast<long long>(malloc_usable_size(p));
+    long long alt = spitze.load();
+    while (jetzt > alt && !spitze.compare_exchange_weak(alt, jetzt)) { }
+    return p;
+}
+
+void Freigeben(void* p) noexcept
+{
+    if (!p)
+        return;
+    belegt -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t groesse)
+{
+    return Holen(groesse);
+}
+void* operator new[](std::size_t groesse)
+{
+    return Holen(groesse);
+}
+void operator delete(void* p) noexcept
+{
+    Freigeben(p);
+}
+void operator delete[](void* p) noexcept
+{
+    Freigeben(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    Freigeben(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    Freigeben(p);
+}
+
+namespace dachvis {
+namespace {
+
+// n x n points from the defaults of a first start; with stoerungen, a skylight, a second leak
+// at 0 %, a paving whose value grows to the right, and a thin inner-edge wall with a frame.
+void DachBauen(DachModell& modell, int n, bool stoerungen)
+{
+    KernFelder felder(modell);
+    Starten(modell, felder, TEinstellungen {}, [] {});
+    felder.Eingeben(Feld::AnzHor, std::to_string(n));
+    felder.Eingeben(Feld::AnzVer, std::to_string(n));
+    if (!stoerungen)
+        return;
+    TRaster& r = modell.Raster();
+    const auto kasten
+        = [&](double x0, double y0, double x1, double y1, TPunktArt art, double prozent) {
+              for (int y = static_cast<int>(y0 * n); y <= static_cast<int>(y1 * n); ++y)
+                  for (int x = static_cast<int>(x0 * n); x <= static_cast<int>(x1 * n); ++x) {
+                      r.Arten[RasterIndex(x, y)] = art;
+                      r.Werte[RasterIndex(x, y)]
+                          = ProzentToWert(art == paFliessend ? prozent + 30.0 * x / n : prozent);
+                  }
+          };
+    kasten(0.10, 0.10, 0.25, 0.20, paKonstantWert, 60);
+    kasten(0.70, 0.15, 0.73, 0.18, paKonstantWert, 0);
+    kasten(0.15, 0.65, 0.45, 0.80, paFliessend, 20);
+    kasten(0.55, 0.30, 0.55, 0.90, paInnenRand, 50);
+    kasten(0.09, 0.09, 0.26, 0.09, paInnenRand, 50);
+    kasten(0.09, 0.21, 0.26, 0.21, paInnenRand, 50);
+}
+
+void BM_DirektLoesen(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    DachModell modell;
+    DachBauen(modell, n, state.range(1) != 0);
+    const auto start = std::make_unique<TRaster>(modell.Raster());
+    long long hoechst = 0;
+    DirektErgebnis ergebnis;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modell.Raster() = *start;
+        const long long vorher = belegt.load();
+        spitze = vorher;
+        state.ResumeTiming();
+        ergebnis = DirektLoesen(modell.Raster());
+        hoechst = std::max(hoechst, spitze.load() - vorher);
+    }
+    state.counters["Schritte"] = ergebnis.Schritte;
+    state.counters["Restaenderung"] = ergebnis.Restaenderung;
+    state.counters["Spitze_MB"] = static_cast<double>(hoechst) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_DirektLoesen)
+    ->ArgsProduct({ { 150, 499 }, { 0, 1 } })
+    ->ArgNames({ "n", "stoerungen" })
+    ->Unit(benchmark::kMillisecond);
+
+double Sekunden(std::chrono::steady_clock::time_point seit)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
+}
+
+// The fast sweep until the summed change falls below the default criterion (5 percent
+// points), as "Neuberechnung" runs it; the direct solve's time on the same grid beside it.
+void BM_SweepBisKriterium(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    DachModell modell;
+    DachBauen(modell, n, state.range(1) != 0);
+    const auto start = std::make_unique<TRaster>(modell.Raster());
+    const std::int64_t kriterium = ProzentToWert(TEinstellungen {}.AbbruchKriterium);
+    SchnellSweep& schnell = modell.Schnell();
+    int iterationen = 0;
+    double sweepZeit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modell.Raster() = *start;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        schnell.Laden(modell.Raster(), n - 2, n - 2);
+        iterationen = 0;
+        for (std::int64_t summe = kriterium; summe >= kriterium && iterationen < 100000;) {
+            summe = schnell.Sweep();
+            ++iterationen;
+        }
+        schnell.Zurueckschreiben(modell.Raster());
+        sweepZeit = Sekunden(t0);
+    }
+    modell.Raster() = *start;
+    const auto t0 = std::chrono::steady_clock::now();
+    DirektLoesen(modell.Raster());
+    const double direktZeit = Sekunden(t0);
+    state.counters["Iterationen"] = iterationen;
+    state.counters["Direkt_ms"] = direktZeit * 1000.0;
+    state.counters["Verhaeltnis"] = sweepZeit / direktZeit;
+}
+BENCHMARK(BM_SweepBisKriterium)
+    ->ArgsProduct({ { 150, 499 }, { 0, 1 } })
+    ->ArgNames({ "n", "stoerungen" })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace dachvis

@@ -1,0 +1,555 @@
+#include "analyse/bericht_pdf.h"
+
+#include "analyse/bericht.h"
+#include "platform/sichere_datei.h"
+
+#include <algorithm>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <sstream>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DACHVIS_MIT_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define DACHVIS_MIT_ASAN 1
+#endif
+
+#ifdef DACHVIS_MIT_ASAN
+// fontconfig keeps the configuration and font data it loads for the life of the process and
+// points into them with encoded offsets, which the leak checker of the sanitizer builds cannot
+// follow; it would report that memory as lost at every exit after a report.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+namespace dachvis {
+
+namespace {
+
+// A4 portrait in PDF points (1/72 inch), with margins of 20 mm.
+constexpr double SeitenBreite = 595.2756;
+constexpr double SeitenHoehe = 841.8898;
+constexpr double Rand = 56.69;
+constexpr double InhaltBreite = SeitenBreite - 2 * Rand;
+// Text below this line goes onto the next page; the footer sits under it.
+constexpr double InhaltUnten = SeitenHoehe - Rand;
+
+// fontconfig picks whatever sans-serif face the system has; cairo embeds the glyphs it uses
+// with their Unicode meaning, so every text stays searchable and copyable.
+constexpr const char* SchriftFamilie = "sans-serif";
+constexpr double TextGroesse = 9;
+constexpr double ZeilenHoehe = 14;
+constexpr double ZellenRand = 4;
+
+// The picture: at most this large on the page, the legend beside it.
+constexpr double BildMaxHoehe = 300;
+constexpr double LegendenBreite = 70;
+constexpr double LegendenBalken = 14;
+
+enum class Schnitt { Normal, Fett };
+enum class Ausrichtung { Links, Rechts };
+
+struct Spalte
+{
+    std::string Titel;
+    Ausrichtung Lage = Ausrichtung::Links;
+};
+
+using Zeilen = std::vector<std::vector<std::string>>;
+
+struct SurfaceLoeschen
+{
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct KontextLoeschen
+{
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceLoeschen>;
+using Kontext = std::unique_ptr<cairo_t, KontextLoeschen>;
+
+// cairo hands the finished file over in pieces; without a target they are dropped (the pass
+// that only counts the pages).
+cairo_status_t Anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge)
+{
+    if (auto* datei = static_cast<std::vector<std::uint8_t>*>(ziel))
+        datei->insert(datei->end(), daten, daten + laenge);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// What cairo takes as a creation date; UTC, so that it needs no zone offset.
+std::string Iso8601(std::time_t zeit)
+{
+    std::tm utc {};
+    if (!gmtime_r(&zeit, &utc))
+        return {};
+    char text[32] {};
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string Zahl(double wert, const std::string& dezimal)
+{
+    return FestKomma(wert, 0, dezimal);
+}
+
+// Sets the text of the report page by page from the top: every block asks for its room and
+// starts a new page when the rest of the page is too small.
+class Setzer
+{
+public:
+    // seitenGesamt: the page count for the footers, 0 while it is still unknown.
+    Setzer(cairo_t* cr, int seitenGesamt)
+        : cr_(cr)
+        , gesamt_(seitenGesamt)
+    { }
+
+    int Seiten() const { return seite_; }
+
+    void Titel(const std::string& titel, const std::string& unterzeile)
+    {
+        Schrift(Schnitt::Fett, 18);
+        TextAn(Rand, y_ + 18, titel);
+        y_ += 26;
+        Schrift(Schnitt::Normal, 10);
+        TextAn(Rand, y_ + 10, unterzeile);
+        y_ += 22;
+    }
+
+    void Ueberschrift(const std::string& text)
+    {
+        // A heading never stays alone at the foot of a page.
+        Platz(20 + 2 * ZeilenHoehe);
+        y_ += 6;
+        Schrift(Schnitt::Fett, 12);
+        TextAn(Rand, y_ + 12, text);
+        y_ += 20;
+    }
+
+    void Absatz(const std::string& text)
+    {
+        Schrift(Schnitt::Normal, TextGroesse);
+        for (const std::string& zeile : Umbrechen(text, InhaltBreite)) {
+            Platz(ZeilenHoehe);
+            TextAn(Rand, y_ + 10, zeile);
+            y_ += ZeilenHoehe;
+        }
+        y_ += 4;
+    }
+
+    void Tabelle(const std::vector<Spalte>& spalten, const Zeilen& zeilen)
+    {
+        const std::vector<double> breiten = SpaltenBreiten(spalten, zeilen);
+        Platz(2 * ZeilenHoehe);
+        Kopfzeile(spalten, breiten);
+        for (const auto& zeile : zeilen) {
+            if (y_ + ZeilenHoehe > InhaltUnten) {
+                NeueSeite();
+                Kopfzeile(spalten, breiten);
+            }
+            Schrift(Schnitt::Normal, TextGroesse);
+            Zeile(spalten, breiten, zeile);
+            Linie(breiten);
+        }
+        y_ += 8;
+    }
+
+    // The picture pixel for pixel, scaled on the page only; its legend beside it.
+    void Bild(const BerichtBild& bild, const TFarbTabelle& farben)
+    {
+        const double w = bild.Breite;
+        const double h = bild.Hoehe;
+        const double massstab = std::min((InhaltBreite - LegendenBreite) / w, BildMaxHoehe / h);
+        const double anzeigeBreite = w * massstab;
+        const double anzeigeHoehe = h * massstab;
+        Platz(anzeigeHoehe + 8);
+
+        Surface pixel(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.Breite, bild.Hoehe));
+        const int abstand = cairo_image_surface_get_stride(pixel.get());
+        unsigned char* daten = cairo_image_surface_get_data(pixel.get());
+        if (daten) {
+            cairo_surface_flush(pixel.get());
+            for (int y = 0; y < bild.Hoehe; ++y) {
+                auto* ziel
+                    = reinterpret_cast<std::uint32_t*>(daten + std::ptrdiff_t { y } * abstand);
+                const std::uint8_t* quelle = bild.Rgb.data()
+                    + static_cast<std::size_t>(y) * static_cast<std::size_t>(bild.Breite) * 3;
+                for (int x = 0; x < bild.Breite; ++x, quelle += 3)
+                    ziel[x] = (std::uint32_t { quelle[0] } << 16)
+                        | (std::uint32_t { quelle[1] } << 8) | quelle[2];
+            }
+            cairo_surface_mark_dirty(pixel.get());
+        }
+        cairo_save(cr_);
+        cairo_translate(cr_, Rand, y_);
+        cairo_scale(cr_, massstab, massstab);
+        cairo_set_source_surface(cr_, pixel.get(), 0, 0);
+        // Each picture pixel a sharp square in the viewer, however far it zooms.
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+
+        Legende(Rand + anzeigeBreite + 10, y_, anzeigeHoehe, farben);
+        y_ += anzeigeHoehe + 8;
+    }
+
+    // Ends the page: the footer, and the page itself.
+    void SeiteAbschliessen()
+    {
+        Schrift(Schnitt::Normal, 8);
+        std::string text = "Dachvis-Bericht – Seite " + std::to_string(seite_);
+        if (gesamt_ > 0)
+            text += " von " + std::to_string(gesamt_);
+        TextAn((SeitenBreite - Breite(text)) / 2, SeitenHoehe - Rand / 2, text);
+        cairo_show_page(cr_);
+    }
+
+private:
+    void Schrift(Schnitt schnitt, double groesse)
+    {
+        cairo_select_font_face(cr_, SchriftFamilie, CAIRO_FONT_SLANT_NORMAL,
+            schnitt == Schnitt::Fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr_, groesse);
+    }
+
+    double Breite(const std::string& text)
+    {
+        cairo_text_extents_t mass {};
+        cairo_text_extents(cr_, text.c_str(), &mass);
+        return mass.x_advance;
+    }
+
+    void TextAn(double x, double grundlinie, const std::string& text)
+    {
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_move_to(cr_, x, grundlinie);
+        cairo_show_text(cr_, text.c_str());
+    }
+
+    void Platz(double hoehe)
+    {
+        if (y_ + hoehe > InhaltUnten && y_ > Rand)
+            NeueSeite();
+    }
+
+    void NeueSeite()
+    {
+        SeiteAbschliessen();
+        ++seite_;
+        y_ = Rand;
+    }
+
+    std::vector<std::string> Umbrechen(const std::string& text, double breite)
+    {
+        std::vector<std::string> zeilen;
+        std::istringstream woerter(text);
+        std::string wort;
+        std::string zeile;
+        while (woerter >> wort) {
+            const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+            if (!zeile.empty() && Breite(laenger) > breite) {
+                zeilen.push_back(zeile);
+                zeile = wort;
+                continue;
+            }
+            zeile = laenger;
+        }
+        if (!zeile.empty() || zeilen.empty())
+            zeilen.push_back(zeile);
+        return zeilen;
+    }
+
+    // Wide enough for the widest text of each column; a table wider than the page is narrowed
+    // evenly, and its cells are cut at their right edge.
+    std::vector<double> SpaltenBreiten(const std::vector<Spalte>& spalten, const Zeilen& zeilen)
+    {
+        std::vector<double> breiten;
+        for (std::size_t s = 0; s < spalten.size(); ++s) {
+            Schrift(Schnitt::Fett, TextGroesse);
+            double breite = Breite(spalten[s].Titel);
+            Schrift(Schnitt::Normal, TextGroesse);
+            for (const auto& zeile : zeilen)
+                if (s < zeile.size())
+                    breite = std::max(breite, Breite(zeile[s]));
+            breiten.push_back(breite + 2 * ZellenRand + 6);
+        }
+        double summe = 0;
+        for (const double b : breiten)
+            summe += b;
+        if (summe > InhaltBreite)
+            for (double& b : breiten)
+                b *= InhaltBreite / summe;
+        return breiten;
+    }
+
+    void Kopfzeile(const std::vector<Spalte>& spalten, const std::vector<double>& breiten)
+    {
+        double gesamt = 0;
+        for (const double b : breiten)
+            gesamt += b;
+        cairo_set_source_rgb(cr_, 0.88, 0.88, 0.88);
+        cairo_rectangle(cr_, Rand, y_, gesamt, ZeilenHoehe);
+        cairo_fill(cr_);
+        Schrift(Schnitt::Fett, TextGroesse);
+        std::vector<std::string> titel;
+        for (const Spalte& spalte : spalten)
+            titel.push_back(spalte.Titel);
+        Zeile(spalten, breiten, titel);
+        Linie(breiten);
+    }
+
+    void Zeile(const std::vector<Spalte>& spalten, const std::vector<double>& breiten,
+        const std::vector<std::string>& zellen)
+    {
+        double x = Rand;
+        for (std::size_t s = 0; s < spalten.size(); ++s) {
+            const std::string& text = s < zellen.size() ? zellen[s] : std::string();
+            cairo_save(cr_);
+            cairo_rectangle(cr_, x, y_, breiten[s], ZeilenHoehe);
+            cairo_clip(cr_);
+            const double links = spalten[s].Lage == Ausrichtung::Rechts
+                ? x + breiten[s] - ZellenRand - Breite(text)
+                : x + ZellenRand;
+            TextAn(links, y_ + 10, text);
+            cairo_restore(cr_);
+            x += breiten[s];
+        }
+        y_ += ZeilenHoehe;
+    }
+
+    void Linie(const std::vector<double>& breiten)
+    {
+        double gesamt = 0;
+        for (const double b : breiten)
+            gesamt += b;
+        cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+        cairo_set_line_width(cr_, 0.4);
+        cairo_move_to(cr_, Rand, y_);
+        cairo_line_to(cr_, Rand + gesamt, y_);
+        cairo_stroke(cr_);
+    }
+
+    // The scale of the picture: the table's entries for 0 % (entry 0, at the bottom) up to
+    // 100 % (entry 200, at the top), one band per entry, with the percentages beside it.
+    void Legende(double x, double oben, double hoehe, const TFarbTabelle& farben)
+    {
+        constexpr int Eintraege = 201;
+        const double band = hoehe / Eintraege;
+        for (int i = 0; i < Eintraege; ++i) {
+            const Farbe f = farben[static_cast<std::size_t>(i)];
+            cairo_set_source_rgb(
+                cr_, RotAnteil(f) / 255.0, GruenAnteil(f) / 255.0, BlauAnteil(f) / 255.0);
+            // A hair's overlap, so that no viewer shows seams between the bands.
+            cairo_rectangle(cr_, x, oben + hoehe - (i + 1) * band, LegendenBalken, band + 0.05);
+            cairo_fill(cr_);
+        }
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_line_width(cr_, 0.5);
+        cairo_rectangle(cr_, x, oben, LegendenBalken, hoehe);
+        cairo_stroke(cr_);
+
+        Schrift(Schnitt::Normal, 8);
+        for (int prozent = 0; prozent <= 100; prozent += 20) {
+            const double mitte = oben + hoehe - (2 * prozent + 0.5) * band;
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            cairo_move_to(cr_, x + LegendenBalken, mitte);
+            cairo_line_to(cr_, x + LegendenBalken + 3, mitte);
+            cairo_stroke(cr_);
+            TextAn(x + LegendenBalken + 5, mitte + 3, std::to_string(prozent) + " %");
+        }
+    }
+
+    cairo_t* cr_;
+    int gesamt_ = 0;
+    int seite_ = 1;
+    double y_ = Rand;
+};
+
+Zeilen EinstellungsZeilen(const BerichtEinstellungen& e)
+{
+    const auto prozent = [&](Feld feld) { return e.Text(feld) + " %"; };
+    return {
+        { "Fläche (Breite × Tiefe)", e.Text(Feld::SizeHor) + " × " + e.Text(Feld::SizeVer) + " m" },
+        { "A-Punkt (von links / von oben)",
+            e.Text(Feld::AKoordHor) + " / " + e.Text(Feld::AKoordVer) + " m" },
+        { "Widerstand Links", prozent(Feld::W_Links) },
+        { "Widerstand Oben", prozent(Feld::W_Oben) },
+        { "Widerstand Rechts", prozent(Feld::W_Rechts) },
+        { "Widerstand Unten", prozent(Feld::W_Unten) },
+        { "Widerstand A-Punkt", prozent(Feld::W_Apunkt) },
+        { "Rasterpunkte Horizontal", e.Text(Feld::AnzHor) + " Pkte" },
+        { "Rasterpunkte Vertikal", e.Text(Feld::AnzVer) + " Pkte" },
+        { "Max. Iter.", e.Text(Feld::MaxIter) },
+        { "Bildaktualisierung", "alle " + e.Text(Feld::Refresh) + " Iterationen" },
+        { "Abbr. Wert", e.Text(Feld::AbbruchKriterium) },
+        { "Zufällige Reihenfolge", e.Zufall ? "ja" : "nein" },
+        { "Meterraster", e.Raster ? "ein" : "aus" },
+        { "Farbschema", e.FarbSchema },
+    };
+}
+
+std::string VergleichText(const TBericht& b)
+{
+    const int stufe = VergleichsWert(b.RSonde.Wert, b.GSonde.Wert);
+    const double differenz = WertToProzent(b.RSonde.Wert) - WertToProzent(b.GSonde.Wert);
+    std::string text = "Differenz R-Sonde − G-Sonde: " + Zahl(differenz, b.Dezimalzeichen)
+        + " %. Vergleichsbalken: ";
+    if (stufe == 0)
+        text += "Mitte gelb (gleich).";
+    else if (stufe < 0)
+        text += std::to_string(-stufe) + " Kästchen rot (R-Sonde niedriger).";
+    else
+        text += std::to_string(stufe) + " Kästchen grün (G-Sonde niedriger).";
+    switch (GelberPunktBei(b.RSonde.Wert, b.GSonde.Wert, b.APunkt)) {
+    case GelberPunkt::RSonde:
+        text += " Näher am Wert des A-Punkts: R-Sonde.";
+        break;
+    case GelberPunkt::GSonde:
+        text += " Näher am Wert des A-Punkts: G-Sonde.";
+        break;
+    case GelberPunkt::Keiner:
+        text += " Beide gleich weit vom Wert des A-Punkts.";
+        break;
+    }
+    return text;
+}
+
+void BerichtSetzen(Setzer& s, const TBericht& b)
+{
+    const std::string& dez = b.Dezimalzeichen;
+    s.Titel("Dachvis – Bericht",
+        "Widerstandsverlauf auf Flachdächern · erstellt am " + BerichtZeitpunkt(b.Erstellt));
+
+    s.Ueberschrift("Feldbild");
+    if (b.Bild.Breite > 0 && b.Bild.Hoehe > 0) {
+        s.Bild(b.Bild, b.Farben);
+        s.Absatz(std::to_string(b.Bild.Breite) + " × " + std::to_string(b.Bild.Hoehe)
+            + " Pixel, Farbschema " + b.Einstellungen.FarbSchema
+            + "; Legende: Widerstand in Prozent.");
+    } else {
+        s.Absatz("Kein Bild.");
+    }
+
+    s.Ueberschrift("Einstellungen");
+    s.Tabelle({ { "Einstellung" }, { "Wert" } }, EinstellungsZeilen(b.Einstellungen));
+
+    s.Ueberschrift("Letzte Berechnung");
+    s.Absatz(b.StatusText.empty() ? "Seit dem Start keine Berechnung." : b.StatusText);
+
+    s.Ueberschrift("Sonden");
+    const auto sondenZeile = [&](const char* name, const TSonde& sonde) {
+        return std::vector<std::string> { name, Zahl(sonde.PosHor, dez), Zahl(sonde.PosVer, dez),
+            Zahl(WertToProzent(sonde.Wert), dez) };
+    };
+    const std::vector<Spalte> sondenSpalten { { "Sonde" }, { "X (m)", Ausrichtung::Rechts },
+        { "Y (m)", Ausrichtung::Rechts }, { "Wert (%)", Ausrichtung::Rechts } };
+    s.Tabelle(
+        sondenSpalten, { sondenZeile("R-Sonde", b.RSonde), sondenZeile("G-Sonde", b.GSonde) });
+    s.Absatz(VergleichText(b));
+
+    s.Ueberschrift("Störungen (" + std::to_string(b.Stoerungen.size()) + ")");
+    if (b.Stoerungen.empty()) {
+        s.Absatz("Keine Störungen.");
+    } else {
+        Zeilen zeilen;
+        for (const BerichtStoerung& st : b.Stoerungen)
+            zeilen.push_back({ std::to_string(st.Nummer), StoerungsArtText(st.Art),
+                st.Rund ? "ja" : "nein", Zahl(st.X1, dez), Zahl(st.Y1, dez), Zahl(st.X2, dez),
+                Zahl(st.Y2, dez), Zahl(st.Widerstand, dez) });
+        const auto r = Ausrichtung::Rechts;
+        s.Tabelle({ { "Nr.", r }, { "Art" }, { "Rund" }, { "X1 (m)", r }, { "Y1 (m)", r },
+                      { "X2 (m)", r }, { "Y2 (m)", r }, { "Widerstand (%)", r } },
+            zeilen);
+    }
+
+    if (!b.SondenProtokoll.empty()) {
+        s.Ueberschrift("Messprotokoll");
+        Zeilen zeilen;
+        for (const SondenProtokollZeile& z : b.SondenProtokoll)
+            zeilen.push_back({ z.Zeit, z.Sonde, Zahl(z.X, dez), Zahl(z.Y, dez), Zahl(z.Wert, dez),
+                z.Differenz ? Zahl(*z.Differenz, dez) : std::string(),
+                z.Stufe ? std::to_string(*z.Stufe) : std::string() });
+        const auto r = Ausrichtung::Rechts;
+        s.Tabelle({ { "Zeit" }, { "Sonde" }, { "X (m)", r }, { "Y (m)", r }, { "Wert (%)", r },
+                      { "Differenz (%)", r }, { "Stufe", r } },
+            zeilen);
+    }
+
+    if (b.Uebung) {
+        s.Ueberschrift(b.Uebung->Titel.empty() ? "Übung" : b.Uebung->Titel);
+        std::vector<Spalte> spalten;
+        for (const std::string& titel : b.Uebung->Spalten)
+            spalten.push_back({ titel });
+        if (b.Uebung->Zeilen.empty())
+            s.Absatz("Keine Ergebnisse.");
+        else
+            s.Tabelle(spalten, b.Uebung->Zeilen);
+    }
+    s.SeiteAbschliessen();
+}
+
+// One pass over the whole report on a PDF surface; returns the page count, or nothing when
+// cairo failed.
+std::optional<int> Durchgang(const TBericht& bericht, int seitenGesamt,
+    std::vector<std::uint8_t>* datei, std::string& fehler)
+{
+    Surface flaeche(
+        cairo_pdf_surface_create_for_stream(Anhaengen, datei, SeitenBreite, SeitenHoehe));
+    cairo_pdf_surface_set_metadata(flaeche.get(), CAIRO_PDF_METADATA_TITLE, "Dachvis-Bericht");
+    cairo_pdf_surface_set_metadata(
+        flaeche.get(), CAIRO_PDF_METADATA_CREATOR, "Dachvis " DACHVIS_VERSION);
+    cairo_pdf_surface_set_metadata(
+        flaeche.get(), CAIRO_PDF_METADATA_CREATE_DATE, Iso8601(bericht.Erstellt).c_str());
+    int seiten = 0;
+    {
+        Kontext cr(cairo_create(flaeche.get()));
+        Setzer setzer(cr.get(), seitenGesamt);
+        BerichtSetzen(setzer, bericht);
+        seiten = setzer.Seiten();
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            fehler = cairo_status_to_string(cairo_status(cr.get()));
+            return std::nullopt;
+        }
+    }
+    cairo_surface_finish(flaeche.get());
+    if (cairo_surface_status(flaeche.get()) != CAIRO_STATUS_SUCCESS) {
+        fehler = cairo_status_to_string(cairo_surface_status(flaeche.get()));
+        return std::nullopt;
+    }
+    return seiten;
+}
+
+} // namespace
+
+std::optional<std::string> BerichtPdfErstellen(
+    const TBericht& bericht, std::vector<std::uint8_t>& datei)
+{
+    datei.clear();
+    std::string fehler;
+    // The footers name the page count, which only a first pass finds out.
+    const std::optional<int> seiten = Durchgang(bericht, 0, nullptr, fehler);
+    if (!seiten || !Durchgang(bericht, *seiten, &datei, fehler)) {
+        datei.clear();
+        return "PDF nicht erstellt: " + fehler;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BerichtSchreiben(
+    const std::filesystem::path& ziel, const TBericht& bericht)
+{
+    std::vector<std::uint8_t> datei;
+    if (auto fehler = BerichtPdfErstellen(bericht, datei))
+        return fehler;
+    return DateiSicherSchreiben(ziel, datei);
+}
+
+} // namespace dachvis

@@ -1,0 +1,235 @@
+#include "app/anzeige_ueberlagerung.h"
+
+#include "analyse/anzeige_einstellungen.h"
+#include "app/extras_menu.h"
+#include "app/main_form.h"
+#include "display/sonden.h"
+#include "model/einstellungen.h"
+#include "platform/qt/paint_box.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace dachvis {
+
+namespace {
+
+QString Zahl(double wert)
+{
+    return QString::fromStdString(
+        FestKomma(wert, 0, QLocale::system().decimalPoint().toStdString()));
+}
+
+} // namespace
+
+// The log window ---------------------------------------------------------------------------
+
+TMessProtokollForm::TMessProtokollForm(MessProtokoll& protokoll, QWidget* eltern)
+    : QWidget(eltern, Qt::Window)
+    , protokoll_(protokoll)
+{
+    setObjectName(QStringLiteral("MessProtokollForm"));
+    setWindowTitle(QStringLiteral("Messprotokoll"));
+    Tabelle = new QTableWidget(0, 7, this);
+    Tabelle->setHorizontalHeaderLabels({ QStringLiteral("Zeit"), QStringLiteral("Sonde"),
+        QStringLiteral("x (m)"), QStringLiteral("y (m)"), QStringLiteral("Wert (%)"),
+        QStringLiteral("Differenz (%)"), QStringLiteral("Stufe") });
+    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabelle->verticalHeader()->setVisible(false);
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SpeichernBtn = new QPushButton(QString::fromUtf8("Speichern …"), this);
+    LeerenBtn = new QPushButton(QStringLiteral("Leeren"), this);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(SpeichernBtn);
+    knoepfe->addWidget(LeerenBtn);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Tabelle);
+    spalte->addLayout(knoepfe);
+    connect(SpeichernBtn, &QPushButton::clicked, this, [this] { SpeichernBtnClick(); });
+    connect(LeerenBtn, &QPushButton::clicked, this, [this] { LeerenBtnClick(); });
+    SpeichernDialogZeigen = [this] { return SpeichernDialogAusfuehren(); };
+    resize(560, 300);
+    Aktualisieren();
+}
+
+void TMessProtokollForm::Aktualisieren()
+{
+    const auto& eintraege = protokoll_.Eintraege();
+    Tabelle->setRowCount(static_cast<int>(eintraege.size()));
+    for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile) {
+        const MessEintrag& e = eintraege[static_cast<std::size_t>(zeile)];
+        const QString texte[] = {
+            QString::fromStdString(e.Zeit),
+            QString::fromUtf8(e.Sonde == SondenArt::R ? "R" : "G")
+                + (e.Anlass == MessAnlass::Ecke ? QStringLiteral(" (Ecke)") : QString()),
+            Zahl(e.PosHor),
+            Zahl(e.PosVer),
+            Zahl(e.Prozent),
+            e.Differenz ? Zahl(*e.Differenz) : QString(),
+            e.Stufe ? QString::number(*e.Stufe) : QString(),
+        };
+        for (int spalte = 0; spalte < 7; ++spalte) {
+            auto* feld = new QTableWidgetItem(texte[spalte]);
+            if (spalte >= 2)
+                feld->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Tabelle->setItem(zeile, spalte, feld);
+        }
+    }
+    if (Tabelle->rowCount() > 0)
+        Tabelle->scrollToBottom();
+}
+
+std::optional<QString> TMessProtokollForm::SpeichernDialogAusfuehren()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV Dateien (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(letzterName_.isEmpty() ? QStringLiteral("messprotokoll.csv") : letzterName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void TMessProtokollForm::SpeichernBtnClick()
+{
+    const std::optional<QString> name
+        = SpeichernDialogZeigen ? SpeichernDialogZeigen() : std::nullopt;
+    if (!name)
+        return;
+    letzterName_ = *name;
+    const auto fehler = MessProtokollSpeichern(
+        std::filesystem::path(QFile::encodeName(*name).toStdString()), protokoll_.Eintraege());
+    if (fehler)
+        QMessageBox::information(this, QStringLiteral("Info"),
+            QStringLiteral("Messprotokoll nicht gespeichert"), QMessageBox::Ok);
+}
+
+void TMessProtokollForm::LeerenBtnClick()
+{
+    protokoll_.Leeren();
+    Aktualisieren();
+}
+
+// Overlays and menu ------------------------------------------------------------------------
+
+AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
+    : QObject(&form)
+    , form_(form)
+    , wahl_(AnzeigeEinstellungenLesen(EinstellungsDatei))
+{
+    using A = ExtrasMenu::Abschnitt;
+    ExtrasMenu& extras = *form.Extras;
+    IsolinienAktion = extras.Schalter(
+        A::Anzeige, QStringLiteral("Isolinien"), wahl_.Isolinien, [this](bool an) {
+            wahl_.Isolinien = an;
+            Geaendert();
+        });
+    QMenu* abstaende = extras.Untermenu(A::Anzeige, QStringLiteral("Isolinien-Abstand"));
+    AbstandGruppe = new QActionGroup(abstaende);
+    for (int abstand : IsolinienAbstaende) {
+        QAction* aktion = abstaende->addAction(QStringLiteral("%1 %").arg(abstand));
+        aktion->setCheckable(true);
+        aktion->setData(abstand);
+        AbstandGruppe->addAction(aktion);
+        connect(aktion, &QAction::triggered, this, [this, abstand] {
+            wahl_.IsolinienAbstand = abstand;
+            Geaendert();
+        });
+    }
+    StromAktion = extras.Schalter(
+        A::Anzeige, QStringLiteral("Stromrichtung"), wahl_.Stromrichtung, [this](bool an) {
+            wahl_.Stromrichtung = an;
+            Geaendert();
+        });
+    LegendeAktion
+        = extras.Schalter(A::Anzeige, QStringLiteral("Farbskala"), wahl_.Legende, [this](bool an) {
+              wahl_.Legende = an;
+              Geaendert();
+          });
+    ProtokollAktion = extras.Aktion(
+        A::Anzeige, QString::fromUtf8("Messprotokoll …"), [this] { ProtokollZeigen(); });
+    MenuAnzeigen();
+}
+
+void AnzeigeUeberlagerung::MenuAnzeigen()
+{
+    const QSignalBlocker a(IsolinienAktion);
+    const QSignalBlocker b(StromAktion);
+    const QSignalBlocker c(LegendeAktion);
+    IsolinienAktion->setChecked(wahl_.Isolinien);
+    StromAktion->setChecked(wahl_.Stromrichtung);
+    LegendeAktion->setChecked(wahl_.Legende);
+    for (QAction* aktion : AbstandGruppe->actions())
+        aktion->setChecked(aktion->data().toInt() == wahl_.IsolinienAbstand);
+}
+
+void AnzeigeUeberlagerung::WahlSetzen(const UeberlagerungsWahl& wahl)
+{
+    wahl_ = wahl;
+    if (!IsolinienAbstandErlaubt(wahl_.IsolinienAbstand))
+        wahl_.IsolinienAbstand = IsolinienAbstandVorgabe;
+    MenuAnzeigen();
+    Geaendert();
+}
+
+void AnzeigeUeberlagerung::Geaendert()
+{
+    form_.PaintBox->Invalidate();
+}
+
+void AnzeigeUeberlagerung::Zeichnen(Canvas& canvas)
+{
+    const DachModell& modell = form_.Modell();
+    ueberlagerung_.Zeichnen(canvas, modell.Raster(), form_.FarbTabelle(), modell.Dach.SizeHor,
+        modell.Dach.SizeVer, wahl_);
+}
+
+void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
+{
+    protokoll_.Klick(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(), art,
+        form_.RSonde, form_.GSonde);
+    if (protokollForm_)
+        protokollForm_->Aktualisieren();
+}
+
+void AnzeigeUeberlagerung::EckenGesetzt()
+{
+    protokoll_.Ecken(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
+        form_.RSonde, form_.GSonde);
+    if (protokollForm_)
+        protokollForm_->Aktualisieren();
+}
+
+void AnzeigeUeberlagerung::EinstellungenSpeichern() const
+{
+    // Silent, as the settings of the old keys are: there is no one to tell at exit.
+    (void)AnzeigeEinstellungenSchreiben(EinstellungsDatei, wahl_);
+}
+
+void AnzeigeUeberlagerung::ProtokollZeigen()
+{
+    if (!protokollForm_)
+        protokollForm_ = new TMessProtokollForm(protokoll_, &form_);
+    protokollForm_->Aktualisieren();
+    protokollForm_->show();
+    protokollForm_->raise();
+    protokollForm_->activateWindow();
+}
+
+} // namespace dachvis

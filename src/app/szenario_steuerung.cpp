@@ -1,0 +1,412 @@
+#include "app/szenario_steuerung.h"
+
+#include "app/anwendung.h"
+#include "app/extras_menu.h"
+#include "app/main_form.h"
+#include "app/num_edit.h"
+#include "model/einstellungen.h"
+#include "model/init_raster.h"
+#include "model/programmstart.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+#include "stoerungen/bearbeiten.h"
+#include "stoerungen/par_datei.h"
+#include "stoerungen/stoerung_zeichnen.h"
+#include "szenario/szenario.h"
+#include "szenario/szenario_umrechnung.h"
+#include "szenario/zuletzt_geoeffnet.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QUrl>
+#include <filesystem>
+
+namespace dachvis {
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::filesystem::path DateiPfad(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+bool HatEndung(const QString& datei, const char* endung)
+{
+    return QFileInfo(datei).suffix().compare(QLatin1String(endung), Qt::CaseInsensitive) == 0;
+}
+
+bool IstRueckgaengigTaste(const QKeyEvent& taste)
+{
+    const QKeySequence gedrueckt(taste.keyCombination());
+    return gedrueckt == QKeySequence(Qt::CTRL | Qt::Key_Z)
+        || gedrueckt == QKeySequence(Qt::CTRL | Qt::Key_Y)
+        || gedrueckt == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+} // namespace
+
+SzenarioSteuerung::SzenarioSteuerung(TMainForm& form)
+    : QObject(&form)
+    , form_(form)
+{
+    using Abschnitt = ExtrasMenu::Abschnitt;
+    ExtrasMenu& extras = *form_.Extras;
+    RueckgaengigAktion = extras.Aktion(
+        Abschnitt::Bearbeiten, Text("Rückgängig"), [this] { Rueckgaengig(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    WiederherstellenAktion = extras.Aktion(
+        Abschnitt::Bearbeiten, Text("Wiederherstellen"), [this] { Wiederherstellen(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Y));
+    WiederherstellenAktion->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
+    OeffnenAktion = extras.Aktion(
+        Abschnitt::Szenario, Text("Szenario öffnen …"), [this] { OeffnenClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_O));
+    SpeichernAktion = extras.Aktion(
+        Abschnitt::Szenario, Text("Szenario speichern …"), [this] { SpeichernClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    ZuletztMenu = extras.Untermenu(Abschnitt::Szenario, Text("Zuletzt geöffnet"));
+
+    OpenDialogZeigen = [this] { return DialogAusfuehren(false); };
+    SaveDialogZeigen = [this] { return DialogAusfuehren(true); };
+
+    zuletzt_ = ZuletztLesen(EinstellungsDatei);
+    MenuAktualisieren();
+
+    form_.PaintBox->installEventFilter(this);
+    form_.setAcceptDrops(true);
+    form_.installEventFilter(this);
+    // The number fields drop Ctrl with a letter anyway (with a beep); they would still claim
+    // the keys of undo and redo as text fields do, and the history could not be reached while
+    // one of them has the focus.
+    for (QLineEdit* feld : form_.findChildren<QLineEdit*>())
+        feld->installEventFilter(this);
+}
+
+// Files ------------------------------------------------------------------------------------
+
+std::optional<QString> SzenarioSteuerung::DialogAusfuehren(bool speichern)
+{
+    QFileDialog dialog(&form_);
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("dach"));
+    dialog.setNameFilter(Text("Szenario Dateien (*.dach)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!zuletzt_.empty())
+        dialog.setDirectory(QFileInfo(QString::fromStdString(zuletzt_.front())).absolutePath());
+    else
+        dialog.setDirectory(QStringLiteral("."));
+    const int ergebnis = dialog.exec();
+    if (ergebnis != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void SzenarioSteuerung::OeffnenClick()
+{
+    if (const std::optional<QString> datei = OpenDialogZeigen ? OpenDialogZeigen() : std::nullopt)
+        SzenarioOeffnen(*datei);
+}
+
+void SzenarioSteuerung::SpeichernClick()
+{
+    if (const std::optional<QString> datei = SaveDialogZeigen ? SaveDialogZeigen() : std::nullopt)
+        SzenarioSpeichern(*datei);
+}
+
+void SzenarioSteuerung::Eingeben(const FeldEingabe& eingabe)
+{
+    const auto nummer = static_cast<std::size_t>(eingabe.feld);
+    const QString text = QString::fromStdString(eingabe.Text);
+    // As typed or pasted: the field's own change handling runs at once, with its limits, and
+    // its handler passes the value on to the model.
+    if (TNumRealEdit* feld = form_.realFelder_[nummer]) {
+        feld->setText(text);
+        return;
+    }
+    if (TNumIntEdit* feld = form_.intFelder_[nummer])
+        feld->setText(text);
+}
+
+bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
+{
+    // Everything is read and checked before the first value goes anywhere.
+    const SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(DateiPfad(datei));
+    if (gelesen.Fehler) {
+        FehlerZeigen(QString::fromStdString(*gelesen.Fehler));
+        return false;
+    }
+    const TSzenario& szenario = gelesen.Szenario;
+    ZiehenAbschliessen();
+    TStoerungsListe& liste = form_.StoerungsListe;
+    ListenStand vorher = ListenStand::Von(liste);
+
+    for (const FeldEingabe& eingabe : SzenarioEingaben(szenario))
+        Eingeben(eingabe);
+    if (szenario.FarbSchema) {
+        // The box has no number to type; the scheme is taken as start-up takes the settings'.
+        form_.modell_.FarbSchema = *szenario.FarbSchema;
+        form_.FarbSchemaAnzeigen();
+        SetFarbSchema(form_.farbTabelle_, form_.modell_.FarbSchema);
+    }
+
+    const DachModell& modell = form_.modell_;
+    const ParLadeErgebnis geladen = StoerungenAusSzenario(szenario, liste,
+        { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
+            form_.PaintBox->height() });
+    // The grid as leaving the edit mode leaves it, whichever mode is on; the edit mode then
+    // shows the list over it.
+    InitRaster(form_.modell_, static_cast<FeldAnzeige&>(form_));
+    form_.StoerungenEinbrennen();
+    form_.PaintBox->PaintJetzt();
+    if (form_.InstallModeBtn->Down()) {
+        const bool voll = liste.InGebrauch() > 0;
+        form_.SaveParSpeedButton->setEnabled(voll);
+        form_.PurgeSpeedButton->setEnabled(voll);
+    }
+
+    Aufzeichnen(SchrittSzenarioLaden, std::move(vorher));
+    ZuletztMerken(datei);
+    if (geladen.Ausgelassen > 0) {
+        QMessageBox box(QMessageBox::NoIcon, Text(MaximalzahlTitel),
+            QString::fromStdString(AusgelassenText(geladen)), QMessageBox::Ok, &form_);
+        box.exec();
+    }
+    return true;
+}
+
+bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
+{
+    const Massstab massstab { form_.modell_.Dach.SizeHor, form_.modell_.Dach.SizeVer,
+        form_.PaintBox->width(), form_.PaintBox->height() };
+    const TSzenario szenario
+        = SzenarioAusModell(EinstellungenAusModell(form_.modell_), form_.StoerungsListe, massstab);
+    if (const auto fehler = SzenarioDateiSpeichern(DateiPfad(datei), szenario)) {
+        FehlerZeigen(QString::fromStdString(*fehler));
+        return false;
+    }
+    ZuletztMerken(datei);
+    return true;
+}
+
+void SzenarioSteuerung::DateiOeffnen(const QString& datei)
+{
+    if (!HatEndung(datei, "par")) {
+        SzenarioOeffnen(datei);
+        return;
+    }
+    if (!form_.InstallModeBtn->Down()) {
+        form_.InstallModeBtn->SetDown(true);
+        form_.InstallModeBtnClick();
+    }
+    form_.ParLaden(datei);
+}
+
+void SzenarioSteuerung::ZuletztMerken(const QString& datei)
+{
+    const std::string name = QFileInfo(datei).absoluteFilePath().toStdString();
+    const std::vector<std::string> neu = ZuletztVorne(zuletzt_, name);
+    if (neu == zuletzt_)
+        return;
+    zuletzt_ = neu;
+    zuletztGeaendert_ = true;
+    MenuAktualisieren();
+}
+
+void SzenarioSteuerung::Beenden()
+{
+    beendet_ = true;
+    if (!zuletztGeaendert_)
+        return;
+    zuletztGeaendert_ = false;
+    // Silent as the settings themselves: at exit there is no one left to tell.
+    (void)ZuletztSchreiben(EinstellungsDatei, zuletzt_);
+}
+
+// History ----------------------------------------------------------------------------------
+
+void SzenarioSteuerung::Aufzeichnen(std::string_view name, ListenStand vorher)
+{
+    if (verlauf_.Aufzeichnen(name, std::move(vorher), form_.StoerungsListe))
+        MenuAktualisieren();
+}
+
+void SzenarioSteuerung::ZiehenAbschliessen()
+{
+    if (!ziehVorher_)
+        return;
+    ListenStand vorher = std::move(*ziehVorher_);
+    ziehVorher_.reset();
+    const bool groesse = form_.StoerungsListe.ZiehModus >= 1;
+    Aufzeichnen(groesse ? SchrittGroesse : SchrittVerschieben, std::move(vorher));
+}
+
+void SzenarioSteuerung::Rueckgaengig()
+{
+    ZiehenAbschliessen();
+    if (!verlauf_.Rueckgaengig(form_.StoerungsListe))
+        return;
+    ListeZeigen();
+    MenuAktualisieren();
+}
+
+void SzenarioSteuerung::Wiederherstellen()
+{
+    ZiehenAbschliessen();
+    if (!verlauf_.Wiederherstellen(form_.StoerungsListe))
+        return;
+    ListeZeigen();
+    MenuAktualisieren();
+}
+
+void SzenarioSteuerung::ListeZeigen()
+{
+    const TStoerungsListe& liste = form_.StoerungsListe;
+    if (!form_.InstallModeBtn->Down()) {
+        // Outside the edit mode the list lives in the grid: rebuilt and burnt as leaving it.
+        form_.InstallModeBtnClick();
+        return;
+    }
+    // As the edit mode shows any change: the boxes erased from the field picture, the shapes
+    // drawn, the frame where the selection is.
+    Canvas& flaeche = form_.PaintBox->canvas();
+    if (TBildPuffer* puffer = form_.BildPuffer()) {
+        const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
+        flaeche.CopyRect(ganz, puffer->canvas(), ganz);
+    }
+    StoerungenZeichnen(flaeche, form_.farbTabelle_, liste);
+    if (liste.IstInListe(liste.Selektiert))
+        MarkierungZeichnen(flaeche, liste.Stoerung(liste.Selektiert));
+    const bool voll = liste.InGebrauch() > 0;
+    form_.SaveParSpeedButton->setEnabled(voll);
+    form_.PurgeSpeedButton->setEnabled(voll);
+}
+
+void SzenarioSteuerung::MenuAktualisieren()
+{
+    const auto setzen
+        = [](QAction* aktion, const QString& text, const std::optional<std::string>& schritt) {
+              aktion->setEnabled(schritt.has_value());
+              aktion->setText(
+                  schritt ? text + QStringLiteral(": ") + QString::fromStdString(*schritt) : text);
+          };
+    setzen(RueckgaengigAktion, Text("Rückgängig"), verlauf_.RueckgaengigName());
+    setzen(WiederherstellenAktion, Text("Wiederherstellen"), verlauf_.WiederherstellenName());
+
+    ZuletztMenu->clear();
+    int nummer = 0;
+    for (const std::string& datei : zuletzt_) {
+        QString name = QDir::toNativeSeparators(QString::fromStdString(datei));
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* aktion = ZuletztMenu->addAction(QStringLiteral("&%1 %2").arg(++nummer).arg(name));
+        const QString pfad = QString::fromStdString(datei);
+        connect(aktion, &QAction::triggered, this, [this, pfad] { SzenarioOeffnen(pfad); });
+    }
+    ZuletztMenu->setEnabled(!zuletzt_.empty());
+}
+
+// Events -------------------------------------------------------------------------------------
+
+bool SzenarioSteuerung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The window's last events come while it is being torn down, its members half gone.
+    if (beendet_)
+        return false;
+    const QEvent::Type art = ereignis->type();
+    if (objekt == form_.PaintBox) {
+        if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonRelease)
+            return false;
+        if (static_cast<QMouseEvent*>(ereignis)->button() != Qt::LeftButton)
+            return false;
+        // Seen before the window's own handlers: the list as it is before the press, and the
+        // list the drag has left when the button goes up.
+        ZiehenAbschliessen();
+        if (art == QEvent::MouseButtonPress && form_.InstallModeBtn->Down()
+            && !form_.InsertKonstRectBtn->Down() && !form_.InsertFluidRectBtn->Down())
+            ziehVorher_ = ListenStand::Von(form_.StoerungsListe);
+        return false;
+    }
+    if (objekt == &form_) {
+        if (art == QEvent::DragEnter || art == QEvent::DragMove) {
+            auto* ziehen = static_cast<QDropEvent*>(ereignis);
+            if (AbgelegteDatei(ziehen->mimeData())) {
+                ziehen->acceptProposedAction();
+                return true;
+            }
+            return false;
+        }
+        if (art == QEvent::Drop) {
+            auto* ablegen = static_cast<QDropEvent*>(ereignis);
+            const std::optional<QString> datei = AbgelegteDatei(ablegen->mimeData());
+            if (!datei)
+                return false;
+            ablegen->acceptProposedAction();
+            DateiOeffnen(*datei);
+            return true;
+        }
+        return false;
+    }
+    if (art == QEvent::ShortcutOverride && IstRueckgaengigTaste(*static_cast<QKeyEvent*>(ereignis)))
+        return true; // not accepted: the window's shortcut takes the keys
+    return false;
+}
+
+// Recording a change -------------------------------------------------------------------------
+
+ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)
+    : form_(form)
+    , name_(name)
+    , vorher_(ListenStand::Von(form.StoerungsListe))
+{ }
+
+ListenSchritt::~ListenSchritt()
+{
+    if (form_.Szenario)
+        form_.Szenario->Aufzeichnen(name_, std::move(vorher_));
+}
+
+// From outside -------------------------------------------------------------------------------
+
+std::optional<QString> StartDatei(const QStringList& argumente)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        if (!argumente[i].startsWith(QLatin1Char('-')))
+            return argumente[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> AbgelegteDatei(const QMimeData* daten)
+{
+    if (!daten || !daten->hasUrls())
+        return std::nullopt;
+    for (const QUrl& url : daten->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString datei = url.toLocalFile();
+        if (HatEndung(datei, "dach") || HatEndung(datei, "par"))
+            return datei;
+    }
+    return std::nullopt;
+}
+
+} // namespace dachvis

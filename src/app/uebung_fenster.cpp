@@ -1,0 +1,340 @@
+#include "app/uebung_fenster.h"
+
+#include "display/sonden.h"
+#include "uebung/uebung_zufall.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace dachvis {
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string Dezimal()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+QString Meter(const MeterPunkt& ort)
+{
+    const std::string dezimal = Dezimal();
+    return Text(FestKomma(ort.Hor, 0, dezimal) + " / " + FestKomma(ort.Ver, 0, dezimal));
+}
+
+QString Prozent(RasterWert wert)
+{
+    return Text(FestKomma(WertToProzent(wert), 0, Dezimal()) + " %");
+}
+
+QTableWidget* Tabelle(const QStringList& kopf, QWidget* eltern)
+{
+    auto* tabelle = new QTableWidget(0, static_cast<int>(kopf.size()), eltern);
+    tabelle->setHorizontalHeaderLabels(kopf);
+    tabelle->verticalHeader()->hide();
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setSelectionMode(QAbstractItemView::NoSelection);
+    tabelle->setFocusPolicy(Qt::NoFocus);
+    tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle->horizontalHeader()->setStretchLastSection(true);
+    return tabelle;
+}
+
+void Zeile(QTableWidget* tabelle, int zeile, const QStringList& zellen)
+{
+    for (int spalte = 0; spalte < zellen.size(); ++spalte) {
+        auto* zelle = new QTableWidgetItem(zellen.at(spalte));
+        zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tabelle->setItem(zeile, spalte, zelle);
+    }
+}
+
+QString Stufe(int stufe)
+{
+    if (stufe < 0)
+        return QString::fromUtf8("%1 R").arg(-stufe);
+    if (stufe > 0)
+        return QString::fromUtf8("%1 G").arg(stufe);
+    return QStringLiteral("0");
+}
+
+} // namespace
+
+QString BalkenErklaerung()
+{
+    return QString::fromUtf8(
+        "<p><b>So lesen Sie den Balken.</b> Die linke Maustaste setzt die R-Sonde, die rechte "
+        "die G-Sonde. Der Balken zwischen den beiden Sonden-Anzeigen oben vergleicht ihre "
+        "Messwerte und zeigt zur Sonde mit dem <i>kleineren</i> Widerstand: rote Kästchen "
+        "links – die R-Sonde misst weniger; grüne Kästchen rechts – die G-Sonde misst weniger; "
+        "nur das gelbe Kästchen in der Mitte – beide messen fast gleich (weniger als 3 % "
+        "Unterschied). Je mehr Kästchen leuchten, desto größer der Unterschied.</p>"
+        "<p>Der Messstrom fließt durch das Leck ab: je näher eine Sonde dem Leck steht, desto "
+        "kleiner ist ihr Widerstand. Rücken Sie also immer in Richtung der Sonde mit dem "
+        "kleineren Wert vor – dort liegt das Leck.</p>"
+        "<p>Jede Messung (beide Sonden neu gesetzt) erscheint als Pfeil zur kleineren Messung. "
+        "Die mittlere Maustaste (oder Strg + linke Maustaste) setzt Ihren Tipp, "
+        "„Auflösen“ (Eingabetaste) zeigt das Feld, das Leck und den Abstand.</p>");
+}
+
+// Start dialog -------------------------------------------------------------------------------
+
+UebungsStartDialog::UebungsStartDialog(const UebungsWahl& vorschlag, bool stoerungen,
+    std::function<std::optional<QString>()> szenarioWaehlen, QWidget* eltern)
+    : QDialog(eltern)
+    , szenarioWaehlen_(std::move(szenarioWaehlen))
+{
+    setWindowTitle(QString::fromUtf8("Lecksuche üben"));
+    auto* spalte = new QVBoxLayout(this);
+
+    auto* artBox = new QGroupBox(QString::fromUtf8("Art der Übung"), this);
+    auto* artSpalte = new QVBoxLayout(artBox);
+    EinfachKnopf = new QRadioButton(Text(UebungsArtText(UebungsArt::Einfach)), artBox);
+    EinfachKnopf->setToolTip(QString::fromUtf8("Das aktuelle Dach ohne Störungen"));
+    StoerungenKnopf = new QRadioButton(Text(UebungsArtText(UebungsArt::MitStoerungen)), artBox);
+    StoerungenKnopf->setToolTip(stoerungen
+            ? QString::fromUtf8("Die eingezeichneten Störungen bleiben als Hindernisse sichtbar")
+            : QString::fromUtf8("Es sind keine Störungen eingezeichnet"));
+    StoerungenKnopf->setEnabled(stoerungen);
+    ZweiLecksKnopf = new QRadioButton(Text(UebungsArtText(UebungsArt::ZweiLecks)), artBox);
+    ZweiLecksKnopf->setToolTip(QString::fromUtf8("Zwei versteckte Lecks im Dach ohne Störungen"));
+    artSpalte->addWidget(EinfachKnopf);
+    artSpalte->addWidget(StoerungenKnopf);
+    artSpalte->addWidget(ZweiLecksKnopf);
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(EinfachKnopf);
+    gruppe->addButton(StoerungenKnopf);
+    gruppe->addButton(ZweiLecksKnopf);
+    if (vorschlag.Art == UebungsArt::MitStoerungen && stoerungen)
+        StoerungenKnopf->setChecked(true);
+    else if (vorschlag.Art == UebungsArt::ZweiLecks)
+        ZweiLecksKnopf->setChecked(true);
+    else
+        EinfachKnopf->setChecked(true);
+    spalte->addWidget(artBox);
+
+    auto* nummerZeile = new QHBoxLayout;
+    auto* nummerLabel = new QLabel(QString::fromUtf8("Übungsnummer:"), this);
+    NummerFeld = new QSpinBox(this);
+    NummerFeld->setRange(1, static_cast<int>(MaxUebungsNummer));
+    NummerFeld->setValue(static_cast<int>(vorschlag.Nummer));
+    NummerFeld->setMinimumWidth(
+        NummerFeld->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 30);
+    NummerFeld->setToolTip(QString::fromUtf8(
+        "Dieselbe Nummer ergibt auf demselben Dach dasselbe Leck – so üben alle an derselben "
+        "Aufgabe."));
+    nummerLabel->setBuddy(NummerFeld);
+    nummerZeile->addWidget(nummerLabel);
+    nummerZeile->addWidget(NummerFeld);
+    nummerZeile->addStretch();
+    spalte->addLayout(nummerZeile);
+
+    auto* erklaerung = new QLabel(BalkenErklaerung(), this);
+    erklaerung->setWordWrap(true);
+    erklaerung->setTextFormat(Qt::RichText);
+    erklaerung->setMinimumWidth(380);
+    spalte->addWidget(erklaerung);
+
+    auto* knoepfe = new QDialogButtonBox(this);
+    StartenKnopf = knoepfe->addButton(QString::fromUtf8("Starten"), QDialogButtonBox::AcceptRole);
+    StartenKnopf->setDefault(true);
+    knoepfe->addButton(QString::fromUtf8("Abbrechen"), QDialogButtonBox::RejectRole);
+    if (szenarioWaehlen_) {
+        SzenarioKnopf
+            = knoepfe->addButton(QString::fromUtf8("aus Szenario …"), QDialogButtonBox::ActionRole);
+        SzenarioKnopf->setToolTip(QString::fromUtf8(
+            "Dach, Störungen und Leck aus einer Szenario-Datei – das Leck bleibt verborgen"));
+        connect(SzenarioKnopf, &QPushButton::clicked, this, [this] {
+            const std::optional<QString> datei = szenarioWaehlen_();
+            if (!datei)
+                return;
+            szenario_ = *datei;
+            accept();
+        });
+    }
+    connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
+        szenario_.clear();
+        accept();
+    });
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    spalte->addWidget(knoepfe);
+    // Whoever was handed a number types it straight away.
+    NummerFeld->setFocus();
+    NummerFeld->selectAll();
+}
+
+UebungsWahl UebungsStartDialog::Wahl() const
+{
+    UebungsWahl wahl;
+    wahl.Nummer = static_cast<std::uint32_t>(NummerFeld->value());
+    if (!szenario_.isEmpty()) {
+        wahl.Art = UebungsArt::Szenario;
+        wahl.Szenario = szenario_;
+        return wahl;
+    }
+    if (StoerungenKnopf->isChecked())
+        wahl.Art = UebungsArt::MitStoerungen;
+    else if (ZweiLecksKnopf->isChecked())
+        wahl.Art = UebungsArt::ZweiLecks;
+    return wahl;
+}
+
+// Exercise window ----------------------------------------------------------------------------
+
+UebungsFenster::UebungsFenster(QWidget* eltern)
+    : QWidget(eltern, Qt::Tool)
+{
+    setWindowTitle(QString::fromUtf8("Lecksuche üben"));
+    auto* spalte = new QVBoxLayout(this);
+
+    TitelLabel = new QLabel(this);
+    QFont fett = TitelLabel->font();
+    fett.setBold(true);
+    TitelLabel->setFont(fett);
+    spalte->addWidget(TitelLabel);
+    StandLabel = new QLabel(this);
+    StandLabel->setWordWrap(true);
+    spalte->addWidget(StandLabel);
+    auto* hinweis = new QLabel(QString::fromUtf8("Links: R-Sonde · rechts: G-Sonde · Mitte oder "
+                                                 "Strg + links: Tipp"),
+        this);
+    hinweis->setWordWrap(true);
+    spalte->addWidget(hinweis);
+
+    spalte->addWidget(new QLabel(QString::fromUtf8("Messungen"), this));
+    MessungenTabelle = Tabelle(
+        { QStringLiteral("Nr"), QString::fromUtf8("R-Sonde m"), QString::fromUtf8("R"),
+            QString::fromUtf8("G-Sonde m"), QString::fromUtf8("G"), QString::fromUtf8("Balken") },
+        this);
+    spalte->addWidget(MessungenTabelle, 3);
+
+    spalte->addWidget(new QLabel(QString::fromUtf8("Ergebnisse dieser Sitzung"), this));
+    ErgebnisTabelle = Tabelle({ QStringLiteral("Nr"), QString::fromUtf8("Übung"),
+                                  QString::fromUtf8("Art"), QString::fromUtf8("Messungen"),
+                                  QString::fromUtf8("Zeit"), QString::fromUtf8("Abstand") },
+        this);
+    spalte->addWidget(ErgebnisTabelle, 2);
+
+    auto* reihe1 = new QHBoxLayout;
+    AufloesenKnopf = new QPushButton(QString::fromUtf8("Auflösen"), this);
+    AufloesenKnopf->setToolTip(QString::fromUtf8("Feld, Leck und Abstand zeigen (Eingabetaste)"));
+    BeendenKnopf = new QPushButton(QString::fromUtf8("Übung beenden"), this);
+    BeendenKnopf->setToolTip(QString::fromUtf8("Zurück zum Dach von vorher (Esc)"));
+    reihe1->addWidget(AufloesenKnopf);
+    reihe1->addWidget(BeendenKnopf);
+    spalte->addLayout(reihe1);
+    auto* reihe2 = new QHBoxLayout;
+    NeuKnopf = new QPushButton(QString::fromUtf8("Neue Übung …"), this);
+    SpeichernKnopf = new QPushButton(QString::fromUtf8("Ergebnisse speichern …"), this);
+    reihe2->addWidget(NeuKnopf);
+    reihe2->addWidget(SpeichernKnopf);
+    spalte->addLayout(reihe2);
+
+    const auto melden = [](const std::function<void()>& ziel) {
+        if (ziel)
+            ziel();
+    };
+    connect(AufloesenKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnAufloesen); });
+    connect(NeuKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnNeu); });
+    connect(SpeichernKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnSpeichern); });
+    connect(BeendenKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnBeenden); });
+    resize(470, 460);
+}
+
+void UebungsFenster::Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeile> ergebnisse)
+{
+    aktiv_ = uebung != nullptr;
+    const std::string dezimal = Dezimal();
+    if (uebung) {
+        const UebungsAufgabe& aufgabe = uebung->Aufgabe();
+        TitelLabel->setText(aufgabe.Art == UebungsArt::Szenario
+                ? QString::fromUtf8("Übung aus Szenario %1").arg(Text(aufgabe.Szenario))
+                : QString::fromUtf8("Übung %1 – %2")
+                      .arg(aufgabe.Nummer)
+                      .arg(Text(UebungsArtText(aufgabe.Art))));
+        const auto anzahl = static_cast<int>(uebung->Messungen().size());
+        if (const auto& ergebnis = uebung->Ergebnis())
+            StandLabel->setText(
+                QString::fromUtf8("Aufgelöst: %1").arg(Text(ErgebnisText(*ergebnis, dezimal))));
+        else
+            StandLabel->setText(
+                QString::fromUtf8("%1 · %2")
+                    .arg(anzahl == 1 ? QString::fromUtf8("1 Messung")
+                                     : QString::fromUtf8("%1 Messungen").arg(anzahl))
+                    .arg(uebung->Tipp() ? QString::fromUtf8("Tipp gesetzt")
+                                        : QString::fromUtf8("noch kein Tipp")));
+        MessungenTabelle->setRowCount(anzahl);
+        for (int i = 0; i < anzahl; ++i) {
+            const Messung& m = uebung->Messungen()[static_cast<std::size_t>(i)];
+            Zeile(MessungenTabelle, i,
+                { QString::number(i + 1), Meter(m.R), Prozent(m.RWert), Meter(m.G),
+                    Prozent(m.GWert), Stufe(m.Stufe) });
+        }
+        if (anzahl > 0)
+            MessungenTabelle->scrollToBottom();
+    } else {
+        TitelLabel->setText(QString::fromUtf8("Keine Übung"));
+        StandLabel->setText(QString());
+        MessungenTabelle->setRowCount(0);
+    }
+    ErgebnisTabelle->setRowCount(static_cast<int>(ergebnisse.size()));
+    for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
+        const ErgebnisZeile& z = ergebnisse[i];
+        Zeile(ErgebnisTabelle, static_cast<int>(i),
+            { QString::number(z.Nr),
+                z.Art == UebungsArt::Szenario ? Text(z.Szenario) : QString::number(z.Nummer),
+                Text(UebungsArtText(z.Art)), QString::number(z.Messungen),
+                QString::fromUtf8("%1 s").arg(RundenGerade(z.Sekunden)),
+                z.Abstand ? Text(FestKomma(*z.Abstand, 0, dezimal) + " m")
+                          : QString::fromUtf8("–") });
+    }
+    if (!ergebnisse.empty())
+        ErgebnisTabelle->scrollToBottom();
+    AufloesenKnopf->setEnabled(uebung && !uebung->Aufgeloest());
+    BeendenKnopf->setEnabled(uebung != nullptr);
+    SpeichernKnopf->setEnabled(!ergebnisse.empty());
+}
+
+void UebungsFenster::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (OnAufloesen)
+            OnAufloesen();
+        return;
+    case Qt::Key_Escape:
+        if (OnBeenden)
+            OnBeenden();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void UebungsFenster::closeEvent(QCloseEvent* event)
+{
+    // Closing the exercise's window ends the exercise: nothing would be left to reveal it.
+    if (aktiv_ && OnBeenden)
+        OnBeenden();
+    event->accept();
+}
+
+} // namespace dachvis

@@ -1,0 +1,504 @@
+#include "app/uebung_steuerung.h"
+
+#include "app/anwendung.h"
+#include "app/extras_menu.h"
+#include "app/main_form.h"
+#include "app/main_form_teile.h"
+#include "app/num_edit.h"
+#include "display/feld_bild.h"
+#include "model/dach_modell.h"
+#include "model/direkt_loesung.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/toggle_gruppe.h"
+#include "stoerungen/param_umrechnung.h"
+#include "szenario/szenario.h"
+#include "szenario/szenario_umrechnung.h"
+#include "uebung/ergebnisse.h"
+#include "uebung/uebung_bild.h"
+#include "uebung/uebung_szenario.h"
+#include "uebung/uebung_zufall.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace dachvis {
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string Dezimal()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+void Hinweis(QWidget* eltern, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8("Lecksuche üben"), text,
+        QMessageBox::Ok, eltern);
+    box.exec();
+}
+
+std::uint64_t Systemzeit()
+{
+    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count());
+}
+
+} // namespace
+
+UebungsSteuerung::UebungsSteuerung(TMainForm& form)
+    : form_(form)
+    , fenster_(new UebungsFenster(&form))
+{
+    // The exact steady state at once: at the sweep's own criterion the field is still flat
+    // away from the leak, and the bar would show nothing over most of the roof.
+    FeldLoesen = [](DachModell& modell) {
+        DirektLoesen(modell.Raster());
+        return true;
+    };
+    StartDialogZeigen
+        = [this](const UebungsWahl& vorschlag) { return StartDialogAusfuehren(vorschlag); };
+    ErgebnisDialogZeigen = [this] { return SpeicherDialogAusfuehren(); };
+    SzenarioDialogZeigen = [this] { return SzenarioDialogAusfuehren(); };
+    OhneTippFragen = [this] {
+        QMessageBox frage(QMessageBox::Question, QString::fromUtf8("Lecksuche üben"),
+            QString::fromUtf8("Sie haben noch keinen Tipp gesetzt (mittlere Maustaste oder "
+                              "Strg + linke Maustaste). Trotzdem auflösen?"),
+            QMessageBox::NoButton, &form_);
+        QPushButton* ja = frage.addButton(QString::fromUtf8("Auflösen"), QMessageBox::AcceptRole);
+        QPushButton* nein
+            = frage.addButton(QString::fromUtf8("Weiter suchen"), QMessageBox::RejectRole);
+        frage.setDefaultButton(nein);
+        frage.exec();
+        return frage.clickedButton() == ja;
+    };
+    Uhr = LaufzeitSekunden;
+    NummernUhr = Systemzeit;
+
+    using Abschnitt = ExtrasMenu::Abschnitt;
+    ExtrasMenu& extras = *form_.Extras;
+    StartAktion = extras.Aktion(
+        Abschnitt::Uebung, QString::fromUtf8("Lecksuche üben …"), [this] { StartDialog(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    AufloesenAktion = extras.Aktion(
+        Abschnitt::Uebung, QString::fromUtf8("Auflösen"), [this] { Aufloesen(); },
+        QKeySequence(Qt::Key_Return));
+    AufloesenAktion->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
+    BeendenAktion = extras.Aktion(
+        Abschnitt::Uebung, QString::fromUtf8("Übung beenden"), [this] { Beenden(); },
+        QKeySequence(Qt::Key_Escape));
+    SpeichernAktion = extras.Aktion(Abschnitt::Uebung, QString::fromUtf8("Ergebnisse speichern …"),
+        [this] { ErgebnisseSpeichern(); });
+
+    fenster_->OnAufloesen = [this] { Aufloesen(); };
+    fenster_->OnBeenden = [this] { Beenden(); };
+    fenster_->OnNeu = [this] { StartDialog(); };
+    fenster_->OnSpeichern = [this] { ErgebnisseSpeichern(); };
+    fenster_->hide();
+    Anzeigen();
+}
+
+UebungsSteuerung::~UebungsSteuerung() = default;
+
+bool UebungsSteuerung::Verdeckt() const
+{
+    return uebung_ && !uebung_->Aufgeloest();
+}
+
+const TStoerungsListe* UebungsSteuerung::Hindernisse() const
+{
+    if (!uebung_)
+        return nullptr;
+    const UebungsArt art = uebung_->Aufgabe().Art;
+    return art == UebungsArt::MitStoerungen || art == UebungsArt::Szenario ? &form_.StoerungsListe
+                                                                           : nullptr;
+}
+
+// Starting -------------------------------------------------------------------------------------
+
+void UebungsSteuerung::StartDialog()
+{
+    UebungsWahl vorschlag = letzteWahl_;
+    if (vorschlag.Art == UebungsArt::Szenario)
+        vorschlag.Art = UebungsArt::Einfach;
+    vorschlag.Nummer = UebungsNummerAusUhr(NummernUhr ? NummernUhr() : Systemzeit());
+    const std::optional<UebungsWahl> wahl
+        = StartDialogZeigen ? StartDialogZeigen(vorschlag) : std::nullopt;
+    if (!wahl)
+        return;
+    Starten(*wahl);
+}
+
+std::optional<UebungsWahl> UebungsSteuerung::StartDialogAusfuehren(const UebungsWahl& vorschlag)
+{
+    UebungsStartDialog dialog(
+        vorschlag, form_.StoerungsListe.InGebrauch() > 0,
+        [this]() -> std::optional<QString> {
+            return SzenarioDialogZeigen ? SzenarioDialogZeigen() : std::nullopt;
+        },
+        &form_);
+    const int ergebnis = dialog.exec();
+    if (ergebnis != QDialog::Accepted) {
+        // Back in the main window from one of the program's windows, as after the help window.
+        if (!Aktiv())
+            form_.ProgrammFensterGeschlossen();
+        return std::nullopt;
+    }
+    form_.FensterGeschlossen();
+    return dialog.Wahl();
+}
+
+bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
+{
+    Beenden();
+    if (form_.Rechnet() || form_.InstallModeBtn->Down()) {
+        Hinweis(&form_,
+            QString::fromUtf8("Eine Übung beginnt erst, wenn keine Berechnung läuft und der "
+                              "Bearbeitungsmodus für Störungen ausgeschaltet ist."));
+        return false;
+    }
+    DachModell& modell = form_.Modell();
+    vorher_ = VorherSichern(modell, form_.StoerungsListe, form_.RSonde, form_.GSonde);
+    statusVorher_ = { form_.StatusBar->PanelText(0), form_.StatusBar->PanelText(1) };
+    const auto zurueck = [this, &modell] {
+        VorherZurueck(vorher_, modell, form_.StoerungsListe, form_.RSonde, form_.GSonde);
+        vorher_.Raster.reset();
+    };
+
+    for (int f = 0; f < FeldAnzahl; ++f)
+        if (const QLineEdit* edit = FeldEdit(static_cast<Feld>(f)))
+            feldTexteVorher_[static_cast<std::size_t>(f)] = edit->text();
+    const std::optional<UebungsAufgabe> aufgabe = AufgabeBauen(wahl);
+    if (!aufgabe) {
+        zurueck();
+        FeldTexteZurueck();
+        return false;
+    }
+    // The controls are locked while the field is solved, so that nothing can reach the
+    // exercise's grid before it is hidden.
+    Sperren(true);
+    BildschirmCursorSetzen(Qt::WaitCursor);
+    const bool geloest = !FeldLoesen || FeldLoesen(modell);
+    BildschirmCursorSetzen(Qt::ArrowCursor);
+    if (!geloest) {
+        Sperren(false);
+        zurueck();
+        FeldTexteZurueck();
+        form_.PaintBox->Invalidate();
+        return false;
+    }
+
+    uebung_ = std::make_unique<Uebung>(*aufgabe, Uhr ? Uhr() : 0.0);
+    letzteWahl_ = wahl;
+    // The probes start at their corners, reading the exercise's field there.
+    form_.FormActivate();
+    form_.StatusBar->SetPanelText(0, QString());
+    form_.StatusBar->SetPanelText(1, QString::fromUtf8("Übung: das Feld ist verborgen"));
+    form_.PaintBox->Invalidate();
+    Anzeigen();
+    if (!fenster_->isVisible()) {
+        // Beside the main window where the screen has room, else over its right edge.
+        const QRect rahmen = form_.frameGeometry();
+        QPoint ort = rahmen.topRight() + QPoint(8, 0);
+        if (const QScreen* schirm = form_.screen()) {
+            const QRect frei = schirm->availableGeometry();
+            const int links = rahmen.left() - 8 - fenster_->frameGeometry().width();
+            if (ort.x() + fenster_->frameGeometry().width() > frei.right() && links >= frei.left())
+                ort.setX(links);
+            ort.setX(std::min(ort.x(), frei.right() - fenster_->frameGeometry().width()));
+            ort.setX(std::max(ort.x(), frei.left()));
+        }
+        fenster_->move(ort);
+        fenster_->show();
+    }
+    return true;
+}
+
+std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& wahl)
+{
+    DachModell& modell = form_.Modell();
+    if (wahl.Art != UebungsArt::Szenario) {
+        auto aufgabe = UebungAufbauen(modell, form_.StoerungsListe, wahl.Art, wahl.Nummer,
+            form_.PaintBox->width(), form_.PaintBox->height());
+        if (!aufgabe)
+            Hinweis(&form_,
+                QString::fromUtf8("Auf diesem Dach ist kein Platz für ein Leck: das Raster "
+                                  "braucht mindestens 5 Punkte in jeder Richtung und freie "
+                                  "Fläche."));
+        return aufgabe;
+    }
+    const SzenarioLeseErgebnis gelesen
+        = SzenarioDateiLesen(std::filesystem::path(QFile::encodeName(wahl.Szenario).toStdString()));
+    if (gelesen.Fehler) {
+        Hinweis(&form_, Text(*gelesen.Fehler));
+        return std::nullopt;
+    }
+    const std::optional<std::vector<MeterPunkt>> lecks
+        = SzenarioDachUebernehmen(gelesen.Szenario, modell);
+    if (!lecks) {
+        Hinweis(&form_,
+            QString::fromUtf8("Die Szenario-Datei nennt kein Leck (A-Punkt), das sich "
+                              "verstecken ließe."));
+        return std::nullopt;
+    }
+    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
+        form_.PaintBox->height() };
+    StoerungenAusSzenario(gelesen.Szenario, form_.StoerungsListe, massstab);
+    auto aufgabe = UebungAufbauen(modell, form_.StoerungsListe, *lecks, massstab.W, massstab.H);
+    if (!aufgabe) {
+        Hinweis(&form_,
+            QString::fromUtf8("Das Leck der Szenario-Datei liegt nicht im Inneren ihres Dachs."));
+        return std::nullopt;
+    }
+    aufgabe->Szenario = QFileInfo(wahl.Szenario).fileName().toStdString();
+    // The class sees the scenario's roof in the settings column, the drain point excepted.
+    for (const FeldEingabe& eingabe : SzenarioEingaben(gelesen.Szenario)) {
+        if (eingabe.feld == Feld::AKoordHor || eingabe.feld == Feld::AKoordVer)
+            continue;
+        if (QLineEdit* edit = FeldEdit(eingabe.feld)) {
+            const QSignalBlocker ruhe(edit);
+            edit->setText(Text(eingabe.Text));
+        }
+    }
+    return aufgabe;
+}
+
+QLineEdit* UebungsSteuerung::FeldEdit(Feld feld) const
+{
+    const auto nummer = static_cast<std::size_t>(feld);
+    if (TNumRealEdit* edit = form_.realFelder_[nummer])
+        return edit;
+    return form_.intFelder_[nummer];
+}
+
+// Written back without the change handling: the fields' own state never saw the scenario.
+void UebungsSteuerung::FeldTexteZurueck()
+{
+    for (int f = 0; f < FeldAnzahl; ++f) {
+        QLineEdit* edit = FeldEdit(static_cast<Feld>(f));
+        const QString& text = feldTexteVorher_[static_cast<std::size_t>(f)];
+        if (!edit || edit->text() == text)
+            continue;
+        const QSignalBlocker ruhe(edit);
+        edit->setText(text);
+    }
+}
+
+std::optional<QString> UebungsSteuerung::SzenarioDialogAusfuehren()
+{
+    const QString name = QFileDialog::getOpenFileName(&form_,
+        QString::fromUtf8("Szenario für die Übung"), QStringLiteral("."),
+        QString::fromUtf8("Szenario-Dateien (*.dach)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+// During the exercise ----------------------------------------------------------------------------
+
+void UebungsSteuerung::Sperren(bool sperren)
+{
+    form_.EinstellPanel->setEnabled(!sperren);
+    const auto echo = sperren ? QLineEdit::NoEcho : QLineEdit::Normal;
+    form_.AKoordHorNumRealEdit->setEchoMode(echo);
+    form_.AKoordVerNumRealEdit->setEchoMode(echo);
+    form_.InstallModeBtn->setEnabled(!sperren);
+    form_.SavePicBtn->setEnabled(!sperren);
+
+    const QList<QAction*> eigene { StartAktion, AufloesenAktion, BeendenAktion, SpeichernAktion };
+    if (sperren) {
+        gesperrt_.clear();
+        for (QAction* aktion : form_.Extras->Menu()->actions()) {
+            if (aktion->isSeparator() || eigene.contains(aktion))
+                continue;
+            gesperrt_.emplace_back(aktion, aktion->isEnabled());
+            aktion->setEnabled(false);
+        }
+        return;
+    }
+    for (const auto& [aktion, an] : gesperrt_)
+        if (aktion)
+            aktion->setEnabled(an);
+    gesperrt_.clear();
+}
+
+void UebungsSteuerung::Anzeigen()
+{
+    StartAktion->setEnabled(true);
+    AufloesenAktion->setEnabled(Verdeckt());
+    BeendenAktion->setEnabled(Aktiv());
+    SpeichernAktion->setEnabled(!ergebnisse_.empty());
+    fenster_->Anzeigen(uebung_.get(), ergebnisse_);
+}
+
+bool UebungsSteuerung::PaintBoxPaint()
+{
+    if (!uebung_)
+        return false;
+    Canvas& flaeche = form_.PaintBox->canvas();
+    const DachModell& modell = form_.Modell();
+    const double sizeHor = modell.Dach.SizeHor;
+    const double sizeVer = modell.Dach.SizeVer;
+    if (Verdeckt()) {
+        VerdecktesDachZeichnen(flaeche, Hindernisse(), sizeHor, sizeVer);
+    } else {
+        form_.feldBild_.FeldZeichnen(modell.Raster(), form_.FarbTabelle(), flaeche);
+        if (form_.RasterCheckBox->isChecked())
+            MeterRasterZeichnen(flaeche, sizeHor, sizeVer);
+    }
+    PfeileZeichnen(flaeche, uebung_->Messungen(), sizeHor, sizeVer);
+    if (const auto& ergebnis = uebung_->Ergebnis()) {
+        const std::string abstand
+            = ergebnis->Abstand ? FestKomma(*ergebnis->Abstand, 0, Dezimal()) + " m" : "";
+        AufloesungZeichnen(flaeche, uebung_->Aufgabe(), uebung_->Tipp(), abstand, sizeHor, sizeVer);
+    } else if (uebung_->Tipp()) {
+        TippZeichnen(flaeche, *uebung_->Tipp(), sizeHor, sizeVer);
+    }
+    // The picture with everything the exercise shows is what the probe markers erase to.
+    if (TBildPuffer* puffer = form_.BildPuffer()) {
+        const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
+        puffer->SetSize(ganz.right, ganz.bottom);
+        puffer->canvas().CopyRect(ganz, flaeche, ganz);
+    }
+    if (uebung_->SondenSichtbar())
+        form_.SondenZeichnen();
+    return true;
+}
+
+bool UebungsSteuerung::MausDruck(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten, QPoint punkt)
+{
+    if (!uebung_)
+        return false;
+    const bool tipp = knopf == Qt::MiddleButton
+        || (knopf == Qt::LeftButton && tasten.testFlag(Qt::ControlModifier));
+    if (tipp) {
+        if (Verdeckt()) {
+            const DachModell& modell = form_.Modell();
+            uebung_->TippSetzen(
+                { PixelMeter(punkt.x(), modell.Dach.SizeHor, form_.PaintBox->width()),
+                    PixelMeter(punkt.y(), modell.Dach.SizeVer, form_.PaintBox->height()) });
+            form_.PaintBox->PaintJetzt();
+            Anzeigen();
+        }
+        return true;
+    }
+    std::optional<Messung> messung;
+    if (knopf == Qt::LeftButton || knopf == Qt::RightButton) {
+        const bool r = knopf == Qt::LeftButton;
+        form_.SondeSetzen(r ? form_.RSonde : form_.GSonde, punkt.x(), punkt.y());
+        messung
+            = uebung_->SondeGesetzt(r ? SondenArt::R : SondenArt::G, form_.RSonde, form_.GSonde);
+    }
+    // A new arrow goes into the picture that the markers erase to; the paint draws them too.
+    if (messung)
+        form_.PaintBox->PaintJetzt();
+    else
+        form_.SondenZeichnen();
+    form_.VergleichAnzeigen();
+    if (messung)
+        Anzeigen();
+    return true;
+}
+
+bool UebungsSteuerung::CursorAnzeigen(int x, int y)
+{
+    if (!Verdeckt())
+        return false;
+    const DachModell& modell = form_.Modell();
+    if (const auto text = CursorOrtText(modell.Dach.SizeHor, modell.Dach.SizeVer, x, y,
+            form_.PaintBox->width(), form_.PaintBox->height(), Dezimal()))
+        form_.StatusBar->SetPanelText(0, Text(*text));
+    return true;
+}
+
+void UebungsSteuerung::SondenZurueckgesetzt()
+{
+    if (uebung_)
+        uebung_->SondenZurueckgesetzt();
+}
+
+// Reveal, leave, results -----------------------------------------------------------------------
+
+void UebungsSteuerung::Aufloesen()
+{
+    if (!Verdeckt())
+        return;
+    if (!uebung_->Tipp() && OhneTippFragen && !OhneTippFragen())
+        return;
+    const ErgebnisZeile& zeile
+        = uebung_->Aufloesen(Uhr ? Uhr() : 0.0, static_cast<int>(ergebnisse_.size()) + 1);
+    ergebnisse_.push_back(zeile);
+    // The answer is out: the picture may be saved now, with the leak in it.
+    form_.SavePicBtn->setEnabled(true);
+    form_.StatusBar->SetPanelText(1, Text(ErgebnisText(zeile, Dezimal())));
+    form_.PaintBox->Invalidate();
+    Anzeigen();
+}
+
+void UebungsSteuerung::Beenden()
+{
+    if (!uebung_)
+        return;
+    VorherZurueck(vorher_, form_.Modell(), form_.StoerungsListe, form_.RSonde, form_.GSonde);
+    vorher_.Raster.reset();
+    uebung_.reset();
+    FeldTexteZurueck();
+    Sperren(false);
+    form_.StatusBar->SetPanelText(0, statusVorher_[0]);
+    form_.StatusBar->SetPanelText(1, statusVorher_[1]);
+    form_.SondenLabelsSetzen();
+    form_.VergleichAnzeigen();
+    form_.PaintBox->Invalidate();
+    Anzeigen();
+    fenster_->hide();
+}
+
+std::optional<QString> UebungsSteuerung::SpeicherDialogAusfuehren()
+{
+    QString name = QFileDialog::getSaveFileName(&form_, QString::fromUtf8("Ergebnisse speichern"),
+        QStringLiteral("Uebungsergebnisse.csv"), QString::fromUtf8("CSV-Dateien (*.csv)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    form_.FensterGeschlossen();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (!name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        name += QStringLiteral(".csv");
+    return name;
+}
+
+void UebungsSteuerung::ErgebnisseSpeichern()
+{
+    if (ergebnisse_.empty())
+        return;
+    const std::optional<QString> name
+        = ErgebnisDialogZeigen ? ErgebnisDialogZeigen() : std::nullopt;
+    if (!name)
+        return;
+    const std::filesystem::path datei(QFile::encodeName(*name).toStdString());
+    if (const auto fehler = dachvis::ErgebnisseSpeichern(datei, ergebnisse_))
+        FehlerZeigen(
+            QString::fromUtf8("Die Ergebnisse wurden nicht gespeichert: %1").arg(Text(*fehler)));
+}
+
+} // namespace dachvis

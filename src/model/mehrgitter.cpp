@@ -1,0 +1,552 @@
+#include "model/mehrgitter.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace dachvis {
+
+namespace {
+
+// Gauss-Seidel sweeps before and after each coarse correction on the coarse levels; the
+// finest level makes one each way.
+constexpr int Glaettungen = 1;
+// A level with at most this many unknowns is not coarsened further.
+constexpr int GrobsteUnbekannte = 100;
+// The coarsest level is solved by a dense Cholesky factorisation up to this size; beyond (only
+// long, thin grids get there) a few symmetric Gauss-Seidel sweeps stand in for it.
+constexpr int DichtGrenze = 300;
+constexpr int GrobGlaettungen = 8;
+
+// Neighbour k of the 3 x 3 block, centre 4, as a bit of GleichungsGitter::Maske.
+constexpr int MaskenBit(int k)
+{
+    return k < 4 ? k : k - 1;
+}
+
+// Visits the interior points (1 ... nx - 2, 1 ... ny - 2) as lexicographic Gauss-Seidel does,
+// forward or backward, but two rows at once, the second two columns behind: every point then
+// sees exactly the neighbours it would see row by row, while the two rows form independent
+// chains of dependencies that the processor can overlap.
+template <class Punkt> void GaussSeidelFolge(bool vorwaerts, int nx, int ny, Punkt punkt)
+{
+    const int letzte = nx - 2;
+    if (vorwaerts) {
+        int y = 1;
+        for (; y + 1 <= ny - 2; y += 2) {
+            for (int s = 1; s <= letzte + 2; ++s) {
+                if (s <= letzte)
+                    punkt(s + nx * y);
+                if (s >= 3)
+                    punkt(s - 2 + nx * (y + 1));
+            }
+        }
+        for (; y <= ny - 2; ++y)
+            for (int x = 1; x <= letzte; ++x)
+                punkt(x + nx * y);
+        return;
+    }
+    int y = ny - 2;
+    for (; y - 1 >= 1; y -= 2) {
+        for (int s = letzte; s >= -1; --s) {
+            if (s >= 1)
+                punkt(s + nx * y);
+            if (s <= letzte - 2)
+                punkt(s + 2 + nx * (y - 1));
+        }
+    }
+    for (; y >= 1; --y)
+        for (int x = letzte; x >= 1; --x)
+            punkt(x + nx * y);
+}
+
+// Bilinear interpolation: the coarse points a fine coordinate takes its value from.
+struct Eltern
+{
+    int Anzahl = 0;
+    std::array<int, 2> Punkt {};
+    std::array<double, 2> Gewicht {};
+};
+
+Eltern ElternVon(int fein)
+{
+    if (fein % 2 == 0)
+        return { 1, { fein / 2, 0 }, { 1.0, 0.0 } };
+    return { 2, { (fein - 1) / 2, (fein + 1) / 2 }, { 0.5, 0.5 } };
+}
+
+// Weight of the fine point at distance a (-1, 0, 1) from a coarse point's own fine point.
+constexpr double Gewicht(int a)
+{
+    return a == 0 ? 1.0 : 0.5;
+}
+
+// The box stencil of a free cell with eight unknown neighbours; Galerkin coarsening with
+// bilinear interpolation maps it onto itself, so plain regions need no products.
+constexpr std::array<double, 9> SchlichtStern { -1, -1, -1, -1, 8, -1, -1, -1, -1 };
+
+} // namespace
+
+GleichungsGitter::GleichungsGitter(int nx, int ny)
+    : Nx(nx)
+    , Ny(ny)
+    , Typen(static_cast<std::size_t>(nx) * ny, Fest)
+    , Maske(Typen.size(), 0)
+    , Diagonale(Typen.size(), 0)
+{ }
+
+void GleichungsGitter::Anwenden(const double* v, double* q) const
+{
+    for (int y = 1; y < Ny - 1; ++y) {
+        for (int x = 1; x < Nx - 1; ++x) {
+            const int i = x + Nx * y;
+            if (Typen[i] == Frei) {
+                const double* o = v + i - Nx;
+                const double* u = v + i + Nx;
+                q[i] = 8.0 * v[i]
+                    - (o[-1] + o[0] + o[1] + v[i - 1] + v[i + 1] + u[-1] + u[0] + u[1]);
+            } else if (Typen[i] == Rand) {
+                double s = 0;
+                for (int k = 0; k < 9; ++k) {
+                    if (k != 4 && (Maske[i] >> MaskenBit(k) & 1))
+                        s += v[i + Versatz(k)];
+                }
+                q[i] = Diagonale[i] * v[i] - s;
+            }
+        }
+    }
+}
+
+struct VZyklus::Ebene
+{
+    int Nx = 0;
+    int Ny = 0;
+    std::vector<std::uint8_t> Aktiv;
+    // The stencil is the box stencil and all eight neighbours are unknowns.
+    std::vector<std::uint8_t> Schlicht;
+    std::vector<std::array<double, 9>> A;
+    std::vector<double> KehrDiag;
+    std::vector<double> X;
+    std::vector<double> B;
+    std::vector<double> R;
+    int Unbekannte = 0;
+
+    // The coarsest level's dense factor, over the active points in Punkte.
+    bool Dicht = false;
+    std::vector<int> Punkte;
+    std::vector<double> L;
+
+    int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
+
+    // Most points of a coarse level lie in plain regions, where the box stencil needs no
+    // coefficients; the others divide by their own diagonal.
+    double Nachbarn(int i) const
+    {
+        const double* o = X.data() + i - Nx;
+        const double* u = X.data() + i + Nx;
+        if (Schlicht[i])
+            return o[-1] + o[0] + o[1] + X[i - 1] + X[i + 1] + u[-1] + u[0] + u[1];
+        const std::array<double, 9>& a = A[i];
+        return -(a[0] * o[-1] + a[1] * o[0] + a[2] * o[1] + a[3] * X[i - 1] + a[5] * X[i + 1]
+            + a[6] * u[-1] + a[7] * u[0] + a[8] * u[1]);
+    }
+
+    void Glaetten(bool vorwaerts)
+    {
+        const auto punkt = [&](int i) {
+            if (Aktiv[i])
+                X[i] = (B[i] + Nachbarn(i)) * KehrDiag[i];
+        };
+        GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
+    }
+
+    void Rest()
+    {
+        for (int y = 1; y < Ny - 1; ++y) {
+            for (int x = 1; x < Nx - 1; ++x) {
+                const int i = x + Nx * y;
+                if (Aktiv[i])
+                    R[i] = B[i] + Nachbarn(i) - A[i][4] * X[i];
+            }
+        }
+    }
+
+    void Faktorisieren()
+    {
+        for (int i = 0; i < static_cast<int>(Aktiv.size()); ++i) {
+            if (Aktiv[i])
+                Punkte.push_back(i);
+        }
+        const int n = static_cast<int>(Punkte.size());
+        if (n > DichtGrenze)
+            return;
+        L.assign(static_cast<std::size_t>(n) * n, 0.0);
+        for (int zeile = 0; zeile < n; ++zeile) {
+            for (int k = 0; k < 9; ++k) {
+                const int j = Punkte[zeile] + Versatz(k);
+                const auto spalte = std::lower_bound(Punkte.begin(), Punkte.end(), j);
+                if (spalte != Punkte.end() && *spalte == j)
+                    L[zeile * n + (spalte - Punkte.begin())] = A[Punkte[zeile]][k];
+            }
+        }
+        for (int j = 0; j < n; ++j) {
+            double d = L[j * n + j];
+            for (int k = 0; k < j; ++k)
+                d -= L[j * n + k] * L[j * n + k];
+            // Rounding could only make a nearly singular level fail here; the sweeps then do.
+            if (!(d > 0))
+                return;
+            d = std::sqrt(d);
+            L[j * n + j] = d;
+            for (int i = j + 1; i < n; ++i) {
+                double s = L[i * n + j];
+                for (int k = 0; k < j; ++k)
+                    s -= L[i * n + k] * L[j * n + k];
+                L[i * n + j] = s / d;
+            }
+        }
+        Dicht = true;
+    }
+
+    void Loesen()
+    {
+        std::fill(X.begin(), X.end(), 0.0);
+        if (!Dicht) {
+            for (int s = 0; s < GrobGlaettungen; ++s) {
+                Glaetten(true);
+                Glaetten(false);
+            }
+            return;
+        }
+        const int n = static_cast<int>(Punkte.size());
+        std::vector<double> y(n);
+        for (int i = 0; i < n; ++i) {
+            double s = B[Punkte[i]];
+            for (int k = 0; k < i; ++k)
+                s -= L[i * n + k] * y[k];
+            y[i] = s / L[i * n + i];
+        }
+        for (int i = n - 1; i >= 0; --i) {
+            double s = y[i];
+            for (int k = i + 1; k < n; ++k)
+                s -= L[k * n + i] * y[k];
+            y[i] = s / L[i * n + i];
+        }
+        for (int i = 0; i < n; ++i)
+            X[Punkte[i]] = y[i];
+    }
+};
+
+namespace {
+
+// The finest level seen like a coarse one, for the Galerkin product.
+struct FeinSicht
+{
+    const GleichungsGitter& G;
+    std::vector<std::uint8_t> Schlicht;
+
+    explicit FeinSicht(const GleichungsGitter& g)
+        : G(g)
+        , Schlicht(g.Typen.size(), 0)
+    {
+        for (int y = 1; y < g.Ny - 1; ++y) {
+            for (int x = 1; x < g.Nx - 1; ++x) {
+                const int i = x + g.Nx * y;
+                bool schlicht = g.Typen[i] == GleichungsGitter::Frei;
+                for (int k = 0; k < 9 && schlicht; ++k)
+                    schlicht = g.Unbekannt(i + g.Versatz(k));
+                Schlicht[i] = schlicht;
+            }
+        }
+    }
+    int Nx() const { return G.Nx; }
+    int Ny() const { return G.Ny; }
+    bool Unbekannt(int i) const { return G.Unbekannt(i); }
+    bool IstSchlicht(int i) const { return Schlicht[i] != 0; }
+    double Koeffizient(int i, int k) const
+    {
+        if (k == 4)
+            return G.Diag(i);
+        const int j = i + G.Versatz(k);
+        if (G.Typen[i] == GleichungsGitter::Frei)
+            return G.Unbekannt(j) ? -1.0 : 0.0;
+        return (G.Maske[i] >> MaskenBit(k) & 1) ? -1.0 : 0.0;
+    }
+};
+
+struct GrobSicht
+{
+    const VZyklus::Ebene& E;
+    int Nx() const { return E.Nx; }
+    int Ny() const { return E.Ny; }
+    bool Unbekannt(int i) const { return E.Aktiv[i] != 0; }
+    bool IstSchlicht(int i) const { return E.Schlicht[i] != 0; }
+    double Koeffizient(int i, int k) const { return E.A[i][k]; }
+};
+
+// The next coarser level: every second point of every second row; a coarse point is an
+// unknown where its fine point is one. Its operator is P^T A P.
+template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fein)
+{
+    auto grob = std::make_unique<VZyklus::Ebene>();
+    const int nx = fein.Nx();
+    const int ny = fein.Ny();
+    // A fine row of even length ends one short of the last coarse point's fine point, which
+    // then lies outside and stays fixed; so no unknown ever sits on a level's border.
+    grob->Nx = nx / 2 + 1;
+    grob->Ny = ny / 2 + 1;
+    const std::size_t n = static_cast<std::size_t>(grob->Nx) * grob->Ny;
+    grob->Aktiv.assign(n, 0);
+    grob->Schlicht.assign(n, 0);
+    grob->A.assign(n, std::array<double, 9> {});
+    grob->X.assign(n, 0.0);
+    grob->B.assign(n, 0.0);
+    grob->R.assign(n, 0.0);
+
+    for (int iy = 1; 2 * iy < ny - 1; ++iy) {
+        for (int ix = 1; 2 * ix < nx - 1; ++ix) {
+            if (fein.Unbekannt(2 * ix + nx * 2 * iy)) {
+                grob->Aktiv[ix + grob->Nx * iy] = 1;
+                ++grob->Unbekannte;
+            }
+        }
+    }
+
+    for (int iy = 1; iy < grob->Ny - 1; ++iy) {
+        for (int ix = 1; ix < grob->Nx - 1; ++ix) {
+            const int ig = ix + grob->Nx * iy;
+            if (!grob->Aktiv[ig])
+                continue;
+            const int mitte = 2 * ix + nx * 2 * iy;
+            bool schlicht = true;
+            for (int b = -1; b <= 1 && schlicht; ++b)
+                for (int a = -1; a <= 1 && schlicht; ++a)
+                    schlicht = fein.IstSchlicht(mitte + a + nx * b);
+            if (schlicht) {
+                grob->A[ig] = SchlichtStern;
+                continue;
+            }
+            std::array<double, 9> s {};
+            for (int b = -1; b <= 1; ++b) {
+                for (int a = -1; a <= 1; ++a) {
+                    const int fx = 2 * ix + a;
+                    const int fy = 2 * iy + b;
+                    const int f = fx + nx * fy;
+                    if (!fein.Unbekannt(f))
+                        continue;
+                    const double wf = Gewicht(a) * Gewicht(b);
+                    for (int k = 0; k < 9; ++k) {
+                        const double c = fein.Koeffizient(f, k);
+                        if (c == 0)
+                            continue;
+                        const Eltern ex = ElternVon(fx + k % 3 - 1);
+                        const Eltern ey = ElternVon(fy + k / 3 - 1);
+                        for (int py = 0; py < ey.Anzahl; ++py) {
+                            for (int px = 0; px < ex.Anzahl; ++px) {
+                                const int jx = ex.Punkt[px];
+                                const int jy = ey.Punkt[py];
+                                if (!grob->Aktiv[jx + grob->Nx * jy])
+                                    continue;
+                                const int kk = (jy - iy + 1) * 3 + (jx - ix + 1);
+                                s[kk] += wf * c * ex.Gewicht[px] * ey.Gewicht[py];
+                            }
+                        }
+                    }
+                }
+            }
+            grob->A[ig] = s;
+        }
+    }
+
+    // Both halves of a coupling are summed in different orders; one value for both keeps the
+    // smoothers exact adjoints of each other.
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        if (!grob->Aktiv[i])
+            continue;
+        for (int k = 5; k < 9; ++k) {
+            const int j = i + grob->Versatz(k);
+            if (!grob->Aktiv[j])
+                continue;
+            const double mittel = 0.5 * (grob->A[i][k] + grob->A[j][8 - k]);
+            grob->A[i][k] = mittel;
+            grob->A[j][8 - k] = mittel;
+        }
+    }
+    grob->KehrDiag.assign(n, 0.0);
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        if (!grob->Aktiv[i])
+            continue;
+        grob->Schlicht[i] = grob->A[i] == SchlichtStern;
+        grob->KehrDiag[i] = 1.0 / grob->A[i][4];
+    }
+    return grob;
+}
+
+// b = P^T r on the coarse level; r is 0 off the fine unknowns.
+void Beschraenken(const double* r, int nx, VZyklus::Ebene& grob)
+{
+    for (int iy = 1; iy < grob.Ny - 1; ++iy) {
+        for (int ix = 1; ix < grob.Nx - 1; ++ix) {
+            const int ig = ix + grob.Nx * iy;
+            if (!grob.Aktiv[ig]) {
+                grob.B[ig] = 0;
+                continue;
+            }
+            const double* m = r + 2 * ix + nx * 2 * iy;
+            grob.B[ig] = m[0] + 0.5 * (m[-1] + m[1] + m[-nx] + m[nx])
+                + 0.25 * (m[-nx - 1] + m[-nx + 1] + m[nx - 1] + m[nx + 1]);
+        }
+    }
+}
+
+// x += P X on the fine unknowns (unbekannt nonzero). The coarse values are first interpolated
+// along the columns into one row, then along the row.
+void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_t* unbekannt,
+    double* x, std::vector<double>& zeile)
+{
+    zeile.resize(static_cast<std::size_t>(grob.Nx));
+    for (int fy = 1; fy < ny - 1; ++fy) {
+        const double* oben = grob.X.data() + grob.Nx * (fy / 2);
+        if (fy % 2 == 0) {
+            std::copy(oben, oben + grob.Nx, zeile.begin());
+        } else {
+            const double* unten = oben + grob.Nx;
+            for (int cx = 0; cx < grob.Nx; ++cx)
+                zeile[cx] = 0.5 * (oben[cx] + unten[cx]);
+        }
+        double* xz = x + nx * fy;
+        const std::uint8_t* uz = unbekannt + nx * fy;
+        for (int fx = 1; fx < nx - 1; ++fx) {
+            const double s
+                = fx % 2 == 0 ? zeile[fx / 2] : 0.5 * (zeile[(fx - 1) / 2] + zeile[(fx + 1) / 2]);
+            xz[fx] += uz[fx] ? s : 0.0;
+        }
+    }
+}
+
+} // namespace
+
+VZyklus::VZyklus(const GleichungsGitter& gitter)
+    : fein_(gitter)
+    , feinRest_(gitter.Typen.size(), 0.0)
+{
+    int unbekannte = 0;
+    for (const std::uint8_t t : gitter.Typen)
+        unbekannte += t != GleichungsGitter::Fest;
+    const auto weiter
+        = [](int nx, int ny, int n) { return nx >= 5 && ny >= 5 && n > GrobsteUnbekannte; };
+    if (!weiter(gitter.Nx, gitter.Ny, unbekannte))
+        return;
+    grob_.push_back(Vergroebern(FeinSicht(gitter)));
+    while (weiter(grob_.back()->Nx, grob_.back()->Ny, grob_.back()->Unbekannte))
+        grob_.push_back(Vergroebern(GrobSicht { *grob_.back() }));
+    // A level without unknowns corrects nothing.
+    while (!grob_.empty() && grob_.back()->Unbekannte == 0)
+        grob_.pop_back();
+    if (!grob_.empty())
+        grob_.back()->Faktorisieren();
+}
+
+VZyklus::~VZyklus() = default;
+
+int VZyklus::Ebenen() const
+{
+    return static_cast<int>(grob_.size()) + 1;
+}
+
+void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
+{
+    // Forward Gauss-Seidel from x = 0: only the neighbours above and to the left have values
+    // yet. Afterwards each row's residual is what its neighbours below and to the right have
+    // gained since, which the second pass collects. The sums add the newest value last, so
+    // that the chain from one cell to the next is one addition and one multiplication long.
+    const GleichungsGitter& g = fein_;
+    const int nx = g.Nx;
+    GaussSeidelFolge(true, nx, g.Ny, [&](int i) {
+        const std::uint8_t typ = g.Typen[i];
+        if (typ == GleichungsGitter::Frei) {
+            const double* o = x + i - nx;
+            x[i] = 0.125 * ((b[i] + o[-1] + o[0] + o[1]) + x[i - 1]);
+        } else if (typ == GleichungsGitter::Rand) {
+            double s = b[i];
+            for (int k = 0; k < 4; ++k) {
+                if (g.Maske[i] >> MaskenBit(k) & 1)
+                    s += x[i + g.Versatz(k)];
+            }
+            x[i] = s / g.Diagonale[i];
+        }
+    });
+    for (int y = 1; y < g.Ny - 1; ++y) {
+        for (int xx = 1; xx < nx - 1; ++xx) {
+            const int i = xx + nx * y;
+            const std::uint8_t typ = g.Typen[i];
+            if (typ == GleichungsGitter::Frei) {
+                const double* u = x + i + nx;
+                rest[i] = x[i + 1] + u[-1] + u[0] + u[1];
+            } else if (typ == GleichungsGitter::Rand) {
+                double s = 0;
+                for (int k = 5; k < 9; ++k) {
+                    if (g.Maske[i] >> MaskenBit(k) & 1)
+                        s += x[i + g.Versatz(k)];
+                }
+                rest[i] = s;
+            }
+        }
+    }
+}
+
+void VZyklus::Rueckwaerts(const double* b, double* x) const
+{
+    const GleichungsGitter& g = fein_;
+    const int nx = g.Nx;
+    GaussSeidelFolge(false, nx, g.Ny, [&](int i) {
+        const std::uint8_t typ = g.Typen[i];
+        if (typ == GleichungsGitter::Frei) {
+            const double* o = x + i - nx;
+            const double* u = x + i + nx;
+            x[i] = 0.125
+                * ((b[i] + o[-1] + o[0] + o[1] + x[i - 1] + u[-1] + u[0] + u[1]) + x[i + 1]);
+        } else if (typ == GleichungsGitter::Rand) {
+            double s = b[i];
+            for (int k = 0; k < 9; ++k) {
+                if (k != 4 && (g.Maske[i] >> MaskenBit(k) & 1))
+                    s += x[i + g.Versatz(k)];
+            }
+            x[i] = s / g.Diagonale[i];
+        }
+    });
+}
+
+void VZyklus::Anwenden(const double* r, double* z)
+{
+    // z holds 0 off the unknowns from its owner, and the first pass reads no value of the
+    // last call: nothing needs clearing.
+    VorwaertsVonNull(r, z, feinRest_.data());
+    if (!grob_.empty()) {
+        Beschraenken(feinRest_.data(), fein_.Nx, *grob_[0]);
+        Zyklus(0);
+        Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
+    }
+    Rueckwaerts(r, z);
+}
+
+void VZyklus::Zyklus(std::size_t l)
+{
+    Ebene& e = *grob_[l];
+    if (l + 1 == grob_.size()) {
+        e.Loesen();
+        return;
+    }
+    std::fill(e.X.begin(), e.X.end(), 0.0);
+    for (int s = 0; s < Glaettungen; ++s)
+        e.Glaetten(true);
+    e.Rest();
+    Ebene& grob = *grob_[l + 1];
+    Beschraenken(e.R.data(), e.Nx, grob);
+    Zyklus(l + 1);
+    Interpolieren(grob, e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
+    for (int s = 0; s < Glaettungen; ++s)
+        e.Glaetten(false);
+}
+
+} // namespace dachvis

@@ -1,0 +1,131 @@
+// The picture export through Qt's own save dialog, driven as a user drives it: a name typed,
+// then a filter picked from the list. The typed name decides the file and its format; the
+// filter picked afterwards must not rewrite it.
+#include "app/main_form.h"
+#include "fenster_test.h"
+#include "model/einstellungen.h"
+#include "ui_hilfen.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+using namespace dachvis;
+namespace fs = std::filesystem;
+
+namespace {
+
+using test::BeimNaechstenModalen;
+
+enum class Format { Bmp, Jpeg };
+
+std::string Anfang(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    std::string bytes(2, '\0');
+    ein.read(bytes.data(), 2);
+    return ein ? bytes : std::string();
+}
+
+class BildExportDialog : public test::FensterTest
+{
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        Oeffnen(TEinstellungen {});
+    }
+
+    fs::path Pfad(const std::string& name) const
+    {
+        return fs::path(ordner.path().toStdString()) / name;
+    }
+
+    // Types the name into the dialog, then opens the filter list with the keyboard and picks
+    // entry filter (1 or 2) from it, then saves. Returns the name the dialog held when it was
+    // accepted.
+    QString Speichern(const std::string& name, int filter)
+    {
+        QString gesehen;
+        BeimNaechstenModalen([&](QWidget* fenster) {
+            QFileDialog* dialog = form->BmpSaveDialog;
+            ASSERT_EQ(fenster, dialog);
+            auto* zeile = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* liste = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(zeile, nullptr);
+            ASSERT_NE(liste, nullptr);
+            zeile->setFocus();
+            zeile->selectAll();
+            QTest::keyClick(zeile, Qt::Key_Backspace);
+            QTest::keyClicks(zeile, QString::fromStdString(Pfad(name).string()));
+
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_F4);
+            QAbstractItemView* eintraege = liste->view();
+            QTRY_VERIFY(eintraege->isVisible());
+            QTest::keyClick(eintraege, Qt::Key_Home);
+            for (int i = 1; i < filter; ++i)
+                QTest::keyClick(eintraege, Qt::Key_Down);
+            QTest::keyClick(eintraege, Qt::Key_Return);
+            QTRY_VERIFY(!eintraege->isVisible());
+            EXPECT_EQ(liste->currentIndex(), filter - 1);
+
+            gesehen = zeile->text();
+            static_cast<QDialog*>(dialog)->accept(); // as the save button does
+        });
+        QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+        return gesehen;
+    }
+};
+
+TEST_F(BildExportDialog, TypedNameStaysWhateverFilterIsPickedAfterIt)
+{
+    struct Fall
+    {
+        const char* getippt;
+        int filterDanach; // picked after typing
+        const char* datei;
+        Format format;
+        int gemerkt; // the filter the next showing starts from
+    };
+    const Fall faelle[] = {
+        { "a.bmp", 2, "a.BMP", Format::Bmp, 1 },
+        { "b.png", 1, "b.png.BMP", Format::Bmp, 1 },
+        { "c.jpg", 1, "c.JPG", Format::Jpeg, 2 },
+        { "d.png", 2, "d.png.JPG", Format::Jpeg, 2 },
+        // The entry that is already chosen, picked again.
+        { "e.png", 2, "e.png.JPG", Format::Jpeg, 2 },
+        { "f.Jpeg", 1, "f.Jpeg.BMP", Format::Bmp, 1 },
+        { "g", 2, "g.JPG", Format::Jpeg, 2 },
+        { "h.BMP", 1, "h.BMP", Format::Bmp, 1 },
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const QString gesehen = Speichern(f.getippt, f.filterDanach);
+        EXPECT_EQ(gesehen, QString::fromStdString(Pfad(f.getippt).string()));
+        const fs::path datei = Pfad(f.datei);
+        ASSERT_TRUE(fs::exists(datei)) << f.datei;
+        EXPECT_EQ(Anfang(datei), f.format == Format::Bmp ? "BM" : "\xFF\xD8");
+        EXPECT_EQ(form->BmpSaveWahl().FilterIndex, f.gemerkt);
+        EXPECT_FALSE(fs::exists(Pfad(f.getippt)) && std::string(f.getippt) != f.datei);
+        fs::remove(datei);
+    }
+    // The next showing starts from the filter that was left.
+    BeimNaechstenModalen([&](QWidget*) {
+        EXPECT_EQ(
+            form->BmpSaveDialog->selectedNameFilter(), form->BmpSaveDialog->nameFilters().at(0));
+        form->BmpSaveDialog->reject();
+    });
+    QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+}
+
+} // namespace
