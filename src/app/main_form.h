@@ -71,8 +71,10 @@ struct BildDialogWahl
 class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
 {
     Q_OBJECT
-    // The exercise paints and restores the window in its place.
+    // The exercise paints and restores the window in its place; a scenario types its values
+    // into the fields and shows the list as the mode does.
     friend class UebungsSteuerung;
+    friend class SzenarioSteuerung;
 
 public:
     static constexpr int ClientBreite = 787;
@@ -249,9 +251,6 @@ public:
     // parameter dialog activates without the repaint, which would wipe out the frame it has
     // just drawn.)
     void ProgrammFensterGeschlossen();
-
-    // Types the values of a scenario into the fields and shows the list as the mode does.
-    friend class SzenarioSteuerung;
 
 signals:
     // The window has really closed (not just been asked to while a calculation ran).

@@ -1,4 +1,5 @@
 #include "cli/bild_kommando.h"
+#include "kommando_test.h"
 
 #include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
@@ -21,8 +22,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace dachvis {
@@ -120,42 +119,29 @@ TEinstellungen KleinesDach()
     return werte;
 }
 
-class BildKommandoTest : public ::testing::Test
+class BildKommandoTest : public test::KommandoTest
 {
 protected:
+    BildKommandoTest()
+        : KommandoTest("dachvis_bild_")
+    { }
+
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner_ = fs::temp_directory_path()
-            / ("dachvis_bild_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_);
+        KommandoTest::SetUp();
         ini_ = ordner_ / "Dachvis.ini";
         EinstellungenSchreiben(ini_, KleinesDach());
     }
-    void TearDown() override { fs::remove_all(ordner_); }
 
     // Runs the command with its arguments; the settings file is named unless ohneIni.
     int Ausfuehren(std::vector<std::string> argumente, bool ohneIni = false)
     {
-        if (!ohneIni) {
-            argumente.insert(argumente.begin(), ini_.string());
-            argumente.insert(argumente.begin(), "--ini");
-        }
-        std::ostringstream aus;
-        std::ostringstream fehler;
-        const int code = BildKommando(argumente, aus, fehler);
-        ausgabe_ = aus.str();
-        fehlerText_ = fehler.str();
-        return code;
+        if (!ohneIni)
+            argumente.insert(argumente.begin(), { "--ini", ini_.string() });
+        return Kommando(argumente);
     }
 
-    fs::path Pfad(const std::string& name) const { return ordner_ / name; }
-
-    fs::path ordner_;
     fs::path ini_;
-    std::string ausgabe_;
-    std::string fehlerText_;
 };
 
 bool IstWeiss(Farbe f) { return f == Weiss; }
@@ -425,14 +411,6 @@ TEST_F(BildKommandoTest, FileErrorsExitOneAndWriteNothing)
 }
 
 // The real program, as a shell runs it: the settings file of the current folder by default.
-int ProgrammAusfuehren(const fs::path& ordner, const std::string& argumente)
-{
-    const std::string befehl = "cd '" + ordner.string() + "' && '" DACHVIS_BILD_PROGRAMM "' "
-        + argumente + " >ausgabe.txt 2>fehler.txt";
-    const int status = std::system(befehl.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string TextDatei(const fs::path& datei)
 {
     const std::vector<std::uint8_t> b = DateiBytes(datei);
@@ -441,7 +419,7 @@ std::string TextDatei(const fs::path& datei)
 
 TEST_F(BildKommandoTest, ExecutableReadsTheSettingsOfTheCurrentFolder)
 {
-    ASSERT_EQ(ProgrammAusfuehren(ordner_, "--iterationen 2 --groesse 40x30 --aus bild.bmp"), 0)
+    ASSERT_EQ(ProgrammAusfuehren("--iterationen 2 --groesse 40x30 --aus bild.bmp"), 0)
         << TextDatei(Pfad("fehler.txt"));
     EXPECT_EQ(TextDatei(Pfad("ausgabe.txt")).substr(0, 14), "2 Iterationen ");
     const Gelesen bild = BmpLesen(Pfad("bild.bmp"));
@@ -451,18 +429,18 @@ TEST_F(BildKommandoTest, ExecutableReadsTheSettingsOfTheCurrentFolder)
     SetFarbSchema(rot, 3);
     EXPECT_EQ(bild.At(20, 15), rot[0]) << "the drain point of the folder's settings";
 
-    EXPECT_EQ(ProgrammAusfuehren(ordner_, "--groesse 0x5 --aus bild.bmp"), 2);
+    EXPECT_EQ(ProgrammAusfuehren("--groesse 0x5 --aus bild.bmp"), 2);
     EXPECT_NE(TextDatei(Pfad("fehler.txt")).find("Aufruf"), std::string::npos);
-    EXPECT_EQ(ProgrammAusfuehren(ordner_, "--hilfe"), 0);
-    EXPECT_EQ(ProgrammAusfuehren(ordner_, "--aus ."), 2);
-    EXPECT_EQ(ProgrammAusfuehren(ordner_, "--par fehlt.par --aus neu.bmp"), 1);
+    EXPECT_EQ(ProgrammAusfuehren("--hilfe"), 0);
+    EXPECT_EQ(ProgrammAusfuehren("--aus ."), 2);
+    EXPECT_EQ(ProgrammAusfuehren("--par fehlt.par --aus neu.bmp"), 1);
     EXPECT_FALSE(fs::exists(Pfad("neu.bmp")));
 }
 
 TEST_F(BildKommandoTest, MissingDefaultSettingsStartLikeAFirstStart)
 {
     fs::remove(ini_);
-    ASSERT_EQ(ProgrammAusfuehren(ordner_, "--groesse 150x100 --aus bild.bmp"), 0)
+    ASSERT_EQ(ProgrammAusfuehren("--groesse 150x100 --aus bild.bmp"), 0)
         << TextDatei(Pfad("fehler.txt"));
     // 150 x 150 points, scheme "Grey", drain point at 6 m / 6 m of 15 m x 10 m: cell (60, 90).
     const Gelesen bild = BmpLesen(Pfad("bild.bmp"));

@@ -1,10 +1,10 @@
 // The command's direct solve (--direkt) and value table (--werte).
 #include "cli/bild_kommando.h"
+#include "kommando_test.h"
 #include "model/einstellungen.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -106,33 +104,25 @@ std::map<std::pair<int, int>, Zelle> TabelleLesen(const fs::path& datei, int& ze
     return zellen;
 }
 
-class DirektKommandoTest : public ::testing::Test
+class DirektKommandoTest : public test::KommandoTest
 {
 protected:
+    DirektKommandoTest()
+        : KommandoTest("dachvis_direkt_")
+    { }
+
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner_ = fs::temp_directory_path()
-            / ("dachvis_direkt_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_);
+        KommandoTest::SetUp();
         ini_ = ordner_ / "Dachvis.ini";
         EinstellungenSchreiben(ini_, KleinesDach());
     }
-    void TearDown() override { fs::remove_all(ordner_); }
 
     int Ausfuehren(std::vector<std::string> argumente)
     {
         argumente.insert(argumente.begin(), { "--ini", ini_.string() });
-        std::ostringstream aus;
-        std::ostringstream fehler;
-        const int code = BildKommando(argumente, aus, fehler);
-        ausgabe_ = aus.str();
-        fehlerText_ = fehler.str();
-        return code;
+        return Kommando(argumente);
     }
-
-    fs::path Pfad(const std::string& name) const { return ordner_ / name; }
 
     std::vector<std::string> Eintraege() const
     {
@@ -143,10 +133,7 @@ protected:
         return namen;
     }
 
-    fs::path ordner_;
     fs::path ini_;
-    std::string ausgabe_;
-    std::string fehlerText_;
 };
 
 TEST_F(DirektKommandoTest, DirectSolveWritesTheSteadyStateAsATableWithoutAPicture)
@@ -230,11 +217,8 @@ TEST_F(DirektKommandoTest, OutputsAndTheirErrors)
 
 TEST_F(DirektKommandoTest, ExecutableSolvesDirectly)
 {
-    const std::string befehl = "cd '" + ordner_.string()
-        + "' && '" DACHVIS_BILD_PROGRAMM
-          "' --direkt --werte w.csv --aus b.jpg >ausgabe.txt 2>fehler.txt";
-    const int status = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Lesen(Pfad("fehler.txt"));
+    ASSERT_EQ(ProgrammAusfuehren("--direkt --werte w.csv --aus b.jpg"), 0)
+        << Lesen(Pfad("fehler.txt"));
     EXPECT_EQ(Lesen(Pfad("ausgabe.txt")).substr(0, 17), "Sofort gelöst  (");
     int zeilen = 0;
     TabelleLesen(Pfad("w.csv"), zeilen);

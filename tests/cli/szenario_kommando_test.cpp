@@ -1,6 +1,7 @@
 // dachvis-bild with a scenario: the same picture and status text as the same roof given as a
 // settings file and a PAR file, whatever settings file the working folder holds.
 #include "cli/bild_kommando.h"
+#include "kommando_test.h"
 #include "display/farb_tabelle.h"
 #include "model/dach_modell.h"
 #include "model/einstellungen.h"
@@ -9,15 +10,12 @@
 #include "szenario/szenario.h"
 #include "../gemeinsam/pdf_hilfen.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace dachvis {
@@ -122,43 +120,14 @@ TEinstellungen AndereWerte()
     return w;
 }
 
-class SzenarioKommando : public ::testing::Test
+class SzenarioKommando : public test::KommandoTest
 {
 protected:
-    void SetUp() override
-    {
-        ordner_ = fs::temp_directory_path()
-            / ("dachvis_szenario_bild_" + std::to_string(::getpid()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
+    SzenarioKommando()
+        : KommandoTest("dachvis_szenario_bild_")
+    { }
 
-    int Ausfuehren(const std::vector<std::string>& argumente)
-    {
-        std::ostringstream aus;
-        std::ostringstream fehler;
-        const int code = BildKommando(argumente, aus, fehler);
-        ausgabe_ = aus.str();
-        fehlerText_ = fehler.str();
-        return code;
-    }
-
-    // The real command in the folder, which then reads the folder's Dachvis.ini.
-    int ProgrammAusfuehren(const std::string& argumente)
-    {
-        const std::string befehl = "cd '" + ordner_.string() + "' && '" DACHVIS_BILD_PROGRAMM "' "
-            + argumente + " >ausgabe.txt 2>fehler.txt";
-        const int status = std::system(befehl.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    fs::path Pfad(const std::string& name) const { return ordner_ / name; }
-
-    fs::path ordner_;
-    std::string ausgabe_;
-    std::string fehlerText_;
+    int Ausfuehren(const std::vector<std::string>& argumente) { return Kommando(argumente); }
 };
 
 TEST_F(SzenarioKommando, PictureAndStatusEqualSettingsPlusParFile)

@@ -58,6 +58,22 @@ protected:
         QString gesehen;
         BeimNaechstenModalen([&](QWidget* fenster) {
             QFileDialog* dialog = form->BmpSaveDialog;
+            // A check that gives up returns from here: the dialog is then closed and the case
+            // fails, instead of the dialog waiting for ever. (QTRY_VERIFY reports to QTest, not
+            // to this test, so its giving up is made visible here.)
+            bool angenommen = false;
+            struct Schliessen
+            {
+                QFileDialog* dialog;
+                const bool& angenommen;
+                ~Schliessen()
+                {
+                    if (angenommen)
+                        return;
+                    ADD_FAILURE() << "the dialog was not accepted";
+                    dialog->reject();
+                }
+            } schliessen { dialog, angenommen };
             ASSERT_EQ(fenster, dialog);
             auto* zeile = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             auto* liste = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -71,15 +87,17 @@ protected:
             liste->setFocus();
             QTest::keyClick(liste, Qt::Key_F4);
             QAbstractItemView* eintraege = liste->view();
-            QTRY_VERIFY(eintraege->isVisible());
+            // A loaded machine may take a while to show the list.
+            QTRY_VERIFY_WITH_TIMEOUT(eintraege->isVisible(), 20000);
             QTest::keyClick(eintraege, Qt::Key_Home);
             for (int i = 1; i < filter; ++i)
                 QTest::keyClick(eintraege, Qt::Key_Down);
             QTest::keyClick(eintraege, Qt::Key_Return);
-            QTRY_VERIFY(!eintraege->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!eintraege->isVisible(), 20000);
             EXPECT_EQ(liste->currentIndex(), filter - 1);
 
             gesehen = zeile->text();
+            angenommen = true;
             static_cast<QDialog*>(dialog)->accept(); // as the save button does
         });
         QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
