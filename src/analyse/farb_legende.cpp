@@ -22,19 +22,37 @@ std::string ProzentText(double wert)
 
 } // namespace
 
-LegendenSkala LegendenSkalaAus(const TRaster& raster)
+FarbWerte FarbWerteAus(const TRaster& raster)
 {
     const int nx = std::min<int>(raster.AnzHor, RasterStride);
     const int ny = std::min<int>(raster.AnzVer, ZeilenImFeld);
-    RasterWert kleinster = std::numeric_limits<RasterWert>::max();
-    RasterWert groesster = std::numeric_limits<RasterWert>::min();
-    for (int y = 0; y < ny; ++y)
+    constexpr RasterWert Kleinster = std::numeric_limits<RasterWert>::min();
+    constexpr RasterWert Groesster = std::numeric_limits<RasterWert>::max();
+    RasterWert kleinster = Groesster;
+    RasterWert groesster = Kleinster;
+    for (int y = 0; y < ny; ++y) {
+        const RasterWert* wert = raster.Werte.data() + RasterIndex(0, y);
+        const TPunktArt* art = raster.Arten.data() + RasterIndex(0, y);
+        // Fixed cells drop out by a mask rather than a branch, so the compiler takes several
+        // points at once.
         for (int x = 0; x < nx; ++x) {
-            if (raster.Arten[RasterIndex(x, y)] == paKonstantWert)
-                continue;
-            kleinster = std::min(kleinster, raster.Werte[RasterIndex(x, y)]);
-            groesster = std::max(groesster, raster.Werte[RasterIndex(x, y)]);
+            const RasterWert fest = -static_cast<RasterWert>(art[x] == paKonstantWert);
+            kleinster = std::min(kleinster, (wert[x] & ~fest) | (Groesster & fest));
+            groesster = std::max(groesster, (wert[x] & ~fest) | (Kleinster & fest));
         }
+    }
+    return { kleinster, groesster };
+}
+
+LegendenSkala LegendenSkalaAus(const TRaster& raster)
+{
+    return LegendenSkalaAus(FarbWerteAus(raster));
+}
+
+LegendenSkala LegendenSkalaAus(const FarbWerte& werte)
+{
+    const RasterWert kleinster = werte.Kleinster;
+    const RasterWert groesster = werte.Groesster;
     if (kleinster > groesster)
         return {};
     const double tief = std::clamp(WertToProzent(kleinster), 0.0, ObersterWert);

@@ -7,6 +7,7 @@
 #include "model/raster.h"
 #include "platform/canvas.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,23 @@ struct LegendenSkala
     double Schritt = 20;
 };
 
-// The range of the values shown in colour (cells of kind paKonstantWert show white), widened
-// to whole ticks and limited to 0 % to 130 %: the picture shows every value below 0 % as 0 %
-// and every value from about 128 % up alike, so a wider bar would only repeat end colours.
-// A grid without coloured cells gives 0 % to 100 %.
+// The lowest and the highest value shown in colour (cells of kind paKonstantWert show white);
+// Kleinster > Groesster when no cell is.
+struct FarbWerte
+{
+    RasterWert Kleinster = std::numeric_limits<RasterWert>::max();
+    RasterWert Groesster = std::numeric_limits<RasterWert>::min();
+
+    friend bool operator==(const FarbWerte&, const FarbWerte&) = default;
+};
+
+FarbWerte FarbWerteAus(const TRaster& raster);
+
+// The range of the values shown in colour, widened to whole ticks and limited to 0 % to
+// 130 %: the picture shows every value below 0 % as 0 % and every value from about 128 % up
+// alike, so a wider bar would only repeat end colours. A grid without coloured cells gives
+// 0 % to 100 %.
+LegendenSkala LegendenSkalaAus(const FarbWerte& werte);
 LegendenSkala LegendenSkalaAus(const TRaster& raster);
 
 struct LegendenStrich

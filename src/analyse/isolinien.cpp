@@ -3,7 +3,9 @@
 #include "analyse/raster_pixel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace dachvis {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int ZeilenImFeld = RasterZellen / RasterStride;
 constexpr std::int32_t KantenAnzahl = 2 * RasterZellen;
+constexpr std::int32_t KeinFeld = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t KeineStufe = std::numeric_limits<std::int32_t>::max();
 
 // A grid edge: the one to the right of point (x, y) is even, the one below it odd.
 constexpr std::int32_t KanteRechts(int x, int y)
@@ -23,12 +27,91 @@ constexpr std::int32_t KanteUnten(int x, int y)
     return 2 * RasterIndex(x, y) + 1;
 }
 
+// The first byte in memory order of a word read from eight bytes that is not zero, and the
+// mask of that byte in the word.
+int ErstesByte(std::uint64_t acht)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(acht) / 8;
+    else
+        return std::countl_zero(acht) / 8;
+}
+
+std::uint64_t ByteMaske(int byte)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::uint64_t { 0xff } << (8 * byte);
+    else
+        return std::uint64_t { 0xff } << (56 - 8 * byte);
+}
+
+// Marks with 1 each of the n squares between two rows of levels whose corners do not all lie on
+// one level. Without a branch, so the compiler takes several squares at once.
+void UnebeneQuadrate(
+    const std::int32_t* oben, const std::int32_t* unten, std::uint8_t* uneben, int n)
+{
+    for (int x = 0; x < n; ++x) {
+        const std::int32_t anders
+            = (oben[x] ^ oben[x + 1]) | (oben[x] ^ unten[x]) | (oben[x] ^ unten[x + 1]);
+        uneben[x] = static_cast<std::uint8_t>(anders != 0);
+    }
+}
+
+// A value's level is floor(v / (abstand * WertEinsProzent)): the whole percents first, by a
+// shift, then those by the spacing.
+constexpr int ProzentBits = 13;
+static_assert(WertEinsProzent == 1 << ProzentBits);
+// The whole percents of any value lie in -2^18 .. 2^18 - 1.
+constexpr std::int32_t ProzentSpanne = std::int32_t { 1 } << (31 - ProzentBits);
+
+constexpr std::int32_t GanzeProzent(RasterWert v)
+{
+    return v >> ProzentBits; // rounds down, also below 0
+}
+
+constexpr std::int32_t AbgerundetGeteilt(std::int32_t a, std::int32_t b)
+{
+    const std::int32_t q = a / b;
+    return q * b > a ? q - 1 : q;
+}
+
+// The largest spacing the multiplication below divides by exactly.
+constexpr int SchnellerAbstand = 4096;
+
+// Divides whole percents by the spacing with a multiplication by ceil(2^32 / abstand). The
+// percent is first moved above 0 by whole spacings (versatz = stufen * abstand >= 2^18), so it
+// stays below 2^19 + abstand; there the reciprocal's rounding adds less than
+// (2^19 + abstand) / 2^32 < 1 / abstand to the quotient, too little to reach the next whole
+// number for abstand <= SchnellerAbstand.
+class StufenTeiler
+{
+public:
+    explicit StufenTeiler(std::int32_t abstand)
+        : faktor_(((std::uint64_t { 1 } << 32) + static_cast<std::uint64_t>(abstand) - 1)
+            / static_cast<std::uint64_t>(abstand))
+        , stufen_((ProzentSpanne + abstand - 1) / abstand)
+        , versatz_(stufen_ * abstand)
+    { }
+
+    std::int32_t Stufe(RasterWert v) const
+    {
+        const auto verschoben = static_cast<std::uint32_t>(GanzeProzent(v) + versatz_);
+        return static_cast<std::int32_t>((verschoben * faktor_) >> 32) - stufen_;
+    }
+
+private:
+    std::uint64_t faktor_;
+    std::int32_t stufen_;
+    std::int32_t versatz_;
+};
+
 } // namespace
 
 std::vector<Isolinie> IsolinienRechner::Berechnen(
     const TRaster& raster, int abstand, int breite, int hoehe)
 {
     std::vector<Isolinie> linien;
+    werte_.reset();
     const int nx = std::min<int>(raster.AnzHor, RasterStride);
     const int ny = std::min<int>(raster.AnzVer, ZeilenImFeld);
     if (abstand <= 0 || nx < 2 || ny < 2 || breite <= 0 || hoehe <= 0)
@@ -40,30 +123,51 @@ std::vector<Isolinie> IsolinienRechner::Berechnen(
     // least that: so each point gets the highest level it reaches, once, and a square crosses
     // exactly the levels above its lowest corner's up to its highest corner's.
     const std::int64_t schritt = std::int64_t { abstand } * WertEinsProzent;
-    const double kehrwert = 1.0 / static_cast<double>(schritt);
-    constexpr std::int32_t KeinFeld = std::numeric_limits<std::int32_t>::min();
     stufeVon_.resize(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny));
-    std::int32_t tiefste = std::numeric_limits<std::int32_t>::max();
+    std::int32_t tiefste = KeineStufe;
     std::int32_t hoechste = KeinFeld;
-    for (int y = 0; y < ny; ++y)
-        for (int x = 0; x < nx; ++x) {
-            std::int32_t& k = stufeVon_[static_cast<std::size_t>(y * nx + x)];
-            if (arten[RasterIndex(x, y)] == paKonstantWert) {
-                k = KeinFeld;
-                continue;
+    // Every point of every picture passes here: the loop has no branch, so the compiler takes
+    // several points at once.
+    // What a fixed cell counts as among the values: nothing below, nothing above any.
+    constexpr RasterWert KeinWertNach = std::numeric_limits<RasterWert>::max();
+    constexpr RasterWert KeinWertVor = std::numeric_limits<RasterWert>::min();
+    RasterWert kleinster = KeinWertNach;
+    RasterWert groesster = KeinWertVor;
+    const auto stufenSetzen = [&](auto stufeVon) {
+        std::int32_t tief = KeineStufe;
+        std::int32_t hoch = KeinFeld;
+        RasterWert wenigster = kleinster;
+        RasterWert meister = groesster;
+        for (int y = 0; y < ny; ++y) {
+            const RasterWert* wert = werte.data() + RasterIndex(0, y);
+            const TPunktArt* art = arten.data() + RasterIndex(0, y);
+            std::int32_t* stufe = stufeVon_.data() + static_cast<std::size_t>(y * nx);
+            for (int x = 0; x < nx; ++x) {
+                const std::int32_t q = stufeVon(wert[x]);
+                // All ones on a fixed cell.
+                const std::int32_t fest = -static_cast<std::int32_t>(art[x] == paKonstantWert);
+                const std::int32_t k = (q & ~fest) | (KeinFeld & fest);
+                stufe[x] = k;
+                tief = std::min(tief, (q & ~fest) | (KeineStufe & fest));
+                hoch = std::max(hoch, k);
+                // The same for the values themselves, which the colour scale wants.
+                wenigster = std::min(wenigster, (wert[x] & ~fest) | (KeinWertNach & fest));
+                meister = std::max(meister, (wert[x] & ~fest) | (KeinWertVor & fest));
             }
-            const std::int64_t v = werte[RasterIndex(x, y)];
-            // A multiplication instead of a division per point, put right where it rounds off.
-            // (Truncating is at most one too high for a negative value, as floor would be.)
-            auto q = static_cast<std::int64_t>(static_cast<double>(v) * kehrwert);
-            if ((q + 1) * schritt <= v)
-                ++q;
-            if (q * schritt > v)
-                --q;
-            k = static_cast<std::int32_t>(q);
-            tiefste = std::min(tiefste, k);
-            hoechste = std::max(hoechste, k);
         }
+        tiefste = tief;
+        hoechste = hoch;
+        kleinster = wenigster;
+        groesster = meister;
+    };
+    if (abstand <= SchnellerAbstand) {
+        const StufenTeiler teiler(abstand);
+        stufenSetzen([teiler](RasterWert v) { return teiler.Stufe(v); });
+    } else {
+        stufenSetzen(
+            [abstand](RasterWert v) { return AbgerundetGeteilt(GanzeProzent(v), abstand); });
+    }
+    werte_ = FarbWerte { kleinster, groesster };
     if (hoechste == KeinFeld || hoechste == tiefste)
         return linien;
     const std::int32_t ersteStufe = tiefste + 1;
@@ -81,15 +185,23 @@ std::vector<Isolinie> IsolinienRechner::Berechnen(
 
     // Each square reports the pieces of the levels it crosses.
     stuecke_.clear();
+    // Whole words of eight squares, the last one filled up with zeros.
+    uneben_.resize(static_cast<std::size_t>(nx + 7) / 8 * 8);
     for (int y = 0; y + 1 < ny; ++y) {
         const std::int32_t* oben = stufeVon_.data() + static_cast<std::size_t>(y * nx);
         const std::int32_t* unten = oben + nx;
-        for (int x = 0; x + 1 < nx; ++x) {
+        // Most squares have all four corners on one level and cross nothing. Which do not is
+        // worked out for the whole row at once, and the rest skipped eight at a time.
+        const int quadrate = nx - 1;
+        UnebeneQuadrate(oben, unten, uneben_.data(), quadrate);
+        std::fill(uneben_.begin() + quadrate, uneben_.end(), std::uint8_t { 0 });
+        // The pieces of the levels square x of this row crosses.
+        const auto zerlegen = [&](int x) {
             const std::int32_t klo = oben[x], kro = oben[x + 1], klu = unten[x], kru = unten[x + 1];
             const std::int32_t tief = std::min(std::min(klo, kro), std::min(klu, kru));
             const std::int32_t hoch = std::max(std::max(klo, kro), std::max(klu, kru));
-            if (tief == hoch || tief == KeinFeld)
-                continue;
+            if (tief == KeinFeld)
+                return;
             const int von = std::max(0, tief + 1 - ersteStufe);
             const int bis = std::min(stufen - 1, hoch - ersteStufe);
             const std::int32_t kanteOben = KanteRechts(x, y);
@@ -158,6 +270,12 @@ std::vector<Isolinie> IsolinienRechner::Berechnen(
                     break;
                 }
             }
+        };
+        for (int block = 0; block < quadrate; block += 8) {
+            std::uint64_t acht;
+            std::memcpy(&acht, uneben_.data() + block, sizeof acht);
+            for (; acht != 0; acht &= ~ByteMaske(ErstesByte(acht)))
+                zerlegen(block + ErstesByte(acht));
         }
     }
     if (stuecke_.empty())

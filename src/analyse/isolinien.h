@@ -3,10 +3,12 @@
 // shows those points.
 #pragma once
 
+#include "analyse/farb_legende.h"
 #include "model/raster.h"
 #include "platform/canvas.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace dachvis {
@@ -38,8 +40,12 @@ public:
     // one. A grid point on a line's value counts as above it. Nothing for an abstand that is
     // not positive, a grid with fewer than two points in a row or column, or an empty area.
     std::vector<Isolinie> Berechnen(const TRaster& raster, int abstand, int breite, int hoehe);
+    // The range of the values in colour that the last Berechnen went through on its way, for
+    // the colour scale; nothing when it stopped before looking at the values.
+    const std::optional<FarbWerte>& Werte() const { return werte_; }
 
 private:
+    std::optional<FarbWerte> werte_;
     struct Stueck
     {
         int Stufe;
@@ -53,6 +59,8 @@ private:
     std::vector<std::uint8_t> benutzt_;
     // The highest level each grid point reaches.
     std::vector<std::int32_t> stufeVon_;
+    // Per square of one row: 1 where its corners do not all lie on one level.
+    std::vector<std::uint8_t> uneben_;
     // The pixel middle of each grid column and row.
     std::vector<double> mitteHor_;
     std::vector<double> mitteVer_;

@@ -36,6 +36,15 @@ constexpr double NaheGrenze = 250;
 constexpr double KuerzesteBeschriftet = 150;
 constexpr double LabelAbstand = 300;
 
+// The distance of two points of a line: pixel coordinates, far from where std::hypot's care
+// about overflow would matter, and that care costs more than the rest of the labelling.
+double Strecke(const PunktF& a, const PunktF& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 bool Ueberlappt(const Rect& a, const Rect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -98,10 +107,8 @@ void Ueberlagerung::FarbenFuer(const TFarbTabelle& farben)
 }
 
 void Ueberlagerung::IsolinienZeichnen(
-    Canvas& canvas, const TRaster& raster, int abstand, const Rect& frei)
+    Canvas& canvas, const std::vector<Isolinie>& linien, const Rect& frei)
 {
-    const std::vector<Isolinie> linien
-        = isolinien_.Berechnen(raster, abstand, canvas.Width(), canvas.Height());
     for (const Isolinie& linie : linien)
         canvas.GlatteLinie(linie.Punkte, linienFarbe_, UeberlagerungsLinienBreite);
 
@@ -117,8 +124,7 @@ void Ueberlagerung::IsolinienZeichnen(
     for (const Isolinie& linie : linien) {
         double laenge = 0;
         for (std::size_t i = 1; i < linie.Punkte.size(); ++i)
-            laenge += std::hypot(linie.Punkte[i].x - linie.Punkte[i - 1].x,
-                linie.Punkte[i].y - linie.Punkte[i - 1].y);
+            laenge += Strecke(linie.Punkte[i - 1], linie.Punkte[i]);
         if (laenge < KuerzesteBeschriftet)
             continue;
         const int anzahl = std::clamp(static_cast<int>(laenge / LabelAbstand), 1, 3);
@@ -131,7 +137,7 @@ void Ueberlagerung::IsolinienZeichnen(
             for (std::size_t i = 1; i < linie.Punkte.size(); ++i) {
                 const PunktF& a = linie.Punkte[i - 1];
                 const PunktF& b = linie.Punkte[i];
-                const double stueck = std::hypot(b.x - a.x, b.y - a.y);
+                const double stueck = Strecke(a, b);
                 if (rest <= stueck && stueck > 0) {
                     stelle
                         = { a.x + (b.x - a.x) * rest / stueck, a.y + (b.y - a.y) * rest / stueck };
@@ -166,15 +172,22 @@ void Ueberlagerung::Zeichnen(Canvas& canvas, const TRaster& raster, const TFarbT
     const int stiftBreite = canvas.PenWidth();
     const Farbe pinsel = canvas.BrushColor();
 
-    // Where the scale will stand, so that no line label lands under it.
+    const bool mitLinien = wahl.Isolinien && IsolinienAbstandErlaubt(wahl.IsolinienAbstand);
+    std::vector<Isolinie> linien;
+    if (mitLinien)
+        linien
+            = isolinien_.Berechnen(raster, wahl.IsolinienAbstand, canvas.Width(), canvas.Height());
+    // Where the scale will stand, so that no line label lands under it. The lines have been
+    // through the values already; the scale takes their range rather than a pass of its own.
     Rect skalaFlaeche;
     LegendenSkala skala;
     if (wahl.Legende) {
-        skala = LegendenSkalaAus(raster);
+        const std::optional<FarbWerte>& werte = isolinien_.Werte();
+        skala = LegendenSkalaAus(mitLinien && werte ? *werte : FarbWerteAus(raster));
         skalaFlaeche = LegendeAnordnen(skala, canvas).Tafel;
     }
-    if (wahl.Isolinien && IsolinienAbstandErlaubt(wahl.IsolinienAbstand))
-        IsolinienZeichnen(canvas, raster, wahl.IsolinienAbstand, skalaFlaeche);
+    if (mitLinien)
+        IsolinienZeichnen(canvas, linien, skalaFlaeche);
     if (wahl.Stromrichtung) {
         const StromPfeilFeld feld
             = StromPfeileBerechnen(raster, sizeHor, sizeVer, canvas.Width(), canvas.Height());

@@ -43,7 +43,7 @@ public:
         double sizeVer, const UeberlagerungsWahl& wahl);
 
 private:
-    void IsolinienZeichnen(Canvas& canvas, const TRaster& raster, int abstand, const Rect& frei);
+    void IsolinienZeichnen(Canvas& canvas, const std::vector<Isolinie>& linien, const Rect& frei);
     // The two colours for the last colour table seen: a table changes only with the scheme.
     void FarbenFuer(const TFarbTabelle& farben);
 

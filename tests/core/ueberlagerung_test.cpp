@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -213,6 +214,78 @@ TEST(IsolinienTest, NoLinesWithoutAFieldToTrace)
         for (int x = 0; x < 5; ++x)
             Setzen(*weiss, x, y, x * 20, paKonstantWert);
     EXPECT_TRUE(rechner.Berechnen(*weiss, 10, 200, 100).empty());
+}
+
+struct StufenFall
+{
+    RasterWert links;
+    RasterWert rechts;
+    int abstand;
+};
+
+class IsolinienStufen : public testing::TestWithParam<StufenFall>
+{
+};
+
+// A square with the value links on its left and rechts on its right side crosses every level
+// above links's up to rechts's (a value on a level counts as above it): one straight line each,
+// at most MaxIsolinienStufen from the lowest. Values below 0, exactly on levels and at the ends
+// of the value range, with spacings on either side of the largest the quick division takes.
+TEST_P(IsolinienStufen, SquareCrossesTheLevelsBetweenItsValues)
+{
+    const StufenFall f = GetParam();
+    auto raster = Raster(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        raster->Werte[static_cast<std::size_t>(RasterIndex(0, y))] = f.links;
+        raster->Werte[static_cast<std::size_t>(RasterIndex(1, y))] = f.rechts;
+    }
+    const auto stufe = [&](RasterWert v) {
+        return static_cast<std::int64_t>(std::floor(
+            static_cast<long double>(v) / (std::int64_t { f.abstand } * WertEinsProzent)));
+    };
+    std::vector<double> erwartet;
+    for (std::int64_t k = stufe(f.links) + 1;
+         k <= stufe(f.rechts) && erwartet.size() < static_cast<std::size_t>(MaxIsolinienStufen);
+         ++k)
+        erwartet.push_back(static_cast<double>(k * f.abstand));
+
+    IsolinienRechner rechner;
+    std::vector<double> gefunden;
+    for (const Isolinie& linie : rechner.Berechnen(*raster, f.abstand, 100, 100)) {
+        EXPECT_EQ(linie.Punkte.size(), 2u);
+        gefunden.push_back(linie.Prozent);
+    }
+    EXPECT_EQ(gefunden, erwartet);
+    ASSERT_TRUE(rechner.Werte().has_value());
+    EXPECT_EQ(*rechner.Werte(), FarbWerteAus(*raster));
+    EXPECT_EQ(rechner.Werte()->Kleinster, std::min(f.links, f.rechts));
+}
+
+constexpr RasterWert Tiefst = std::numeric_limits<RasterWert>::min();
+constexpr RasterWert Hoechst = std::numeric_limits<RasterWert>::max();
+
+INSTANTIATE_TEST_SUITE_P(Faelle, IsolinienStufen,
+    testing::Values(StufenFall { -25 * WertEinsProzent, -5 * WertEinsProzent, 10 },
+        StufenFall { -10 * WertEinsProzent, 10 * WertEinsProzent, 10 }, // -10 itself is above
+        StufenFall { -1, 0, 5 }, StufenFall { 0, 1, 5 }, // 0 and just above / below it
+        StufenFall { 20 * WertEinsProzent - 1, 20 * WertEinsProzent, 20 },
+        StufenFall { Tiefst, Hoechst, 1 }, // capped at the first MaxIsolinienStufen levels
+        StufenFall { Tiefst, Hoechst, 4096 }, StufenFall { Tiefst, Hoechst, 4097 },
+        StufenFall { Tiefst, Hoechst, 100000 }, StufenFall { Tiefst + 1, -1, 262144 }));
+
+TEST(IsolinienTest, ValueRangeOnlyWhereTheValuesWereSeen)
+{
+    IsolinienRechner rechner;
+    auto ebene = Ebene(21, 11, 5);
+    // A fixed cell's value is no value of the picture.
+    Setzen(*ebene, 0, 0, -400, paKonstantWert);
+    rechner.Berechnen(*ebene, 10, 200, 100);
+    ASSERT_TRUE(rechner.Werte().has_value());
+    EXPECT_EQ(rechner.Werte()->Kleinster, ProzentToWert(5));
+    EXPECT_EQ(rechner.Werte()->Groesster, ProzentToWert(95));
+    EXPECT_EQ(*rechner.Werte(), FarbWerteAus(*ebene));
+    rechner.Berechnen(*ebene, 0, 200, 100);
+    EXPECT_FALSE(rechner.Werte().has_value());
 }
 
 namespace {
