@@ -1,11 +1,11 @@
 #include "display/speicher_canvas.h"
 
 #include "display/pixel_schrift.h"
-#include "platform/strecke.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace dachvis {
@@ -116,9 +116,20 @@ void SpeicherCanvas::FillRect(const Rect& r)
     const int rechts = std::min(r.right, breite_);
     const int oben = std::max(r.top, 0);
     const int unten = std::min(r.bottom, hoehe_);
-    for (int y = oben; y < unten; ++y)
-        for (int x = links; x < rechts; ++x)
-            Setzen(x, y, pinsel_);
+    if (links >= rechts || oben >= unten)
+        return;
+    // The first row pixel by pixel, the others as copies of it.
+    const std::size_t zeile = ZeilenBytes(breite_);
+    std::uint8_t* erste = pixel_.data() + static_cast<std::size_t>(oben) * zeile
+        + static_cast<std::size_t>(links) * 3;
+    const std::size_t laenge = static_cast<std::size_t>(rechts - links) * 3;
+    for (std::size_t i = 0; i < laenge; i += 3) {
+        erste[i] = RotAnteil(pinsel_);
+        erste[i + 1] = GruenAnteil(pinsel_);
+        erste[i + 2] = BlauAnteil(pinsel_);
+    }
+    for (int y = oben + 1; y < unten; ++y)
+        std::memcpy(erste + static_cast<std::size_t>(y - oben) * zeile, erste, laenge);
 }
 
 void SpeicherCanvas::Ellipse(const Rect& r)
@@ -241,71 +252,22 @@ int SpeicherCanvas::TextHeight() const
 
 void SpeicherCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite)
 {
-    if (punkte.size() < 2 || !std::isfinite(breite) || breite <= 0 || breite_ <= 0 || hoehe_ <= 0)
-        return;
-    deckung_.resize(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_));
-    beruehrt_.clear();
-    const auto decken = [&](std::int64_t px, std::int64_t py, double anteil) {
-        if (px < 0 || py < 0 || px >= breite_ || py >= hoehe_)
-            return;
-        const auto a = static_cast<std::uint8_t>(std::min(anteil, 1.0) * 255 + 0.5);
-        if (a == 0)
-            return;
-        std::uint8_t& d = deckung_[static_cast<std::size_t>(py * breite_ + px)];
-        if (d == 0)
-            beruehrt_.push_back(static_cast<std::uint32_t>(py * breite_ + px));
-        // Where segments meet, a pixel counts once, with its largest share, so that joints do
-        // not come out darker than the line.
-        d = std::max(d, a);
-    };
-    const double rand = breite + 2;
-    const Kasten box { -rand, -rand, breite_ + rand, hoehe_ + rand };
-    for (std::size_t i = 1; i < punkte.size(); ++i) {
-        double x0 = punkte[i - 1].x, y0 = punkte[i - 1].y, x1 = punkte[i].x, y1 = punkte[i].y;
-        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-            continue;
-        if (!StreckeAbschneiden(x0, y0, x1, y1, box))
-            continue;
-        // Step along the longer axis from pixel centre to pixel centre. Across it the line is
-        // a band of its width (wider by the slope), and each pixel takes the part of the band
-        // that falls on it.
-        const bool waagrecht = std::abs(x1 - x0) >= std::abs(y1 - y0);
-        if (!waagrecht) {
-            std::swap(x0, y0);
-            std::swap(x1, y1);
-        }
-        if (x1 < x0) {
-            std::swap(x0, x1);
-            std::swap(y0, y1);
-        }
-        const double steigung = x1 > x0 ? (y1 - y0) / (x1 - x0) : 0.0;
-        const double halb = breite / 2 * std::sqrt(1 + steigung * steigung);
-        const auto erste = static_cast<std::int64_t>(std::ceil(x0 - 0.5));
-        const auto letzte = static_cast<std::int64_t>(std::ceil(x1 - 0.5)) - 1;
-        for (std::int64_t k = erste; k <= std::max(letzte, erste); ++k) {
-            const double m = y0 + (static_cast<double>(k) + 0.5 - x0) * steigung;
-            const double oben = m - halb;
-            const double unten = m + halb;
-            for (auto q = static_cast<std::int64_t>(std::floor(oben));
-                 q <= static_cast<std::int64_t>(std::floor(unten)); ++q) {
-                const double anteil = std::min(unten, static_cast<double>(q + 1))
-                    - std::max(oben, static_cast<double>(q));
-                if (waagrecht)
-                    decken(k, q, anteil);
-                else
-                    decken(q, k, anteil);
-            }
-        }
-    }
+    const unsigned rot = RotAnteil(farbe);
+    const unsigned gruen = GruenAnteil(farbe);
+    const unsigned blau = BlauAnteil(farbe);
+    std::uint8_t* const pixel = pixel_.data();
     // Rows have no padding here, so a pixel's bytes start at three times its index.
-    const std::uint8_t neu[3] = { RotAnteil(farbe), GruenAnteil(farbe), BlauAnteil(farbe) };
-    for (const std::uint32_t index : beruehrt_) {
-        std::uint8_t& anteil = deckung_[index];
-        std::uint8_t* p = pixel_.data() + std::size_t { index } * 3;
-        for (int kanal = 0; kanal < 3; ++kanal)
-            p[kanal] = static_cast<std::uint8_t>(
-                (p[kanal] * (255 - anteil) + neu[kanal] * anteil + 127) / 255);
-        anteil = 0;
+    for (const std::uint32_t index : deckung_.Decken(punkte, breite, breite_, hoehe_)) {
+        const unsigned anteil = deckung_.Anteil(index);
+        std::uint8_t* p = pixel + std::size_t { index } * 3;
+        // Everything read before anything is written: a byte written could be any byte to
+        // the compiler, which would then read the others again.
+        const std::uint8_t r = KanalMischen(p[0], rot, anteil);
+        const std::uint8_t g = KanalMischen(p[1], gruen, anteil);
+        const std::uint8_t b = KanalMischen(p[2], blau, anteil);
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "display/bild_datei.h"
 #include "platform/canvas.h"
+#include "platform/linien_deckung.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,10 +54,7 @@ private:
     std::vector<std::uint8_t> pixel_;
     int posX_ = 0;
     int posY_ = 0;
-    // Covered share (of 255) per pixel of the line being drawn and the pixels it touched; kept
-    // between lines, so a line allocates nothing once the canvas has drawn one.
-    std::vector<std::uint8_t> deckung_;
-    std::vector<std::uint32_t> beruehrt_;
+    LinienDeckung deckung_;
 };
 
 } // namespace dachvis

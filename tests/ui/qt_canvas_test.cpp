@@ -1,7 +1,9 @@
+#include "display/speicher_canvas.h"
 #include "platform/qt/qt_canvas.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
@@ -385,6 +387,99 @@ TEST_F(QtCanvasTest, TextOutFillsItsCellWithTheBrush)
         for (int x = 0; x < 200; ++x)
             gefuellt += bild_.pixel(x, y) == qRgb(200, 200, 0);
     EXPECT_EQ(gefuellt, 0);
+}
+
+// The window's smooth lines are the pictures' own: on the window's image format and on any
+// other, the same pixels as the memory canvas gives, reported as changed.
+TEST(QtCanvasGlatteLinie, BlendsThePixelsTheMemoryCanvasBlends)
+{
+    const std::vector<PunktF> linie { { 2.3, 3.1 }, { 30.6, 9.4 }, { 12.2, 27.9 }, { 2.3, 3.1 } };
+    const Farbe farbe = Rgb(200, 30, 90);
+    const auto hintergrund = [](int x, int y) {
+        return Rgb(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 7), 100);
+    };
+    SpeicherCanvas speicher(40, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 40; ++x) {
+            speicher.SetBrushColor(hintergrund(x, y));
+            speicher.FillRect({ x, y, x + 1, y + 1 });
+        }
+    speicher.GlatteLinie(linie, farbe, 1.2);
+
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_RGB888 }) {
+        QImage bild(40, 32, format);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 40; ++x)
+                bild.setPixelColor(x, y,
+                    QColor(RotAnteil(hintergrund(x, y)), GruenAnteil(hintergrund(x, y)),
+                        BlauAnteil(hintergrund(x, y))));
+        const QImage vorher = bild.copy();
+        QtCanvas canvas(&bild);
+        std::vector<QRect> gemeldet;
+        canvas.SetGeaendert([&](const QRect& r) { gemeldet.push_back(r); });
+        canvas.GlatteLinie(linie, farbe, 1.2);
+        int geaendert = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                ASSERT_EQ(Rgb(c.red(), c.green(), c.blue()), speicher.Pixel(x, y))
+                    << format << " at " << x << "," << y;
+                if (bild.pixel(x, y) != vorher.pixel(x, y)) {
+                    ++geaendert;
+                    ASSERT_EQ(gemeldet.size(), 1u);
+                    EXPECT_TRUE(gemeldet[0].contains(x, y)) << x << "," << y;
+                }
+            }
+        EXPECT_GT(geaendert, 60) << format;
+    }
+}
+
+// Text is set from cells drawn once per font: the pixels are those a painter draws there, at
+// any place (also half off the image), with either background, and a new font draws anew.
+TEST(QtCanvasText, CellsFromMemoryMatchWhatAPainterDraws)
+{
+    const auto gemalt = [](QImage bild, const QFont& font, int x, int y, const QString& text,
+                            bool deckend) {
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setRenderHint(QPainter::TextAntialiasing, false);
+        const QFontMetrics masse(font, &bild);
+        if (deckend)
+            maler.fillRect(QRect(x, y, masse.horizontalAdvance(text), masse.height()),
+                QColor(200, 200, 0));
+        QFont schrift = font;
+        schrift.setStyleStrategy(QFont::NoAntialias);
+        maler.setFont(schrift);
+        maler.setPen(QColor(20, 0, 120));
+        maler.drawText(QPoint(x, y + masse.ascent()), text);
+        maler.end();
+        return bild;
+    };
+    QImage bild(90, 40, QImage::Format_RGB32);
+    QtCanvas canvas(&bild);
+    canvas.SetBrushColor(Rgb(200, 200, 0));
+    canvas.SetFontColor(Rgb(20, 0, 120));
+    QFont gross = canvas.Font();
+    gross.setPixelSize(23);
+    for (const QFont& font : { canvas.Font(), gross }) {
+        canvas.SetFont(font);
+        for (const bool deckend : { true, false }) {
+            canvas.SetTextHintergrund(
+                deckend ? TextHintergrund::Deckend : TextHintergrund::Durchsichtig);
+            for (const QPoint stelle : { QPoint(3, 4), QPoint(-9, -6), QPoint(70, 30) })
+                for (const char* text : { "20 %", "Hallo Dach", "\xc3\x84\xc3\xb6\xc3\x9f -7" }) {
+                    bild.fill(QColor(90, 160, 220));
+                    const QImage erwartet = gemalt(
+                        bild, font, stelle.x(), stelle.y(), QString::fromUtf8(text), deckend);
+                    canvas.TextOut(stelle.x(), stelle.y(), text);
+                    ASSERT_EQ(bild, erwartet) << text << " at " << stelle.x() << "," << stelle.y()
+                                              << (deckend ? " opaque" : " clear") << " size "
+                                              << font.pixelSize();
+                    EXPECT_EQ(canvas.TextWidth(text),
+                        QFontMetrics(font, &bild).horizontalAdvance(QString::fromUtf8(text)));
+                }
+        }
+    }
 }
 
 } // namespace

@@ -60,6 +60,13 @@ bool Hat32Bit(const QImage& bild)
     }
 }
 
+// The render hint alone leaves glyphs smoothed; the font's own strategy turns it off.
+QFont OhneGlaettung(QFont schrift)
+{
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    return schrift;
+}
+
 QString AlsQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -203,11 +210,22 @@ void QtCanvas::FillRect(const Rect& r)
     const QRect flaeche = ImBild(r.left, r.top, r.right, r.bottom, *bild_);
     if (flaeche.isEmpty())
         return;
-    QPainter maler(bild_);
-    Vorbereiten(maler);
-    maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.fillRect(flaeche, AlsQColor(pinsel_));
-    maler.end();
+    if (Hat32Bit(*bild_)) {
+        // An opaque colour replaces the pixels, in each of these formats the same word; a
+        // painter per rectangle would cost more than the filling when a scale or a bar draws
+        // hundreds of thin ones.
+        const QRgb farbe = AlsQRgb(pinsel_);
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+            QRgb* zeile = reinterpret_cast<QRgb*>(bild_->scanLine(y));
+            std::fill(zeile + flaeche.left(), zeile + flaeche.right() + 1, farbe);
+        }
+    } else {
+        QPainter maler(bild_);
+        Vorbereiten(maler);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.fillRect(flaeche, AlsQColor(pinsel_));
+        maler.end();
+    }
     Melden(flaeche);
 }
 
@@ -343,11 +361,85 @@ void QtCanvas::DrawDib(int x, int y, const DibKopf& kopf, std::span<const std::u
     Melden(flaeche);
 }
 
+const QtCanvas::TextZelle& QtCanvas::Zelle(const QString& text) const
+{
+    // Letters depend on the font and on the image's resolution; the cells drawn for others
+    // are of no use.
+    const QImage& bild = *bild_;
+    if (!(zellenSchrift_ == font_) || zellenDpmX_ != bild.dotsPerMeterX()
+        || zellenDpmY_ != bild.dotsPerMeterY() || zellen_.size() >= MaxTextZellen) {
+        zellen_.clear();
+        zellenSchrift_ = font_;
+        zellenDpmX_ = bild.dotsPerMeterX();
+        zellenDpmY_ = bild.dotsPerMeterY();
+    }
+    const auto gefunden = zellen_.find(text);
+    if (gefunden != zellen_.end())
+        return gefunden->second;
+
+    TextZelle zelle;
+    const QFontMetrics masse(font_, &bild);
+    zelle.breite = masse.horizontalAdvance(text);
+    zelle.hoehe = masse.height();
+    // The letters in black on white, in the window's format, with the margin TextOut reports
+    // around the cell: the black pixels are the ones the letters set.
+    const int rand = zelle.hoehe;
+    QImage maske(zelle.breite + 2 * rand, 3 * zelle.hoehe, QImage::Format_RGB32);
+    if (!maske.isNull()) {
+        maske.setDotsPerMeterX(bild.dotsPerMeterX());
+        maske.setDotsPerMeterY(bild.dotsPerMeterY());
+        maske.fill(Qt::white);
+        QPainter maler(&maske);
+        Vorbereiten(maler);
+        maler.setFont(OhneGlaettung(font_));
+        maler.setPen(Qt::black);
+        maler.drawText(QPoint(rand, rand + masse.ascent()), text);
+        maler.end();
+        for (int y = 0; y < maske.height(); ++y) {
+            const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
+            for (int x = 0; x < maske.width(); ++x)
+                if (zeile[x] != qRgb(255, 255, 255))
+                    zelle.punkte.emplace_back(x - rand, y - rand);
+        }
+    }
+    return zellen_.emplace(text, std::move(zelle)).first->second;
+}
+
 void QtCanvas::TextOut(int x, int y, std::string_view utf8)
 {
     if (!HatBild())
         return;
     const QString text = AlsQString(utf8);
+    QImage& bild = *bild_;
+    if (Hat32Bit(bild)) {
+        // The cell's letters are drawn once and then set from memory: a painter and the
+        // font's layout for each of the scale's values and line labels would cost more than
+        // all else a progress point draws.
+        const TextZelle& zelle = Zelle(text);
+        const std::int64_t breite = zelle.breite;
+        const std::int64_t hoehe = zelle.hoehe;
+        const QRect sichtbar = ImBild(std::int64_t { x } - hoehe, std::int64_t { y } - hoehe,
+            x + breite + hoehe, std::int64_t { y } + 2 * hoehe, bild);
+        if (sichtbar.isEmpty())
+            return;
+        if (textHintergrund_ == TextHintergrund::Deckend) {
+            const QRect feld = ImBild(x, y, x + breite, y + hoehe, bild);
+            const QRgb pinsel = AlsQRgb(pinsel_);
+            for (int zy = feld.top(); zy <= feld.bottom() && !feld.isEmpty(); ++zy) {
+                QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(zy));
+                std::fill(zeile + feld.left(), zeile + feld.right() + 1, pinsel);
+            }
+        }
+        const QRgb farbe = AlsQRgb(schrift_);
+        for (const QPoint& p : zelle.punkte) {
+            const std::int64_t px = std::int64_t { x } + p.x();
+            const std::int64_t py = std::int64_t { y } + p.y();
+            if (px >= 0 && py >= 0 && px < bild.width() && py < bild.height())
+                reinterpret_cast<QRgb*>(bild.scanLine(static_cast<int>(py)))[px] = farbe;
+        }
+        Melden(sichtbar);
+        return;
+    }
     const QFontMetrics masse(font_, bild_);
     const int breite = masse.horizontalAdvance(text);
     const int hoehe = masse.height();
@@ -360,10 +452,7 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8)
     Vorbereiten(maler);
     if (textHintergrund_ == TextHintergrund::Deckend)
         maler.fillRect(QRect(x, y, breite, hoehe), AlsQColor(pinsel_));
-    // The render hint alone leaves glyphs smoothed; the font's own strategy turns it off.
-    QFont schrift = font_;
-    schrift.setStyleStrategy(QFont::NoAntialias);
-    maler.setFont(schrift);
+    maler.setFont(OhneGlaettung(font_));
     maler.setPen(AlsQColor(schrift_));
     maler.drawText(QPoint(x, y + masse.ascent()), text);
     maler.end();
@@ -373,14 +462,12 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8)
 int QtCanvas::TextWidth(std::string_view utf8) const
 {
     const QString text = AlsQString(utf8);
+    if (HatBild())
+        return Zelle(text).breite;
     if (bild_)
         return QFontMetrics(font_, bild_).horizontalAdvance(text);
     return QFontMetrics(font_).horizontalAdvance(text);
 }
-
-} // namespace dachvis
-
-namespace dachvis {
 
 int QtCanvas::TextHeight() const
 {
@@ -391,40 +478,39 @@ int QtCanvas::TextHeight() const
 
 void QtCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite)
 {
-    if (!HatBild() || punkte.size() < 2 || !std::isfinite(breite) || breite <= 0)
+    if (!HatBild())
         return;
-    QPolygonF linie;
-    linie.reserve(static_cast<qsizetype>(punkte.size()));
-    double links = 0, oben = 0, rechts = 0, unten = 0;
-    for (const PunktF& p : punkte) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return;
-        if (linie.isEmpty()) {
-            links = rechts = p.x;
-            oben = unten = p.y;
+    QImage& bild = *bild_;
+    const auto beruehrt = deckung_.Decken(punkte, breite, bild.width(), bild.height());
+    if (beruehrt.empty())
+        return;
+    const unsigned rot = RotAnteil(farbe);
+    const unsigned gruen = GruenAnteil(farbe);
+    const unsigned blau = BlauAnteil(farbe);
+    if (bild.format() == QImage::Format_RGB32 && bild.bytesPerLine() == 4 * bild.width()) {
+        // The window's images: rows without padding, a pixel's word at its index.
+        QRgb* const pixel = reinterpret_cast<QRgb*>(bild.bits());
+        for (const std::uint32_t index : beruehrt) {
+            const unsigned anteil = deckung_.Anteil(index);
+            const QRgb alt = pixel[index];
+            pixel[index] = qRgb(KanalMischen(qRed(alt), rot, anteil),
+                KanalMischen(qGreen(alt), gruen, anteil), KanalMischen(qBlue(alt), blau, anteil));
         }
-        links = std::min(links, p.x);
-        rechts = std::max(rechts, p.x);
-        oben = std::min(oben, p.y);
-        unten = std::max(unten, p.y);
-        linie.append(QPointF(p.x, p.y));
+    } else {
+        const auto w = static_cast<std::uint32_t>(bild.width());
+        for (const std::uint32_t index : beruehrt) {
+            const unsigned anteil = deckung_.Anteil(index);
+            const int x = static_cast<int>(index % w);
+            const int y = static_cast<int>(index / w);
+            QColor neu = bild.pixelColor(x, y);
+            neu.setRgb(KanalMischen(static_cast<unsigned>(neu.red()), rot, anteil),
+                KanalMischen(static_cast<unsigned>(neu.green()), gruen, anteil),
+                KanalMischen(static_cast<unsigned>(neu.blue()), blau, anteil), neu.alpha());
+            bild.setPixelColor(x, y, neu);
+        }
     }
-    const double rand = breite + 2;
-    const QRect sichtbar
-        = ImBild(static_cast<std::int64_t>(std::floor(std::max(links - rand, -1e9))),
-            static_cast<std::int64_t>(std::floor(std::max(oben - rand, -1e9))),
-            static_cast<std::int64_t>(std::ceil(std::min(rechts + rand, 1e9))),
-            static_cast<std::int64_t>(std::ceil(std::min(unten + rand, 1e9))), *bild_);
-    if (sichtbar.isEmpty())
-        return;
-    QPainter maler(bild_);
-    maler.setRenderHint(QPainter::Antialiasing, true);
-    maler.setClipRect(sichtbar);
-    maler.setPen(QPen(AlsQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawPolyline(linie);
-    maler.end();
-    Melden(sichtbar);
+    const Rect& u = deckung_.Umfang();
+    Melden(QRect(u.left, u.top, u.Width(), u.Height()));
 }
 
 } // namespace dachvis

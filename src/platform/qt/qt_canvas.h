@@ -2,12 +2,16 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/linien_deckung.h"
 
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -66,10 +70,22 @@ public:
     void TextOut(int x, int y, std::string_view utf8) override;
     int TextWidth(std::string_view utf8) const override;
     int TextHeight() const override;
-    // Drawn with antialiasing, round joins and caps: the one drawing here that blends.
+    // Blended pixel for pixel as on the memory canvas: the one drawing here that blends.
     void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite) override;
 
 private:
+    // A text's cell on the image: its size and the pixels its letters set, from the cell's
+    // top-left corner.
+    struct TextZelle
+    {
+        int breite = 0;
+        int hoehe = 0;
+        std::vector<QPoint> punkte;
+    };
+    // Cells of more texts than this are drawn afresh.
+    static constexpr std::size_t MaxTextZellen = 256;
+    const TextZelle& Zelle(const QString& text) const;
+
     bool HatBild() const;
     void Melden(const QRect& sichtbar) const;
     void Vorbereiten(QPainter& maler) const;
@@ -81,6 +97,12 @@ private:
     Farbe schrift_ = Schwarz;
     TextHintergrund textHintergrund_ = TextHintergrund::Deckend;
     std::function<void(const QRect&)> geaendert_;
+    LinienDeckung deckung_;
+    // The cells drawn so far, for the font and resolution they were drawn with.
+    mutable std::unordered_map<QString, TextZelle> zellen_;
+    mutable QFont zellenSchrift_;
+    mutable int zellenDpmX_ = 0;
+    mutable int zellenDpmY_ = 0;
 };
 
 } // namespace dachvis
