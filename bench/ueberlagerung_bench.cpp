@@ -1,82 +1,27 @@
-// The overlays' cost against a progress point's drawing: at 150 x 150 points on the default
-// roof, the field picture alone (what the solver draws at each progress point) and each
-// overlay on top, on the memory canvas of the headless pictures.
+// The overlays' cost against a progress point's drawing at 150 x 150 points on the default
+// roof, on the memory canvas of the headless pictures (the window's canvas has a benchmark of
+// its own); then the overlays' parts alone.
+#include "analyse/isolinien.h"
 #include "analyse/strom_pfeile.h"
-#include "analyse/ueberlagerung.h"
-#include "display/feld_bild.h"
 #include "display/speicher_canvas.h"
-#include "model/dach_modell.h"
-#include "model/einstellungen.h"
-#include "model/kern_felder.h"
-#include "model/programmstart.h"
-#include "model/solver.h"
+#include "ueberlagerung_messung.h"
 
-#include <benchmark/benchmark.h>
-#include <memory>
+#include <vector>
 
 namespace dachvis {
 namespace {
 
-struct Dach
+void ProgressPunktBench(benchmark::State& state)
 {
-    DachModell modell;
-    TFarbTabelle farben {};
-};
-
-// The first-start roof at 150 x 150 points, relaxed far enough to show its field.
-Dach& StandardDach()
-{
-    static const std::unique_ptr<Dach> dach = [] {
-        auto d = std::make_unique<Dach>();
-        KernFelder felder(d->modell);
-        Starten(d->modell, felder, TEinstellungen {}, {});
-        SetFarbSchema(d->farben, 5);
-        for (int i = 0; i < 3000; ++i)
-            SweepZeilenweise(d->modell.Raster(), 148, 148);
-        return d;
-    }();
-    return *dach;
-}
-
-enum Was { NurFeld, Isolinien, Strom, Legende, Alle };
-
-void UeberlagerungBench(benchmark::State& state)
-{
-    Dach& dach = StandardDach();
-    const auto was = static_cast<Was>(state.range(0));
-    UeberlagerungsWahl wahl;
-    wahl.Isolinien = was == Isolinien || was == Alle;
-    wahl.Stromrichtung = was == Strom || was == Alle;
-    wahl.Legende = was == Legende || was == Alle;
     SpeicherCanvas canvas(611, 522);
-    FeldBild bild;
-    Ueberlagerung ueberlagerung;
-    bild.FeldZeichnen(dach.modell.Raster(), dach.farben, canvas);
-    for (auto _ : state) {
-        if (was == NurFeld)
-            bild.FeldZeichnen(dach.modell.Raster(), dach.farben, canvas);
-        else
-            ueberlagerung.Zeichnen(canvas, dach.modell.Raster(), dach.farben,
-                dach.modell.Dach.SizeHor, dach.modell.Dach.SizeVer, wahl);
-        benchmark::ClobberMemory();
-    }
+    ProgressPunktMessen(state, canvas);
 }
-
-BENCHMARK(UeberlagerungBench)
-    ->ArgName("Feld_Iso_Strom_Legende_Alle")
-    ->DenseRange(NurFeld, Alle)
-    ->Unit(benchmark::kMicrosecond);
-
-} // namespace
-} // namespace dachvis
-
-namespace dachvis {
-namespace {
+BENCHMARK(ProgressPunktBench)->Apply(UeberlagerungsArgumente);
 
 // The geometry alone, without drawing.
 void IsolinienRechnenBench(benchmark::State& state)
 {
-    Dach& dach = StandardDach();
+    BenchDach& dach = StandardDach();
     IsolinienRechner rechner;
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -86,12 +31,41 @@ BENCHMARK(IsolinienRechnenBench)->Arg(10)->Arg(1)->Unit(benchmark::kMicrosecond)
 
 void StromPfeileRechnenBench(benchmark::State& state)
 {
-    Dach& dach = StandardDach();
+    BenchDach& dach = StandardDach();
     for (auto _ : state)
         benchmark::DoNotOptimize(StromPfeileBerechnen(
             dach.modell.Raster(), dach.modell.Dach.SizeHor, dach.modell.Dach.SizeVer, 611, 522));
 }
 BENCHMARK(StromPfeileRechnenBench)->Unit(benchmark::kMicrosecond);
+
+// The drawing alone: the arrows and the lines computed once, drawn on the memory canvas.
+void GlatteLinienBench(benchmark::State& state)
+{
+    BenchDach& dach = StandardDach();
+    SpeicherCanvas canvas(611, 522);
+    FeldBild bild;
+    bild.FeldZeichnen(dach.modell.Raster(), dach.farben, canvas);
+    std::vector<std::vector<PunktF>> linien;
+    if (state.range(0) == 0) {
+        IsolinienRechner rechner;
+        for (Isolinie& l : rechner.Berechnen(dach.modell.Raster(), 10, 611, 522))
+            linien.push_back(std::move(l.Punkte));
+    } else {
+        for (const StromPfeil& p : StromPfeileBerechnen(
+                 dach.modell.Raster(), dach.modell.Dach.SizeHor, dach.modell.Dach.SizeVer, 611, 522)
+                                       .Pfeile) {
+            const PfeilLinien l = PfeilZuLinien(p);
+            linien.emplace_back(std::begin(l.Schaft), std::end(l.Schaft));
+            linien.emplace_back(std::begin(l.Kopf), std::end(l.Kopf));
+        }
+    }
+    for (auto _ : state) {
+        for (const auto& l : linien)
+            canvas.GlatteLinie(l, Schwarz, 1.2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(GlatteLinienBench)->ArgName("Iso_Pfeile")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace dachvis

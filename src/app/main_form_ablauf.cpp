@@ -437,10 +437,13 @@ void TMainForm::EreignisseVerarbeiten()
 
 void TMainForm::FeldZeichnen()
 {
-    feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
-    // The overlays follow the field wherever it is drawn straight onto the screen.
-    if (Anzeige)
-        Anzeige->Zeichnen(PaintBox->canvas());
+    // The field and the overlays that follow it show together: a repaint for each of the
+    // overlays' hundreds of strokes would cost a progress point more than all its drawing.
+    PaintBox->ZeichnenUndZeigen([this] {
+        feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+        if (Anzeige)
+            Anzeige->Zeichnen(PaintBox->canvas());
+    });
 }
 
 } // namespace dachvis

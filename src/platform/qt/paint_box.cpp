@@ -55,15 +55,34 @@ void TPaintBox::PaintJetzt()
 void TPaintBox::ZyklusAusfuehren()
 {
     faellig_ = false;
-    if (!OnPaint)
+    if (OnPaint)
+        Gesammelt(OnPaint);
+}
+
+void TPaintBox::ZeichnenUndZeigen(const std::function<void()>& zeichnen)
+{
+    if (sammeln_ > 0) {
+        zeichnen();
         return;
+    }
+    Gesammelt(zeichnen);
+    if (!gesammelt_.isEmpty()) {
+        const QRect r = gesammelt_;
+        gesammelt_ = QRect();
+        if (isVisible())
+            repaint(r);
+    }
+}
+
+void TPaintBox::Gesammelt(const std::function<void()>& zeichnen)
+{
     ++sammeln_;
     struct Ende
     {
         int& tiefe;
         ~Ende() { --tiefe; }
     } ende { sammeln_ };
-    OnPaint();
+    zeichnen();
 }
 
 void TPaintBox::Geaendert(const QRect& rechteck)

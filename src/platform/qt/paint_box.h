@@ -29,6 +29,9 @@ public:
     void Invalidate();
     // Runs the paint cycle now and shows its result, without waiting for a paint event.
     void PaintJetzt();
+    // Runs zeichnen, drawing through canvas(), and shows what it changed in one go at its end
+    // rather than after each drawing call; within the paint cycle, the cycle shows it.
+    void ZeichnenUndZeigen(const std::function<void()>& zeichnen);
     bool PaintFaellig() const { return faellig_; }
 
     // The paint cycle; it draws through canvas().
@@ -53,6 +56,8 @@ private:
     void BildAnpassen();
     void Geaendert(const QRect& rechteck);
     void ZyklusAusfuehren();
+    // Runs zeichnen with its changes collected in gesammelt_.
+    void Gesammelt(const std::function<void()>& zeichnen);
 
     QImage bild_;
     std::unique_ptr<QtCanvas> canvas_;
