@@ -142,9 +142,19 @@ void LegendeZeichnen(Canvas& canvas, const TFarbTabelle& farben, const LegendenS
     canvas.SetBrushColor(LegendenTafelFarbe);
     canvas.FillRect({ t.left + 1, t.top + 1, t.right - 1, t.bottom - 1 });
     const Rect& b = lage.Balken;
-    for (int y = b.top; y < b.bottom; ++y) {
-        canvas.SetBrushColor(WertFarbe(farben, ProzentToWert(LegendenWert(skala, lage, y))));
-        canvas.FillRect({ b.left, y, b.right, y + 1 });
+    // Rows of one colour in one go: neighbouring rows often share a colour of the table.
+    const auto zeilenFarbe
+        = [&](int y) { return WertFarbe(farben, ProzentToWert(LegendenWert(skala, lage, y))); };
+    Farbe farbe = zeilenFarbe(b.top);
+    for (int y = b.top; y < b.bottom;) {
+        int bis = y + 1;
+        Farbe naechste = farbe;
+        while (bis < b.bottom && (naechste = zeilenFarbe(bis)) == farbe)
+            ++bis;
+        canvas.SetBrushColor(farbe);
+        canvas.FillRect({ b.left, y, b.right, bis });
+        y = bis;
+        farbe = naechste;
     }
     canvas.SetBrushColor(LegendenRahmenFarbe);
     for (const LegendenStrich& strich : lage.Striche)

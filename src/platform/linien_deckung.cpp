@@ -103,12 +103,15 @@ std::span<const std::uint32_t> LinienDeckung::Decken(
             const double unten = m + halb;
             const std::int64_t start
                 = std::clamp<std::int64_t>(Abrunden(Begrenzt(oben, quer)), 0, quer - zahl);
-            for (std::int64_t q = start; q < start + zahl; ++q) {
-                const double anteil = std::max(std::min(unten, static_cast<double>(q + 1))
-                        - std::max(oben, static_cast<double>(q)),
-                    0.0);
-                const auto a = static_cast<std::uint8_t>(std::min(anteil, 1.0) * 255 + 0.5);
-                const auto index = static_cast<std::uint32_t>(k * schritt + q * querSchritt);
+            // The pixel's row as a number and its place, both stepped rather than converted
+            // and multiplied for every pixel. The share is at most 1: the pixel is 1 high.
+            auto zeile = static_cast<double>(start);
+            auto index = static_cast<std::uint32_t>(k * schritt + start * querSchritt);
+            for (std::int64_t n = 0; n < zahl;
+                 ++n, zeile += 1, index += static_cast<std::uint32_t>(querSchritt)) {
+                const double anteil
+                    = std::max(std::min(unten, zeile + 1) - std::max(oben, zeile), 0.0);
+                const auto a = static_cast<std::uint8_t>(anteil * 255 + 0.5);
                 const std::uint8_t alt = deckung[index];
                 beruehrt[anzahl] = index;
                 anzahl += (alt == 0) & (a != 0) ? 1 : 0;
