@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QActionGroup>
 #include <QImage>
 #include <QMenu>
@@ -163,8 +164,23 @@ TEST_F(UeberlagerungFensterTest, OverlaysArePartOfBildPufferAndTheExportAndMarke
     EXPECT_EQ(gespeichert.convertToFormat(QImage::Format_RGB32), erwartet);
 }
 
+// Counts the paint events a widget receives.
+class PaintZaehler : public QObject
+{
+public:
+    int Zahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        Zahl += ereignis->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 TEST_F(UeberlagerungFensterTest, ProgressPointDrawsTheOverlaysWithTheField)
 {
+    int repaints[2] = {};
     for (const bool an : { false, true }) {
         Rechnen(1);
         ASSERT_FALSE(HasFatalFailure());
@@ -174,11 +190,19 @@ TEST_F(UeberlagerungFensterTest, ProgressPointDrawsTheOverlaysWithTheField)
         form->PaintBox->canvas().SetBrushColor(Schwarz);
         form->PaintBox->canvas().FillRect(
             { 0, 0, form->PaintBox->width(), form->PaintBox->height() });
+        PaintZaehler zaehler;
+        form->PaintBox->installEventFilter(&zaehler);
         QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+        form->PaintBox->removeEventFilter(&zaehler);
+        repaints[an] = zaehler.Zahl;
         ASSERT_TRUE(form->PaintBox->PaintFaellig()) << "the paint cycle has not run since";
         EXPECT_EQ(form->PaintBox->Bild(), Erwartet(Anzeige().Wahl())) << an;
         form.reset();
     }
+    // The field and its overlays show in one go: the overlays' hundreds of strokes add no
+    // repaint of their own.
+    EXPECT_GE(repaints[false], 1);
+    EXPECT_EQ(repaints[true], repaints[false]);
 }
 
 TEST_F(UeberlagerungFensterTest, ProbeLogListsPlacementsSavesAndEmptiesWithoutTouchingTheProbes)
