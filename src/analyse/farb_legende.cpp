@@ -132,8 +132,13 @@ LegendenLage LegendeAnordnen(const LegendenSkala& skala, const Canvas& canvas)
 
 void LegendeZeichnen(Canvas& canvas, const TFarbTabelle& farben, const LegendenSkala& skala)
 {
+    LegendeZeichnen(canvas, farben, skala, LegendeAnordnen(skala, canvas));
+}
+
+void LegendeZeichnen(Canvas& canvas, const TFarbTabelle& farben, const LegendenSkala& skala,
+    const LegendenLage& lage)
+{
     const int textHoehe = std::max(canvas.TextHeight(), 1);
-    const LegendenLage lage = LegendeAnordnen(skala, canvas);
     if (lage.Tafel.Width() <= 0)
         return;
     const Rect& t = lage.Tafel;

@@ -71,6 +71,9 @@ double LegendenWert(const LegendenSkala& skala, const LegendenLage& lage, int ze
 
 // Draws the panel, the bar, the ticks and their values (the canvas's text colour on the panel).
 void LegendeZeichnen(Canvas& canvas, const TFarbTabelle& farben, const LegendenSkala& skala);
+// The same with the layout LegendeAnordnen gave for this canvas.
+void LegendeZeichnen(Canvas& canvas, const TFarbTabelle& farben, const LegendenSkala& skala,
+    const LegendenLage& lage);
 
 inline constexpr Farbe LegendenTafelFarbe = Weiss;
 inline constexpr Farbe LegendenRahmenFarbe = Rgb(96, 96, 96);

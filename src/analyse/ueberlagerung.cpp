@@ -179,15 +179,15 @@ void Ueberlagerung::Zeichnen(Canvas& canvas, const TRaster& raster, const TFarbT
             = isolinien_.Berechnen(raster, wahl.IsolinienAbstand, canvas.Width(), canvas.Height());
     // Where the scale will stand, so that no line label lands under it. The lines have been
     // through the values already; the scale takes their range rather than a pass of its own.
-    Rect skalaFlaeche;
     LegendenSkala skala;
+    LegendenLage lage;
     if (wahl.Legende) {
         const std::optional<FarbWerte>& werte = isolinien_.Werte();
         skala = LegendenSkalaAus(mitLinien && werte ? *werte : FarbWerteAus(raster));
-        skalaFlaeche = LegendeAnordnen(skala, canvas).Tafel;
+        lage = LegendeAnordnen(skala, canvas);
     }
     if (mitLinien)
-        IsolinienZeichnen(canvas, linien, skalaFlaeche);
+        IsolinienZeichnen(canvas, linien, lage.Tafel);
     if (wahl.Stromrichtung) {
         const StromPfeilFeld feld
             = StromPfeileBerechnen(raster, sizeHor, sizeVer, canvas.Width(), canvas.Height());
@@ -198,7 +198,7 @@ void Ueberlagerung::Zeichnen(Canvas& canvas, const TRaster& raster, const TFarbT
         }
     }
     if (wahl.Legende)
-        LegendeZeichnen(canvas, farben, skala);
+        LegendeZeichnen(canvas, farben, skala, lage);
 
     canvas.SetPenColor(stift);
     canvas.SetPenWidth(stiftBreite);

@@ -60,6 +60,15 @@ bool Hat32Bit(const QImage& bild)
     }
 }
 
+// Sets every pixel of a part of a 32-bit image (already limited to it) to one word.
+void Fuellen(QImage& bild, const QRect& flaeche, QRgb farbe)
+{
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        std::fill(zeile + flaeche.left(), zeile + flaeche.right() + 1, farbe);
+    }
+}
+
 // The render hint alone leaves glyphs smoothed; the font's own strategy turns it off.
 QFont OhneGlaettung(QFont schrift)
 {
@@ -214,11 +223,7 @@ void QtCanvas::FillRect(const Rect& r)
         // An opaque colour replaces the pixels, in each of these formats the same word; a
         // painter per rectangle would cost more than the filling when a scale or a bar draws
         // hundreds of thin ones.
-        const QRgb farbe = AlsQRgb(pinsel_);
-        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
-            QRgb* zeile = reinterpret_cast<QRgb*>(bild_->scanLine(y));
-            std::fill(zeile + flaeche.left(), zeile + flaeche.right() + 1, farbe);
-        }
+        Fuellen(*bild_, flaeche, AlsQRgb(pinsel_));
     } else {
         QPainter maler(bild_);
         Vorbereiten(maler);
@@ -423,12 +428,7 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8)
         if (sichtbar.isEmpty())
             return;
         if (textHintergrund_ == TextHintergrund::Deckend) {
-            const QRect feld = ImBild(x, y, x + breite, y + hoehe, bild);
-            const QRgb pinsel = AlsQRgb(pinsel_);
-            for (int zy = feld.top(); zy <= feld.bottom() && !feld.isEmpty(); ++zy) {
-                QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(zy));
-                std::fill(zeile + feld.left(), zeile + feld.right() + 1, pinsel);
-            }
+            Fuellen(bild, ImBild(x, y, x + breite, y + hoehe, bild), AlsQRgb(pinsel_));
         }
         const QRgb farbe = AlsQRgb(schrift_);
         for (const QPoint& p : zelle.punkte) {
