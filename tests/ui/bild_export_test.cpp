@@ -3,6 +3,7 @@
 #include "app/anwendung.h"
 #include "app/main_form.h"
 #include "fenster_test.h"
+#include "ui_hilfen.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
 
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <cstdint>
 #include <filesystem>
@@ -67,14 +67,17 @@ protected:
     // Closes the next message box and notes its caption and text.
     void MeldungAbfangen(QString& titel, QString& text)
     {
-        QTimer::singleShot(50, [&titel, &text] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    titel = box->windowTitle();
-                    text = box->text();
-                    box->button(QMessageBox::Ok)->click();
-                    return;
-                }
+        test::BeimNaechstenModalen([&titel, &text](QWidget* fenster) {
+            auto* box = qobject_cast<QMessageBox*>(fenster);
+            if (!box) {
+                ADD_FAILURE() << "a " << fenster->metaObject()->className()
+                              << " opened instead of a message";
+                fenster->close();
+                return;
+            }
+            titel = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
         });
     }
 };
