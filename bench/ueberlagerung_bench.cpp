@@ -14,7 +14,8 @@ namespace {
 void ProgressPunktBench(benchmark::State& state)
 {
     SpeicherCanvas canvas(611, 522);
-    ProgressPunktMessen(state, canvas);
+    // On one thread: the whole work of the overlays, as a headless picture has it.
+    ProgressPunktMessen(state, canvas, Ablauf::Nacheinander);
 }
 BENCHMARK(ProgressPunktBench)->Apply(UeberlagerungsArgumente);
 

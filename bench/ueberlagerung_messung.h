@@ -58,12 +58,17 @@ inline void UeberlagerungsArgumente(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMicrosecond);
 }
 
-// A progress point as the window draws it: the field picture, then the overlays the
-// benchmark's argument picks on top, and (where there is a screen) the picture shown at the
-// end, which zeigen does around the drawing it is given. The counters give the point's drawing without the overlays and the
-// overlays alone, per point, and "Anteil", the overlays' share of the drawing, which is to
-// stay below 0.2.
-inline void ProgressPunktMessen(benchmark::State& state, Canvas& canvas,
+// How the overlays are drawn at a progress point: after the field on the same thread, or (as
+// the window does) traced on a second thread while the field is drawn.
+enum class Ablauf { Nacheinander, Nebenher };
+
+// Progress points drawn in pairs, one without the overlays and one with those the benchmark's
+// argument picks, each as the window draws it: the field picture, the overlays on top, and
+// (where there is a screen) the picture shown at the end, which zeigen does around the drawing
+// it is given. The counters give the point's drawing without the overlays ("Feld_us"), what
+// the overlays add to it ("Ueberlagerungen_us"), and "Anteil", the one over the other, which is
+// to stay below 0.2. The pairs keep both halves under the same conditions of the machine.
+inline void ProgressPunktMessen(benchmark::State& state, Canvas& canvas, Ablauf ablauf,
     const std::function<void(const std::function<void()>&)>& zeigen = {})
 {
     using Uhr = std::chrono::steady_clock;
@@ -71,32 +76,40 @@ inline void ProgressPunktMessen(benchmark::State& state, Canvas& canvas,
     const UeberlagerungsWahl wahl = UeberlagerungenAus(state.range(0));
     FeldBild bild;
     Ueberlagerung ueberlagerung;
-    std::chrono::duration<double> feld {};
-    std::chrono::duration<double> ueber {};
-    for (auto _ : state) {
-        Uhr::time_point mitte;
-        Uhr::time_point gezeichnet;
-        const auto zeichnen = [&] {
-            bild.FeldZeichnen(dach.modell.Raster(), dach.farben, canvas);
-            mitte = Uhr::now();
+    const auto feld = [&] { bild.FeldZeichnen(dach.modell.Raster(), dach.farben, canvas); };
+    const auto mitUeberlagerungen = [&] {
+        if (ablauf == Ablauf::Nebenher) {
+            ueberlagerung.MitFeldZeichnen(canvas, feld, dach.modell.Raster(), dach.farben,
+                dach.modell.Dach.SizeHor, dach.modell.Dach.SizeVer, wahl);
+        } else {
+            feld();
             ueberlagerung.Zeichnen(canvas, dach.modell.Raster(), dach.farben,
                 dach.modell.Dach.SizeHor, dach.modell.Dach.SizeVer, wahl);
-            benchmark::ClobberMemory();
-            gezeichnet = Uhr::now();
-        };
-        const auto start = Uhr::now();
+        }
+        benchmark::ClobberMemory();
+    };
+    const auto punkt = [&](const std::function<void()>& zeichnen) {
         if (zeigen)
             zeigen(zeichnen);
         else
             zeichnen();
+    };
+    std::chrono::duration<double> ohne {};
+    std::chrono::duration<double> mit {};
+    for (auto _ : state) {
+        const auto start = Uhr::now();
+        punkt(feld);
+        const auto mitte = Uhr::now();
+        punkt(mitUeberlagerungen);
         const auto ende = Uhr::now();
-        feld += (mitte - start) + (ende - gezeichnet);
-        ueber += gezeichnet - mitte;
+        ohne += mitte - start;
+        mit += ende - mitte;
     }
     using benchmark::Counter;
-    state.counters["Feld_us"] = Counter(feld.count() * 1e6, Counter::kAvgIterations);
-    state.counters["Ueberlagerungen_us"] = Counter(ueber.count() * 1e6, Counter::kAvgIterations);
-    state.counters["Anteil"] = feld.count() > 0 ? ueber.count() / feld.count() : 0.0;
+    state.counters["Feld_us"] = Counter(ohne.count() * 1e6, Counter::kAvgIterations);
+    state.counters["Ueberlagerungen_us"]
+        = Counter((mit - ohne).count() * 1e6, Counter::kAvgIterations);
+    state.counters["Anteil"] = ohne.count() > 0 ? (mit - ohne).count() / ohne.count() : 0.0;
 }
 
 } // namespace dachvis

@@ -1,7 +1,8 @@
 // The overlays against a progress point's drawing in the window itself: the field picture and
 // the overlays drawn into the paint area at its size on the first start, at 150 x 150 points,
-// and the paint area shown. (The offscreen platform shows it without sending it to a display,
-// so a real screen only adds to the drawing.)
+// and the paint area shown; the overlays traced beside the field, as the window does it. (The
+// offscreen platform shows it without sending it to a display, so a real screen only adds to the
+// drawing.)
 #include "../ueberlagerung_messung.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
@@ -17,7 +18,7 @@ void FensterProgressPunktBench(benchmark::State& state)
     flaeche.resize(611, 522);
     flaeche.show();
     flaeche.PaintJetzt();
-    ProgressPunktMessen(state, flaeche.canvas(),
+    ProgressPunktMessen(state, flaeche.canvas(), Ablauf::Nebenher,
         [&](const std::function<void()>& zeichnen) { flaeche.ZeichnenUndZeigen(zeichnen); });
 }
 BENCHMARK(FensterProgressPunktBench)->Apply(UeberlagerungsArgumente);

@@ -142,8 +142,12 @@ void LegendeZeichnen(Canvas& canvas, const TFarbTabelle& farben, const LegendenS
     if (lage.Tafel.Width() <= 0)
         return;
     const Rect& t = lage.Tafel;
+    // The frame's four sides, then the inside: each pixel of the panel set once.
     canvas.SetBrushColor(LegendenRahmenFarbe);
-    canvas.FillRect(t);
+    canvas.FillRect({ t.left, t.top, t.right, t.top + 1 });
+    canvas.FillRect({ t.left, t.bottom - 1, t.right, t.bottom });
+    canvas.FillRect({ t.left, t.top, t.left + 1, t.bottom });
+    canvas.FillRect({ t.right - 1, t.top, t.right, t.bottom });
     canvas.SetBrushColor(LegendenTafelFarbe);
     canvas.FillRect({ t.left + 1, t.top + 1, t.right - 1, t.bottom - 1 });
     const Rect& b = lage.Balken;

@@ -19,6 +19,8 @@ struct LegendenSkala
     double Unten = 0;
     double Oben = 100;
     double Schritt = 20;
+
+    friend bool operator==(const LegendenSkala&, const LegendenSkala&) = default;
 };
 
 // The lowest and the highest value shown in colour (cells of kind paKonstantWert show white);
@@ -45,6 +47,8 @@ struct LegendenStrich
     int Zeile = 0; // pixel row on the paint area
     double Prozent = 0;
     std::string Text;
+
+    friend bool operator==(const LegendenStrich&, const LegendenStrich&) = default;
 };
 
 struct LegendenLage
@@ -54,6 +58,8 @@ struct LegendenLage
     std::vector<LegendenStrich> Striche;
     int TitelX = 0;
     int TitelY = 0;
+
+    friend bool operator==(const LegendenLage&, const LegendenLage&) = default;
 };
 
 // Lays the panel out for a paint area breite x hoehe and a text of the given line height and

@@ -1,8 +1,5 @@
 #include "analyse/ueberlagerung.h"
 
-#include "analyse/farb_legende.h"
-#include "analyse/strom_pfeile.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,11 +103,74 @@ void Ueberlagerung::FarbenFuer(const TFarbTabelle& farben)
     pfeilFarbe_ = UeberlagerungsFarbe(farben, 1);
 }
 
-void Ueberlagerung::IsolinienZeichnen(
-    Canvas& canvas, const std::vector<Isolinie>& linien, const Rect& frei)
+namespace {
+
+Rect Vereinigt(const Rect& a, const Rect& b)
 {
-    for (const Isolinie& linie : linien)
-        canvas.GlatteLinie(linie.Punkte, linienFarbe_, UeberlagerungsLinienBreite);
+    if (b.Width() <= 0 || b.Height() <= 0)
+        return a;
+    if (a.Width() <= 0 || a.Height() <= 0)
+        return b;
+    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+        std::max(a.bottom, b.bottom) };
+}
+
+} // namespace
+
+bool Ueberlagerung::SpurenMischen(Canvas& canvas, const SpurTeil& teil, Farbe farbe)
+{
+    if (!spurenDa_)
+        return false;
+    const LinienSpur spur {
+        std::span<const std::uint32_t>(spurPixel_).subspan(teil.Von, teil.Anzahl),
+        std::span<const std::uint8_t>(spurAnteile_).subspan(teil.Von, teil.Anzahl), teil.Umfang,
+        breite_, hoehe_
+    };
+    return canvas.SpurMischen(spur, farbe);
+}
+
+void Ueberlagerung::NachZeilen(const SpurTeil& teil)
+{
+    // A stable counting sort by row: a pixel keeps its strokes' order, and the strokes' pixels
+    // are then laid row by row through the picture instead of jumping along the lines.
+    const std::size_t n = teil.Anzahl;
+    if (n < 2)
+        return;
+    std::uint32_t* const pixel = spurPixel_.data() + teil.Von;
+    std::uint8_t* const anteile = spurAnteile_.data() + teil.Von;
+    zeilen_.resize(n);
+    ab_.assign(static_cast<std::size_t>(hoehe_) + 1, 0);
+    // Rows by a multiplication: a division per pixel would cost more than the rest. The
+    // estimate from the reciprocal is off by at most one, which the check puts right.
+    const double kehrwert = 1.0 / breite_;
+    const auto breite = static_cast<std::uint64_t>(breite_);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t index = pixel[i];
+        auto zeile = static_cast<std::uint64_t>(static_cast<double>(index) * kehrwert);
+        zeile -= zeile * breite > index ? 1 : 0;
+        zeile += (zeile + 1) * breite <= index ? 1 : 0;
+        zeilen_[i] = static_cast<std::uint32_t>(zeile);
+        ++ab_[zeile + 1];
+    }
+    for (std::size_t z = 1; z < ab_.size(); ++z)
+        ab_[z] += ab_[z - 1];
+    sortPixel_.resize(n);
+    sortAnteile_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t platz = ab_[zeilen_[i]]++;
+        sortPixel_[platz] = pixel[i];
+        sortAnteile_[platz] = anteile[i];
+    }
+    std::copy(sortPixel_.begin(), sortPixel_.end(), pixel);
+    std::copy(sortAnteile_.begin(), sortAnteile_.end(), anteile);
+}
+
+void Ueberlagerung::IsolinienZeichnen(Canvas& canvas, const Rect& frei)
+{
+    const std::vector<Isolinie>& linien = linien_;
+    if (!SpurenMischen(canvas, linienSpur_, linienFarbe_))
+        for (const Isolinie& linie : linien)
+            canvas.GlatteLinie(linie.Punkte, linienFarbe_, UeberlagerungsLinienBreite);
 
     // A few values along the longer lines, on small opaque labels that keep clear of each
     // other and of the colour scale.
@@ -167,38 +227,140 @@ void Ueberlagerung::Zeichnen(Canvas& canvas, const TRaster& raster, const TFarbT
 {
     if (!wahl.Irgendeine() || canvas.Width() <= 0 || canvas.Height() <= 0)
         return;
+    // Drawn at once, the strokes need no covers kept for later.
+    Vorbereiten(raster, farben, sizeHor, sizeVer, wahl, canvas.Width(), canvas.Height(), false);
+    Auftragen(canvas, farben);
+}
+
+void Ueberlagerung::MitFeldZeichnen(Canvas& canvas, const std::function<void()>& feldZeichnen,
+    const TRaster& raster, const TFarbTabelle& farben, double sizeHor, double sizeVer,
+    const UeberlagerungsWahl& wahl)
+{
+    if (!wahl.Irgendeine() || canvas.Width() <= 0 || canvas.Height() <= 0) {
+        feldZeichnen();
+        return;
+    }
+    const int breite = canvas.Width();
+    const int hoehe = canvas.Height();
+    neben_.Geben([&, breite, hoehe] {
+        Vorbereiten(raster, farben, sizeHor, sizeVer, wahl, breite, hoehe, true);
+    });
+    // Should the field's drawing throw, the thread is done with the grid before it goes.
+    struct Zuruecknehmen
+    {
+        NebenArbeit& arbeit;
+        ~Zuruecknehmen() { arbeit.Zuruecknehmen(); }
+    };
+    {
+        const Zuruecknehmen sicher { neben_ };
+        feldZeichnen();
+        neben_.Abschliessen();
+    }
+    Auftragen(canvas, farben);
+}
+
+void Ueberlagerung::Vorbereiten(const TRaster& raster, const TFarbTabelle& farben, double sizeHor,
+    double sizeVer, const UeberlagerungsWahl& wahl, int breite, int hoehe, bool mitSpuren)
+{
+    wahl_ = wahl;
+    breite_ = std::max(breite, 0);
+    hoehe_ = std::max(hoehe, 0);
+    linien_.clear();
+    pfeile_.clear();
+    spurenDa_ = false;
+    spurPixel_.clear();
+    spurAnteile_.clear();
+    mitLinien_ = false;
+    if (!wahl.Irgendeine() || breite_ == 0 || hoehe_ == 0)
+        return;
     FarbenFuer(farben);
+
+    mitLinien_ = wahl.Isolinien && IsolinienAbstandErlaubt(wahl.IsolinienAbstand);
+    if (mitLinien_)
+        linien_ = isolinien_.Berechnen(raster, wahl.IsolinienAbstand, breite_, hoehe_);
+    // The lines have been through the values already; the scale takes their range rather
+    // than a pass of its own.
+    if (wahl.Legende) {
+        const std::optional<FarbWerte>& werte = isolinien_.Werte();
+        skala_ = LegendenSkalaAus(mitLinien_ && werte ? *werte : FarbWerteAus(raster));
+    }
+    if (wahl.Stromrichtung) {
+        const StromPfeilFeld feld = StromPfeileBerechnen(raster, sizeHor, sizeVer, breite_, hoehe_);
+        pfeile_.reserve(feld.Pfeile.size());
+        for (const StromPfeil& pfeil : feld.Pfeile)
+            pfeile_.push_back(PfeilZuLinien(pfeil));
+    }
+    if (!mitSpuren)
+        return;
+    // The covers of all strokes of one colour, one stroke after the other.
+    const auto decken = [&](std::span<const PunktF> punkte, SpurTeil& teil) {
+        deckung_.Decken(punkte, UeberlagerungsLinienBreite, breite_, hoehe_);
+        const LinienSpur spur = deckung_.Spur();
+        spurPixel_.insert(spurPixel_.end(), spur.Pixel.begin(), spur.Pixel.end());
+        spurAnteile_.insert(spurAnteile_.end(), spur.Anteile.begin(), spur.Anteile.end());
+        teil.Anzahl += spur.Pixel.size();
+        teil.Umfang = Vereinigt(teil.Umfang, spur.Umfang);
+    };
+    linienSpur_ = { spurPixel_.size(), 0, {} };
+    for (const Isolinie& linie : linien_)
+        decken(linie.Punkte, linienSpur_);
+    pfeilSpur_ = { spurPixel_.size(), 0, {} };
+    for (const PfeilLinien& pfeil : pfeile_) {
+        decken(pfeil.Schaft, pfeilSpur_);
+        decken(pfeil.Kopf, pfeilSpur_);
+    }
+    NachZeilen(linienSpur_);
+    NachZeilen(pfeilSpur_);
+    spurenDa_ = true;
+}
+
+const LegendenLage& Ueberlagerung::LegendeAnordnenFuer(const Canvas& canvas)
+{
+    const LegendenMerker merker { &canvas, canvas.Width(), canvas.Height(), canvas.TextStand(),
+        skala_ };
+    if (lageFuer_ != merker) {
+        lage_ = LegendeAnordnen(skala_, canvas);
+        lageFuer_ = merker;
+    }
+    return lage_;
+}
+
+void Ueberlagerung::LegendeAuftragen(
+    Canvas& canvas, const TFarbTabelle& farben, const LegendenLage& lage)
+{
+    const LegendenMerker merker { &canvas, canvas.Width(), canvas.Height(), canvas.TextStand(),
+        skala_ };
+    if (tafelFuer_ == merker && tafelLage_ == lage && tafelFarben_ == farben
+        && canvas.BereichSetzen(lage.Tafel, tafel_))
+        return;
+    LegendeZeichnen(canvas, farben, skala_, lage);
+    tafel_ = canvas.BereichLesen(lage.Tafel);
+    tafelFuer_ = merker;
+    tafelLage_ = lage;
+    tafelFarben_ = farben;
+}
+
+void Ueberlagerung::Auftragen(Canvas& canvas, const TFarbTabelle& farben)
+{
+    if (!wahl_.Irgendeine() || canvas.Width() != breite_ || canvas.Height() != hoehe_
+        || breite_ == 0 || hoehe_ == 0)
+        return;
     const Farbe stift = canvas.PenColor();
     const int stiftBreite = canvas.PenWidth();
     const Farbe pinsel = canvas.BrushColor();
 
-    const bool mitLinien = wahl.Isolinien && IsolinienAbstandErlaubt(wahl.IsolinienAbstand);
-    std::vector<Isolinie> linien;
-    if (mitLinien)
-        linien
-            = isolinien_.Berechnen(raster, wahl.IsolinienAbstand, canvas.Width(), canvas.Height());
-    // Where the scale will stand, so that no line label lands under it. The lines have been
-    // through the values already; the scale takes their range rather than a pass of its own.
-    LegendenSkala skala;
-    LegendenLage lage;
-    if (wahl.Legende) {
-        const std::optional<FarbWerte>& werte = isolinien_.Werte();
-        skala = LegendenSkalaAus(mitLinien && werte ? *werte : FarbWerteAus(raster));
-        lage = LegendeAnordnen(skala, canvas);
-    }
-    if (mitLinien)
-        IsolinienZeichnen(canvas, linien, lage.Tafel);
-    if (wahl.Stromrichtung) {
-        const StromPfeilFeld feld
-            = StromPfeileBerechnen(raster, sizeHor, sizeVer, canvas.Width(), canvas.Height());
-        for (const StromPfeil& pfeil : feld.Pfeile) {
-            const PfeilLinien linien = PfeilZuLinien(pfeil);
-            canvas.GlatteLinie(linien.Schaft, pfeilFarbe_, UeberlagerungsLinienBreite);
-            canvas.GlatteLinie(linien.Kopf, pfeilFarbe_, UeberlagerungsLinienBreite);
+    // Where the scale will stand, so that no line label lands under it.
+    const LegendenLage keine;
+    const LegendenLage& lage = wahl_.Legende ? LegendeAnordnenFuer(canvas) : keine;
+    if (mitLinien_)
+        IsolinienZeichnen(canvas, lage.Tafel);
+    if (!SpurenMischen(canvas, pfeilSpur_, pfeilFarbe_))
+        for (const PfeilLinien& pfeil : pfeile_) {
+            canvas.GlatteLinie(pfeil.Schaft, pfeilFarbe_, UeberlagerungsLinienBreite);
+            canvas.GlatteLinie(pfeil.Kopf, pfeilFarbe_, UeberlagerungsLinienBreite);
         }
-    }
-    if (wahl.Legende)
-        LegendeZeichnen(canvas, farben, skala, lage);
+    if (wahl_.Legende)
+        LegendeAuftragen(canvas, farben, lage);
 
     canvas.SetPenColor(stift);
     canvas.SetPenWidth(stiftBreite);

@@ -200,6 +200,14 @@ void AnzeigeUeberlagerung::Zeichnen(Canvas& canvas)
         modell.Dach.SizeVer, wahl_);
 }
 
+void AnzeigeUeberlagerung::MitFeldZeichnen(
+    Canvas& canvas, const std::function<void()>& feldZeichnen)
+{
+    const DachModell& modell = form_.Modell();
+    ueberlagerung_.MitFeldZeichnen(canvas, feldZeichnen, modell.Raster(), form_.FarbTabelle(),
+        modell.Dach.SizeHor, modell.Dach.SizeVer, wahl_);
+}
+
 void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
 {
     protokoll_.Klick(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(), art,

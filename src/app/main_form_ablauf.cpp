@@ -439,10 +439,15 @@ void TMainForm::FeldZeichnen()
 {
     // The field and the overlays that follow it show together: a repaint for each of the
     // overlays' hundreds of strokes would cost a progress point more than all its drawing.
+    // The overlays are traced beside the field's drawing, on a second thread.
     PaintBox->ZeichnenUndZeigen([this] {
-        feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+        const auto feld = [this] {
+            feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
+        };
         if (Anzeige)
-            Anzeige->Zeichnen(PaintBox->canvas());
+            Anzeige->MitFeldZeichnen(PaintBox->canvas(), feld);
+        else
+            feld();
     });
 }
 

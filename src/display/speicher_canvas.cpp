@@ -252,14 +252,22 @@ int SpeicherCanvas::TextHeight() const
 
 void SpeicherCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite)
 {
+    deckung_.Decken(punkte, breite, breite_, hoehe_);
+    SpurMischen(deckung_.Spur(), farbe);
+}
+
+bool SpeicherCanvas::SpurMischen(const LinienSpur& spur, Farbe farbe)
+{
+    if (spur.Breite != breite_ || spur.Hoehe != hoehe_ || spur.Pixel.size() != spur.Anteile.size())
+        return false;
     const unsigned rot = RotAnteil(farbe);
     const unsigned gruen = GruenAnteil(farbe);
     const unsigned blau = BlauAnteil(farbe);
     std::uint8_t* const pixel = pixel_.data();
-    // Rows have no padding here, so a pixel's bytes start at three times its index.
-    for (const std::uint32_t index : deckung_.Decken(punkte, breite, breite_, hoehe_)) {
-        const unsigned anteil = deckung_.Anteil(index);
-        std::uint8_t* p = pixel + std::size_t { index } * 3;
+    for (std::size_t i = 0; i < spur.Pixel.size(); ++i) {
+        const unsigned anteil = spur.Anteile[i];
+        // Rows have no padding here, so a pixel's bytes start at three times its index.
+        std::uint8_t* p = pixel + std::size_t { spur.Pixel[i] } * 3;
         // Everything read before anything is written: a byte written could be any byte to
         // the compiler, which would then read the others again.
         const std::uint8_t r = KanalMischen(p[0], rot, anteil);
@@ -269,6 +277,7 @@ void SpeicherCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, do
         p[1] = g;
         p[2] = b;
     }
+    return true;
 }
 
 } // namespace dachvis

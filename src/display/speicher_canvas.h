@@ -40,6 +40,7 @@ public:
     int TextHeight() const override;
     // Each pixel takes the colour in the share of it that the line of the given width covers.
     void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite) override;
+    bool SpurMischen(const LinienSpur& spur, Farbe farbe) override;
 
     // The colour at (x, y); Weiss outside the canvas.
     Farbe Pixel(int x, int y) const;

@@ -36,4 +36,19 @@ void Canvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double)
     SetPenWidth(alteBreite);
 }
 
+bool Canvas::SpurMischen(const LinienSpur&, Farbe)
+{
+    return false;
+}
+
+std::vector<std::uint32_t> Canvas::BereichLesen(const Rect&) const
+{
+    return {};
+}
+
+bool Canvas::BereichSetzen(const Rect&, std::span<const std::uint32_t>)
+{
+    return false;
+}
+
 } // namespace dachvis

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace dachvis {
 
@@ -50,6 +51,20 @@ struct Rect
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The pixels thin smooth lines cover on a surface of Breite x Hoehe pixels, each with the share
+// (of 255) it takes of the lines' colour: the lines' drawing without their geometry, worked out
+// before the surface is at hand (see LinienDeckung). One line lists a pixel once; the covers
+// of several lines one after the other give a pixel each line's share in turn, as drawing the
+// lines one by one would.
+struct LinienSpur
+{
+    std::span<const std::uint32_t> Pixel; // y * Breite + x
+    std::span<const std::uint8_t> Anteile; // one per pixel
+    Rect Umfang; // around the pixels
+    int Breite = 0;
+    int Hoehe = 0;
 };
 
 // The information header of a 24-bit device-independent bitmap, field for field.
@@ -109,6 +124,20 @@ public:
     // old drawing never blends. The pen stays as it was; the current position may move. A
     // surface without blending draws the points' pixels joined by one-pixel lines.
     virtual void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite);
+    // Lays covers worked out beforehand, pixel for pixel as GlatteLinie would have drawn the
+    // lines. False, with nothing drawn, where the surface does not draw its lines by
+    // such a cover or the cover was made for another size: the line's points must be drawn.
+    virtual bool SpurMischen(const LinienSpur& spur, Farbe farbe);
+
+    // The pixels of a rectangle that lies wholly on the surface, row by row, in the surface's
+    // own words, to be put back with BereichSetzen; nothing where the surface cannot give them.
+    virtual std::vector<std::uint32_t> BereichLesen(const Rect& r) const;
+    // Puts back what BereichLesen gave for a rectangle of the same size; false, with nothing
+    // drawn, where the surface cannot.
+    virtual bool BereichSetzen(const Rect& r, std::span<const std::uint32_t> pixel);
+    // Changes whenever text would come out otherwise than before: another font, text colour,
+    // text background or resolution. Pen and brush are not part of it.
+    virtual std::uint64_t TextStand() const { return 0; }
 
 protected:
     Farbe stift_ = Schwarz;

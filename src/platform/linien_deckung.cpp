@@ -45,6 +45,8 @@ std::span<const std::uint32_t> LinienDeckung::Decken(
     }
     anzahl_ = 0;
     umfang_ = {};
+    breite_ = breite;
+    hoehe_ = hoehe;
     if (punkte.size() < 2 || !std::isfinite(linienBreite) || linienBreite <= 0 || flaeche == 0)
         return {};
     std::uint8_t* const deckung = deckung_.data();
@@ -144,6 +146,15 @@ std::span<const std::uint32_t> LinienDeckung::Decken(
         umfang_ = { static_cast<int>(xVon), static_cast<int>(yVon), static_cast<int>(xBis + 1),
             static_cast<int>(yBis + 1) };
     return std::span<const std::uint32_t>(beruehrt_).first(anzahl_);
+}
+
+LinienSpur LinienDeckung::Spur()
+{
+    anteile_.resize(anzahl_);
+    for (std::size_t i = 0; i < anzahl_; ++i)
+        anteile_[i] = deckung_[beruehrt_[i]];
+    return { std::span<const std::uint32_t>(beruehrt_).first(anzahl_), anteile_, umfang_, breite_,
+        hoehe_ };
 }
 
 } // namespace dachvis

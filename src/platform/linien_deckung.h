@@ -26,6 +26,8 @@ public:
     std::uint8_t Anteil(std::uint32_t index) const { return deckung_[index]; }
     // A rectangle around the pixels the last line touched (empty when it touched none).
     const Rect& Umfang() const { return umfang_; }
+    // The last line's pixels with their shares, for a surface of the size it was covered on.
+    LinienSpur Spur();
 
 private:
     // Covered share per pixel of the area, 0 everywhere but under the last line.
@@ -34,6 +36,10 @@ private:
     std::vector<std::uint32_t> beruehrt_;
     std::size_t anzahl_ = 0;
     Rect umfang_;
+    int breite_ = 0;
+    int hoehe_ = 0;
+    // The shares of the touched pixels, in their order, as Spur last gave them.
+    std::vector<std::uint8_t> anteile_;
 };
 
 // A colour channel moved from alt toward neu by anteil of 255, rounded to the nearest.

@@ -10,6 +10,7 @@
 #include "display/feld_bild.h"
 #include "display/speicher_canvas.h"
 #include "model/solver.h"
+#include "stoerung_test_canvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -49,6 +50,30 @@ std::unique_ptr<TRaster> Ebene(int nx, int ny, double steigung)
             Setzen(*raster, x, y, steigung * x, rand ? paKonstantWert : paFrei);
         }
     return raster;
+}
+
+// A roof with its fixed edges at 100 % and its leak in the middle, relaxed a little: curved
+// lines of every length and arrows of many sizes.
+std::unique_ptr<TRaster> Senke(int nx, int ny)
+{
+    auto raster = Raster(nx, ny);
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            const bool rand = x == 0 || y == 0 || x == nx - 1 || y == ny - 1;
+            Setzen(*raster, x, y, rand ? 100 : 60, rand ? paKonstantWert : paFrei);
+        }
+    Setzen(*raster, nx / 2, ny / 3, 0, paKonstantWert);
+    for (int k = 0; k < 60; ++k)
+        SweepZeilenweise(*raster, nx - 2, ny - 2);
+    return raster;
+}
+
+bool GleicheBilder(const SpeicherCanvas& a, const SpeicherCanvas& b)
+{
+    const RgbBild x = a.Bild();
+    const RgbBild y = b.Bild();
+    return x.breite == y.breite && x.hoehe == y.hoehe
+        && std::equal(x.pixel.begin(), x.pixel.end(), y.pixel.begin(), y.pixel.end());
 }
 
 double Rechenfehler(double a, double b)
@@ -525,4 +550,84 @@ TEST(UeberlagerungTest, LineColourStandsOutFromEveryFieldColour)
                               << linie;
         }
     }
+}
+
+// A progress point traces the overlays on a second thread while the field is drawn, and lays
+// the strokes' covers worked out there: the picture must be the one of drawing the field and
+// then the overlays, for every choice and area size.
+TEST(UeberlagerungTest, TracedBesideTheFieldGivesThePictureOfDrawingThemOneAfterTheOther)
+{
+    const auto raster = Senke(37, 29);
+    TFarbTabelle farben {};
+    SetFarbSchema(farben, 3);
+    FeldBild bild;
+    Ueberlagerung nacheinander;
+    Ueberlagerung nebenher; // kept over all cases, as the window keeps it
+    for (const auto& [breite, hoehe] : { std::pair { 300, 200 }, std::pair { 611, 522 } })
+        for (int auswahl = 1; auswahl < 8; ++auswahl) {
+            SCOPED_TRACE(testing::Message() << breite << " x " << hoehe << ", " << auswahl);
+            UeberlagerungsWahl wahl;
+            wahl.Isolinien = (auswahl & 1) != 0;
+            wahl.IsolinienAbstand = 5;
+            wahl.Stromrichtung = (auswahl & 2) != 0;
+            wahl.Legende = (auswahl & 4) != 0;
+            SpeicherCanvas erwartet(breite, hoehe);
+            bild.FeldZeichnen(*raster, farben, erwartet);
+            const std::vector<std::uint8_t> feld(
+                erwartet.Bild().pixel.begin(), erwartet.Bild().pixel.end());
+            nacheinander.Zeichnen(erwartet, *raster, farben, 15, 10, wahl);
+            SpeicherCanvas canvas(breite, hoehe);
+            canvas.SetPenColor(Rgb(1, 2, 3));
+            int felder = 0;
+            nebenher.MitFeldZeichnen(
+                canvas,
+                [&] {
+                    ++felder;
+                    bild.FeldZeichnen(*raster, farben, canvas);
+                },
+                *raster, farben, 15, 10, wahl);
+            EXPECT_EQ(felder, 1);
+            EXPECT_TRUE(GleicheBilder(canvas, erwartet));
+            EXPECT_EQ(canvas.PenColor(), Rgb(1, 2, 3));
+            // Each choice draws something.
+            const RgbBild mit = erwartet.Bild();
+            EXPECT_FALSE(std::equal(feld.begin(), feld.end(), mit.pixel.begin(), mit.pixel.end()));
+        }
+
+    // All off: the field alone.
+    SpeicherCanvas canvas(300, 200);
+    int felder = 0;
+    nebenher.MitFeldZeichnen(
+        canvas, [&] { ++felder; }, *raster, farben, 15, 10, UeberlagerungsWahl {});
+    EXPECT_EQ(felder, 1);
+    EXPECT_TRUE(GleicheBilder(canvas, SpeicherCanvas(300, 200)));
+}
+
+TEST(UeberlagerungTest, CoversAreLaidOnlyOnTheSizeTheyWereWorkedOutFor)
+{
+    const auto raster = Senke(37, 29);
+    TFarbTabelle farben {};
+    SetFarbSchema(farben, 5);
+    UeberlagerungsWahl wahl;
+    wahl.Isolinien = true;
+    wahl.Stromrichtung = true;
+    Ueberlagerung ueberlagerung;
+
+    // Prepared for a larger area, the canvas gets nothing rather than pixels placed for that
+    // area's rows.
+    ueberlagerung.Vorbereiten(*raster, farben, 15, 10, wahl, 400, 300, true);
+    SpeicherCanvas kleiner(300, 200);
+    ueberlagerung.Auftragen(kleiner, farben);
+    EXPECT_TRUE(GleicheBilder(kleiner, SpeicherCanvas(300, 200)));
+
+    // A surface that draws lines only through their points gets them so, covers or not.
+    test::AufzeichnungsCanvas einfach;
+    ueberlagerung.Zeichnen(einfach, *raster, farben, 15, 10, wahl);
+    const std::size_t linien = einfach.Nur(test::Aufruf::Art::LineTo).size();
+    ASSERT_GT(linien, 0u);
+    test::AufzeichnungsCanvas vorbereitet;
+    ueberlagerung.Vorbereiten(
+        *raster, farben, 15, 10, wahl, vorbereitet.Width(), vorbereitet.Height(), true);
+    ueberlagerung.Auftragen(vorbereitet, farben);
+    EXPECT_EQ(vorbereitet.Nur(test::Aufruf::Art::LineTo).size(), linien);
 }

@@ -1,4 +1,8 @@
+#include "analyse/ueberlagerung.h"
+#include "display/farb_tabelle.h"
 #include "display/speicher_canvas.h"
+#include "model/raster.h"
+#include "model/solver.h"
 #include "platform/qt/qt_canvas.h"
 
 #include <QFontMetrics>
@@ -7,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace dachvis {
@@ -480,6 +485,139 @@ TEST(QtCanvasText, CellsFromMemoryMatchWhatAPainterDraws)
                 }
         }
     }
+}
+
+TEST_F(QtCanvasTest, RegionReadIsPutBackAsItWasAndOnlyWhereItFits)
+{
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            bild_.setPixel(x, y, qRgb(x * 10, y * 10, 7));
+    const QImage vorher = bild_.copy();
+    const Rect bereich { 3, 4, 9, 15 };
+    const std::vector<std::uint32_t> pixel = canvas_.BereichLesen(bereich);
+    ASSERT_EQ(pixel.size(), 6u * 11u);
+    EXPECT_EQ(pixel[0], vorher.pixel(3, 4));
+    EXPECT_EQ(pixel[6 * 11 - 1], vorher.pixel(8, 14));
+
+    canvas_.SetBrushColor(Rgb(1, 2, 3));
+    canvas_.FillRect({ 0, 0, 20, 20 });
+    gemeldet_.clear();
+    ASSERT_TRUE(canvas_.BereichSetzen(bereich, pixel));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool innen = x >= 3 && x < 9 && y >= 4 && y < 15;
+            ASSERT_EQ(At(x, y), innen ? vorher.pixel(x, y) : qRgb(1, 2, 3)) << x << "," << y;
+        }
+    EXPECT_EQ(gemeldet_, std::vector<QRect> { QRect(3, 4, 6, 11) });
+
+    // Only a rectangle wholly on the image, and only pixels of its size.
+    const QImage danach = bild_.copy();
+    for (const Rect& r : { Rect { -1, 4, 5, 15 }, Rect { 3, 4, 21, 15 }, Rect { 3, 4, 3, 15 },
+             Rect { 3, 15, 9, 4 } }) {
+        EXPECT_TRUE(canvas_.BereichLesen(r).empty());
+        EXPECT_FALSE(canvas_.BereichSetzen(r, pixel));
+    }
+    EXPECT_FALSE(canvas_.BereichSetzen({ 3, 4, 9, 14 }, pixel));
+    EXPECT_EQ(bild_, danach);
+
+    // Nor on an image of another format.
+    QImage rgb(20, 20, QImage::Format_RGB888);
+    rgb.fill(Qt::white);
+    QtCanvas andere(&rgb);
+    EXPECT_TRUE(andere.BereichLesen(bereich).empty());
+    EXPECT_FALSE(andere.BereichSetzen(bereich, pixel));
+}
+
+TEST_F(QtCanvasTest, TextStateChangesWithWhatTextLooksLike)
+{
+    std::uint64_t stand = canvas_.TextStand();
+    EXPECT_EQ(canvas_.TextStand(), stand);
+    const auto geaendert = [&] {
+        const std::uint64_t neu = canvas_.TextStand();
+        const bool anders = neu != stand;
+        stand = neu;
+        return anders;
+    };
+    canvas_.SetBrushColor(Rgb(9, 9, 9));
+    canvas_.SetPenColor(Rgb(9, 9, 9));
+    EXPECT_FALSE(geaendert()) << "pen and brush are not part of it";
+    QFont schrift = canvas_.Font();
+    schrift.setPixelSize(17);
+    canvas_.SetFont(schrift);
+    EXPECT_TRUE(geaendert());
+    canvas_.SetFontColor(Rgb(200, 0, 0));
+    EXPECT_TRUE(geaendert());
+    canvas_.SetTextHintergrund(TextHintergrund::Durchsichtig);
+    EXPECT_TRUE(geaendert());
+    bild_.setDotsPerMeterX(bild_.dotsPerMeterX() * 2);
+    EXPECT_TRUE(geaendert());
+    EXPECT_FALSE(geaendert());
+}
+
+// At every progress point the scale mostly stays what it was, and its panel is put back from
+// the last drawing. What is put back must be what drawing it anew gives, whatever lies
+// beneath and whatever changed since.
+TEST(UeberlagerungImFenster, ScalePutBackIsTheScaleDrawnAnew)
+{
+    auto raster = std::make_unique<TRaster>();
+    raster->AnzHor = 31;
+    raster->AnzVer = 23;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 31; ++x) {
+            const bool rand = x == 0 || y == 0 || x == 30 || y == 22;
+            const auto i = static_cast<std::size_t>(RasterIndex(x, y));
+            raster->Werte[i] = ProzentToWert(rand ? 100 : 60);
+            raster->Arten[i] = rand ? paKonstantWert : paFrei;
+        }
+    raster->Werte[static_cast<std::size_t>(RasterIndex(15, 8))] = ProzentToWert(0);
+    raster->Arten[static_cast<std::size_t>(RasterIndex(15, 8))] = paKonstantWert;
+    for (int k = 0; k < 40; ++k)
+        SweepZeilenweise(*raster, 29, 21);
+    TFarbTabelle farben {};
+    SetFarbSchema(farben, 5);
+    UeberlagerungsWahl wahl;
+    wahl.Legende = true;
+    wahl.Isolinien = true;
+
+    QImage bild(611, 522, QImage::Format_RGB32);
+    QtCanvas canvas(&bild);
+    int meldungen = 0;
+    canvas.SetGeaendert([&](const QRect&) { ++meldungen; });
+    Ueberlagerung behalten; // as the window keeps it from point to point
+    const auto vergleichen = [&](QRgb grund, const char* fall) {
+        SCOPED_TRACE(fall);
+        bild.fill(grund);
+        meldungen = 0;
+        behalten.Zeichnen(canvas, *raster, farben, 15, 10, wahl);
+        QImage frisch(611, 522, QImage::Format_RGB32);
+        frisch.fill(grund);
+        QtCanvas neu(&frisch);
+        neu.SetFont(canvas.Font());
+        neu.SetFontColor(canvas.FontColor());
+        Ueberlagerung erstmals;
+        erstmals.Zeichnen(neu, *raster, farben, 15, 10, wahl);
+        EXPECT_EQ(bild, frisch);
+        return meldungen;
+    };
+    const int ersteMeldungen = vergleichen(qRgb(10, 20, 30), "first");
+    // The same scale over another field: the panel is put back in one piece, not drawn again.
+    wahl.Isolinien = false;
+    vergleichen(qRgb(200, 100, 50), "first, scale alone");
+    EXPECT_EQ(vergleichen(qRgb(0, 150, 0), "put back"), 1);
+    wahl.Isolinien = true;
+    EXPECT_LT(vergleichen(qRgb(0, 150, 0), "put back, with lines"), ersteMeldungen);
+
+    canvas.SetFontColor(Rgb(200, 0, 0));
+    vergleichen(qRgb(0, 150, 0), "another text colour");
+    QFont schrift = canvas.Font();
+    schrift.setPixelSize(schrift.pixelSize() > 0 ? schrift.pixelSize() + 4 : 18);
+    canvas.SetFont(schrift);
+    vergleichen(qRgb(0, 150, 0), "another font");
+    SetFarbSchema(farben, 2);
+    vergleichen(qRgb(0, 150, 0), "another scheme");
+    for (int k = 0; k < 5; ++k)
+        raster->Werte[static_cast<std::size_t>(RasterIndex(3, 3 + k))] = ProzentToWert(125);
+    vergleichen(qRgb(0, 150, 0), "another range");
 }
 
 } // namespace

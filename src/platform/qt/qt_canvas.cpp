@@ -63,9 +63,14 @@ bool Hat32Bit(const QImage& bild)
 // Sets every pixel of a part of a 32-bit image (already limited to it) to one word.
 void Fuellen(QImage& bild, const QRect& flaeche, QRgb farbe)
 {
-    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
-        QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        std::fill(zeile + flaeche.left(), zeile + flaeche.right() + 1, farbe);
+    if (flaeche.isEmpty())
+        return;
+    // The rows' start once: asking the image for each row costs more than filling a thin one.
+    uchar* zeile = bild.scanLine(flaeche.top());
+    const qsizetype abstand = bild.bytesPerLine();
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y, zeile += abstand) {
+        QRgb* pixel = reinterpret_cast<QRgb*>(zeile);
+        std::fill(pixel + flaeche.left(), pixel + flaeche.right() + 1, farbe);
     }
 }
 
@@ -431,11 +436,15 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8)
             Fuellen(bild, ImBild(x, y, x + breite, y + hoehe, bild), AlsQRgb(pinsel_));
         }
         const QRgb farbe = AlsQRgb(schrift_);
+        const std::int64_t w = bild.width();
+        const std::int64_t h = bild.height();
+        uchar* const bits = bild.bits();
+        const qsizetype abstand = bild.bytesPerLine();
         for (const QPoint& p : zelle.punkte) {
             const std::int64_t px = std::int64_t { x } + p.x();
             const std::int64_t py = std::int64_t { y } + p.y();
-            if (px >= 0 && py >= 0 && px < bild.width() && py < bild.height())
-                reinterpret_cast<QRgb*>(bild.scanLine(static_cast<int>(py)))[px] = farbe;
+            if (px >= 0 && py >= 0 && px < w && py < h)
+                reinterpret_cast<QRgb*>(bits + py * abstand)[px] = farbe;
         }
         Melden(sichtbar);
         return;
@@ -480,28 +489,37 @@ void QtCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double b
 {
     if (!HatBild())
         return;
+    deckung_.Decken(punkte, breite, bild_->width(), bild_->height());
+    SpurMischen(deckung_.Spur(), farbe);
+}
+
+bool QtCanvas::SpurMischen(const LinienSpur& spur, Farbe farbe)
+{
+    if (!HatBild() || spur.Breite != bild_->width() || spur.Hoehe != bild_->height()
+        || spur.Pixel.size() != spur.Anteile.size())
+        return false;
+    if (spur.Pixel.empty())
+        return true;
     QImage& bild = *bild_;
-    const auto beruehrt = deckung_.Decken(punkte, breite, bild.width(), bild.height());
-    if (beruehrt.empty())
-        return;
     const unsigned rot = RotAnteil(farbe);
     const unsigned gruen = GruenAnteil(farbe);
     const unsigned blau = BlauAnteil(farbe);
     if (bild.format() == QImage::Format_RGB32 && bild.bytesPerLine() == 4 * bild.width()) {
         // The window's images: rows without padding, a pixel's word at its index.
         QRgb* const pixel = reinterpret_cast<QRgb*>(bild.bits());
-        for (const std::uint32_t index : beruehrt) {
-            const unsigned anteil = deckung_.Anteil(index);
-            const QRgb alt = pixel[index];
-            pixel[index] = qRgb(KanalMischen(qRed(alt), rot, anteil),
-                KanalMischen(qGreen(alt), gruen, anteil), KanalMischen(qBlue(alt), blau, anteil));
+        for (std::size_t i = 0; i < spur.Pixel.size(); ++i) {
+            const unsigned anteil = spur.Anteile[i];
+            QRgb& p = pixel[spur.Pixel[i]];
+            const QRgb alt = p;
+            p = qRgb(KanalMischen(qRed(alt), rot, anteil), KanalMischen(qGreen(alt), gruen, anteil),
+                KanalMischen(qBlue(alt), blau, anteil));
         }
     } else {
         const auto w = static_cast<std::uint32_t>(bild.width());
-        for (const std::uint32_t index : beruehrt) {
-            const unsigned anteil = deckung_.Anteil(index);
-            const int x = static_cast<int>(index % w);
-            const int y = static_cast<int>(index / w);
+        for (std::size_t i = 0; i < spur.Pixel.size(); ++i) {
+            const unsigned anteil = spur.Anteile[i];
+            const int x = static_cast<int>(spur.Pixel[i] % w);
+            const int y = static_cast<int>(spur.Pixel[i] / w);
             QColor neu = bild.pixelColor(x, y);
             neu.setRgb(KanalMischen(static_cast<unsigned>(neu.red()), rot, anteil),
                 KanalMischen(static_cast<unsigned>(neu.green()), gruen, anteil),
@@ -509,8 +527,68 @@ void QtCanvas::GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double b
             bild.setPixelColor(x, y, neu);
         }
     }
-    const Rect& u = deckung_.Umfang();
+    const Rect& u = spur.Umfang;
     Melden(QRect(u.left, u.top, u.Width(), u.Height()));
+    return true;
+}
+
+namespace {
+
+// The rectangle's place on a 32-bit image it lies on wholly; empty otherwise.
+QRect GanzImBild(const Rect& r, const QImage& bild)
+{
+    if (!Hat32Bit(bild) || r.left < 0 || r.top < 0 || r.right > bild.width()
+        || r.bottom > bild.height() || r.Width() <= 0 || r.Height() <= 0)
+        return {};
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+} // namespace
+
+std::vector<std::uint32_t> QtCanvas::BereichLesen(const Rect& r) const
+{
+    if (!HatBild())
+        return {};
+    const QImage& bild = *bild_;
+    const QRect bereich = GanzImBild(r, bild);
+    if (bereich.isEmpty())
+        return {};
+    const auto breite = static_cast<std::size_t>(bereich.width());
+    std::vector<std::uint32_t> pixel(breite * static_cast<std::size_t>(bereich.height()));
+    for (int y = 0; y < bereich.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(bereich.top() + y));
+        std::copy_n(zeile + bereich.left(), breite,
+            pixel.begin() + static_cast<std::ptrdiff_t>(y * breite));
+    }
+    return pixel;
+}
+
+bool QtCanvas::BereichSetzen(const Rect& r, std::span<const std::uint32_t> pixel)
+{
+    if (!HatBild())
+        return false;
+    QImage& bild = *bild_;
+    const QRect bereich = GanzImBild(r, bild);
+    const auto breite = static_cast<std::size_t>(bereich.width());
+    if (bereich.isEmpty() || pixel.size() != breite * static_cast<std::size_t>(bereich.height()))
+        return false;
+    uchar* zeile = bild.scanLine(bereich.top());
+    const qsizetype abstand = bild.bytesPerLine();
+    for (int y = 0; y < bereich.height(); ++y, zeile += abstand)
+        std::copy_n(pixel.begin() + static_cast<std::ptrdiff_t>(y * breite), breite,
+            reinterpret_cast<QRgb*>(zeile) + bereich.left());
+    Melden(bereich);
+    return true;
+}
+
+std::uint64_t QtCanvas::TextStand() const
+{
+    if (bild_ && (bild_->dotsPerMeterX() != standDpmX_ || bild_->dotsPerMeterY() != standDpmY_)) {
+        standDpmX_ = bild_->dotsPerMeterX();
+        standDpmY_ = bild_->dotsPerMeterY();
+        ++textStand_;
+    }
+    return textStand_;
 }
 
 } // namespace dachvis

@@ -40,11 +40,23 @@ public:
         geaendert_ = std::move(geaendert);
     }
 
-    void SetFont(const QFont& font) { font_ = font; }
+    void SetFont(const QFont& font)
+    {
+        font_ = font;
+        ++textStand_;
+    }
     const QFont& Font() const { return font_; }
-    void SetFontColor(Farbe farbe) { schrift_ = farbe; }
+    void SetFontColor(Farbe farbe)
+    {
+        schrift_ = farbe;
+        ++textStand_;
+    }
     Farbe FontColor() const { return schrift_; }
-    void SetTextHintergrund(TextHintergrund hintergrund) { textHintergrund_ = hintergrund; }
+    void SetTextHintergrund(TextHintergrund hintergrund)
+    {
+        textHintergrund_ = hintergrund;
+        ++textStand_;
+    }
 
     int Width() const override;
     int Height() const override;
@@ -72,6 +84,11 @@ public:
     int TextHeight() const override;
     // Blended pixel for pixel as on the memory canvas: the one drawing here that blends.
     void GlatteLinie(std::span<const PunktF> punkte, Farbe farbe, double breite) override;
+    bool SpurMischen(const LinienSpur& spur, Farbe farbe) override;
+    // On the 32-bit images of the window; nothing on others.
+    std::vector<std::uint32_t> BereichLesen(const Rect& r) const override;
+    bool BereichSetzen(const Rect& r, std::span<const std::uint32_t> pixel) override;
+    std::uint64_t TextStand() const override;
 
 private:
     // A text's cell on the image: its size and the pixels its letters set, from the cell's
@@ -96,6 +113,10 @@ private:
     QFont font_;
     Farbe schrift_ = Schwarz;
     TextHintergrund textHintergrund_ = TextHintergrund::Deckend;
+    // Counts the changes of what text looks like; the resolution is looked at when asked.
+    mutable std::uint64_t textStand_ = 0;
+    mutable int standDpmX_ = 0;
+    mutable int standDpmY_ = 0;
     std::function<void(const QRect&)> geaendert_;
     LinienDeckung deckung_;
     // The cells drawn so far, for the font and resolution they were drawn with.
