@@ -19,6 +19,18 @@ void WartenBis(const std::atomic<bool>& flagge)
         std::this_thread::yield();
 }
 
+// Hands over work of 20 ms that sets fertig at its end, and returns once the thread is at it.
+void LangeArbeitGeben(NebenArbeit& arbeit, std::atomic<bool>& fertig)
+{
+    std::atomic<bool> begonnen = false;
+    arbeit.Geben([&] {
+        begonnen = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        fertig = true;
+    });
+    WartenBis(begonnen);
+}
+
 } // namespace
 
 TEST(NebenArbeit, EachPieceIsDoneOnceAndBeforeItIsCollected)
@@ -70,14 +82,8 @@ TEST(NebenArbeit, TakenBackOrDestroyedItIsEitherNotBegunOrFinished)
     // Taken back while the thread is at it: waits for the end.
     {
         NebenArbeit arbeit;
-        std::atomic<bool> begonnen = false;
         std::atomic<bool> fertig = false;
-        arbeit.Geben([&] {
-            begonnen = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            fertig = true;
-        });
-        WartenBis(begonnen);
+        LangeArbeitGeben(arbeit, fertig);
         arbeit.Zuruecknehmen();
         EXPECT_TRUE(fertig.load());
     }
@@ -102,13 +108,7 @@ TEST(NebenArbeit, TakenBackOrDestroyedItIsEitherNotBegunOrFinished)
     std::atomic<bool> fertig = false;
     {
         NebenArbeit arbeit;
-        std::atomic<bool> begonnen = false;
-        arbeit.Geben([&] {
-            begonnen = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            fertig = true;
-        });
-        WartenBis(begonnen);
+        LangeArbeitGeben(arbeit, fertig);
     }
     EXPECT_TRUE(fertig.load());
 }

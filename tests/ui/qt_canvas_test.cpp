@@ -552,6 +552,11 @@ TEST_F(QtCanvasTest, TextStateChangesWithWhatTextLooksLike)
     bild_.setDotsPerMeterX(bild_.dotsPerMeterX() * 2);
     EXPECT_TRUE(geaendert());
     EXPECT_FALSE(geaendert());
+    // No two canvases share a state, even with the same history, so one made where another
+    // was is not taken for it.
+    const QtCanvas eine(&bild_);
+    const QtCanvas andere(&bild_);
+    EXPECT_NE(eine.TextStand(), andere.TextStand());
 }
 
 // At every progress point the scale mostly stays what it was, and its panel is put back from

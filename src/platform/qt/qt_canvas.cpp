@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -58,6 +59,15 @@ bool Hat32Bit(const QImage& bild)
     default:
         return false;
     }
+}
+
+// The rectangle's place on a 32-bit image it lies on wholly; empty otherwise.
+QRect GanzImBild(const Rect& r, const QImage& bild)
+{
+    if (!Hat32Bit(bild) || r.left < 0 || r.top < 0 || r.right > bild.width()
+        || r.bottom > bild.height() || r.Width() <= 0 || r.Height() <= 0)
+        return {};
+    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 // Sets every pixel of a part of a 32-bit image (already limited to it) to one word.
@@ -532,19 +542,6 @@ bool QtCanvas::SpurMischen(const LinienSpur& spur, Farbe farbe)
     return true;
 }
 
-namespace {
-
-// The rectangle's place on a 32-bit image it lies on wholly; empty otherwise.
-QRect GanzImBild(const Rect& r, const QImage& bild)
-{
-    if (!Hat32Bit(bild) || r.left < 0 || r.top < 0 || r.right > bild.width()
-        || r.bottom > bild.height() || r.Width() <= 0 || r.Height() <= 0)
-        return {};
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-} // namespace
-
 std::vector<std::uint32_t> QtCanvas::BereichLesen(const Rect& r) const
 {
     if (!HatBild())
@@ -581,12 +578,19 @@ bool QtCanvas::BereichSetzen(const Rect& r, std::span<const std::uint32_t> pixel
     return true;
 }
 
+std::uint64_t QtCanvas::NeuerTextStand()
+{
+    // Across canvases too: a canvas made where an old one was must not pass for it.
+    static std::atomic<std::uint64_t> letzter { 0 };
+    return ++letzter;
+}
+
 std::uint64_t QtCanvas::TextStand() const
 {
     if (bild_ && (bild_->dotsPerMeterX() != standDpmX_ || bild_->dotsPerMeterY() != standDpmY_)) {
         standDpmX_ = bild_->dotsPerMeterX();
         standDpmY_ = bild_->dotsPerMeterY();
-        ++textStand_;
+        textStand_ = NeuerTextStand();
     }
     return textStand_;
 }

@@ -43,19 +43,19 @@ public:
     void SetFont(const QFont& font)
     {
         font_ = font;
-        ++textStand_;
+        textStand_ = NeuerTextStand();
     }
     const QFont& Font() const { return font_; }
     void SetFontColor(Farbe farbe)
     {
         schrift_ = farbe;
-        ++textStand_;
+        textStand_ = NeuerTextStand();
     }
     Farbe FontColor() const { return schrift_; }
     void SetTextHintergrund(TextHintergrund hintergrund)
     {
         textHintergrund_ = hintergrund;
-        ++textStand_;
+        textStand_ = NeuerTextStand();
     }
 
     int Width() const override;
@@ -113,8 +113,10 @@ private:
     QFont font_;
     Farbe schrift_ = Schwarz;
     TextHintergrund textHintergrund_ = TextHintergrund::Deckend;
-    // Counts the changes of what text looks like; the resolution is looked at when asked.
-    mutable std::uint64_t textStand_ = 0;
+    // A number no other state of any canvas has had, new at each change of what text looks
+    // like; the resolution is looked at when asked.
+    static std::uint64_t NeuerTextStand();
+    mutable std::uint64_t textStand_ = NeuerTextStand();
     mutable int standDpmX_ = 0;
     mutable int standDpmY_ = 0;
     std::function<void(const QRect&)> geaendert_;
