@@ -46,6 +46,7 @@ constexpr double InhaltUnten = SeitenHoehe - Rand;
 // with their Unicode meaning, so every text stays searchable and copyable.
 constexpr const char* SchriftFamilie = "sans-serif";
 constexpr double TextGroesse = 9;
+constexpr double KleinsteTabellenGroesse = 6.5;
 constexpr double ZeilenHoehe = 14;
 constexpr double ZellenRand = 4;
 
@@ -147,19 +148,31 @@ public:
 
     void Tabelle(const std::vector<Spalte>& spalten, const Zeilen& zeilen)
     {
-        const std::vector<double> breiten = SpaltenBreiten(spalten, zeilen);
-        Platz(2 * ZeilenHoehe);
+        // A table whose words do not fit side by side is set smaller, down to a size that
+        // still reads on paper; below that its longest words wrap between letters.
+        std::vector<double> breiten;
+        for (zellenGroesse_ = TextGroesse;; zellenGroesse_ -= 0.5) {
+            bool passt = true;
+            breiten = SpaltenBreiten(spalten, zeilen, passt);
+            if (passt || zellenGroesse_ <= KleinsteTabellenGroesse)
+                break;
+        }
+        Schrift(Schnitt::Fett, zellenGroesse_);
+        Platz(ZellenZeilen(breiten, Titel(spalten)).hoehe + ZeilenHoehe);
         Kopfzeile(spalten, breiten);
         for (const auto& zeile : zeilen) {
-            if (y_ + ZeilenHoehe > InhaltUnten) {
+            Schrift(Schnitt::Normal, zellenGroesse_);
+            const Umbruch umbruch = ZellenZeilen(breiten, zeile);
+            if (y_ + umbruch.hoehe > InhaltUnten) {
                 NeueSeite();
                 Kopfzeile(spalten, breiten);
+                Schrift(Schnitt::Normal, zellenGroesse_);
             }
-            Schrift(Schnitt::Normal, TextGroesse);
-            Zeile(spalten, breiten, zeile);
+            Zeile(spalten, breiten, umbruch);
             Linie(breiten);
         }
         y_ += 8;
+        zellenGroesse_ = TextGroesse;
     }
 
     // The picture pixel for pixel, scaled on the page only; its legend beside it.
@@ -267,26 +280,135 @@ private:
         return zeilen;
     }
 
-    // Wide enough for the widest text of each column; a table wider than the page is narrowed
-    // evenly, and its cells are cut at their right edge.
-    std::vector<double> SpaltenBreiten(const std::vector<Spalte>& spalten, const Zeilen& zeilen)
+    // The lines of each cell of a row, each cell wrapped to its column, and the row's height.
+    struct Umbruch
     {
-        std::vector<double> breiten;
+        std::vector<std::vector<std::string>> zellen;
+        double hoehe = ZeilenHoehe;
+    };
+
+    static std::vector<std::string> Titel(const std::vector<Spalte>& spalten)
+    {
+        std::vector<std::string> titel;
+        for (const Spalte& spalte : spalten)
+            titel.push_back(spalte.Titel);
+        return titel;
+    }
+
+    // Bytes of the UTF-8 character that starts with this byte.
+    static std::size_t ZeichenLaenge(unsigned char erstes)
+    {
+        if ((erstes & 0xE0) == 0xC0)
+            return 2;
+        if ((erstes & 0xF0) == 0xE0)
+            return 3;
+        if ((erstes & 0xF8) == 0xF0)
+            return 4;
+        return 1;
+    }
+
+    // Wrapped between words; a word wider than the column on its own is cut between letters.
+    std::vector<std::string> ZelleUmbrechen(const std::string& text, double breite)
+    {
+        std::vector<std::string> zeilen;
+        for (const std::string& zeile : Umbrechen(text, breite)) {
+            if (Breite(zeile) <= breite) {
+                zeilen.push_back(zeile);
+                continue;
+            }
+            std::string stueck;
+            for (std::size_t i = 0; i < zeile.size();) {
+                const std::size_t n = std::min(
+                    ZeichenLaenge(static_cast<unsigned char>(zeile[i])), zeile.size() - i);
+                const std::string zeichen = zeile.substr(i, n);
+                if (!stueck.empty() && Breite(stueck + zeichen) > breite) {
+                    zeilen.push_back(stueck);
+                    stueck.clear();
+                }
+                stueck += zeichen;
+                i += n;
+            }
+            if (!stueck.empty())
+                zeilen.push_back(stueck);
+        }
+        return zeilen;
+    }
+
+    // In the font that is set.
+    Umbruch ZellenZeilen(const std::vector<double>& breiten, const std::vector<std::string>& zellen)
+    {
+        Umbruch umbruch;
+        std::size_t meiste = 1;
+        for (std::size_t s = 0; s < breiten.size(); ++s) {
+            const std::string text = s < zellen.size() ? zellen[s] : std::string();
+            umbruch.zellen.push_back(ZelleUmbrechen(text, breiten[s] - 2 * ZellenRand));
+            meiste = std::max(meiste, umbruch.zellen.back().size());
+        }
+        umbruch.hoehe = static_cast<double>(meiste) * ZeilenHoehe;
+        return umbruch;
+    }
+
+    // Each column as wide as its widest text. A table wider than the page keeps each column
+    // at least as wide as its longest word and shares what is left in proportion to what each
+    // would need beyond that; the cells then wrap. Only when even the longest words do not
+    // fit side by side are the widest columns narrowed to a common width, and their long
+    // words wrap between letters.
+    // passt: whether every column holds its longest word.
+    std::vector<double> SpaltenBreiten(
+        const std::vector<Spalte>& spalten, const Zeilen& zeilen, bool& passt)
+    {
+        constexpr double Zugabe = 2 * ZellenRand + 6;
+        std::vector<double> voll;
+        std::vector<double> mindest;
+        const auto messen = [this](const std::string& text, double& ganz, double& wort) {
+            ganz = std::max(ganz, Breite(text));
+            std::istringstream woerter(text);
+            for (std::string w; woerter >> w;)
+                wort = std::max(wort, Breite(w));
+        };
         for (std::size_t s = 0; s < spalten.size(); ++s) {
-            Schrift(Schnitt::Fett, TextGroesse);
-            double breite = Breite(spalten[s].Titel);
-            Schrift(Schnitt::Normal, TextGroesse);
+            double ganz = 0;
+            double wort = 0;
+            Schrift(Schnitt::Fett, zellenGroesse_);
+            messen(spalten[s].Titel, ganz, wort);
+            Schrift(Schnitt::Normal, zellenGroesse_);
             for (const auto& zeile : zeilen)
                 if (s < zeile.size())
-                    breite = std::max(breite, Breite(zeile[s]));
-            breiten.push_back(breite + 2 * ZellenRand + 6);
+                    messen(zeile[s], ganz, wort);
+            voll.push_back(ganz + Zugabe);
+            mindest.push_back(wort + Zugabe);
         }
-        double summe = 0;
-        for (const double b : breiten)
-            summe += b;
-        if (summe > InhaltBreite)
-            for (double& b : breiten)
-                b *= InhaltBreite / summe;
+        double summeVoll = 0;
+        double summeMindest = 0;
+        for (std::size_t s = 0; s < voll.size(); ++s) {
+            summeVoll += voll[s];
+            summeMindest += mindest[s];
+        }
+        if (summeVoll <= InhaltBreite)
+            return voll;
+        passt = summeMindest <= InhaltBreite;
+        if (!passt) {
+            // The widest columns are held to one width, the others keep their longest word.
+            std::vector<double> sortiert = mindest;
+            std::sort(sortiert.begin(), sortiert.end());
+            double rest = InhaltBreite;
+            double grenze = InhaltBreite;
+            for (std::size_t i = 0; i < sortiert.size(); ++i) {
+                const double uebrige = static_cast<double>(sortiert.size() - i);
+                if (sortiert[i] * uebrige > rest) {
+                    grenze = rest / uebrige;
+                    break;
+                }
+                rest -= sortiert[i];
+            }
+            for (double& b : mindest)
+                b = std::min(b, grenze);
+            return mindest;
+        }
+        const double anteil = (InhaltBreite - summeMindest) / (summeVoll - summeMindest);
+        std::vector<double> breiten;
+        for (std::size_t s = 0; s < voll.size(); ++s)
+            breiten.push_back(mindest[s] + (voll[s] - mindest[s]) * anteil);
         return breiten;
     }
 
@@ -295,34 +417,31 @@ private:
         double gesamt = 0;
         for (const double b : breiten)
             gesamt += b;
+        Schrift(Schnitt::Fett, zellenGroesse_);
+        const Umbruch umbruch = ZellenZeilen(breiten, Titel(spalten));
         cairo_set_source_rgb(cr_, 0.88, 0.88, 0.88);
-        cairo_rectangle(cr_, Rand, y_, gesamt, ZeilenHoehe);
+        cairo_rectangle(cr_, Rand, y_, gesamt, umbruch.hoehe);
         cairo_fill(cr_);
-        Schrift(Schnitt::Fett, TextGroesse);
-        std::vector<std::string> titel;
-        for (const Spalte& spalte : spalten)
-            titel.push_back(spalte.Titel);
-        Zeile(spalten, breiten, titel);
+        Zeile(spalten, breiten, umbruch);
         Linie(breiten);
     }
 
     void Zeile(const std::vector<Spalte>& spalten, const std::vector<double>& breiten,
-        const std::vector<std::string>& zellen)
+        const Umbruch& umbruch)
     {
         double x = Rand;
         for (std::size_t s = 0; s < spalten.size(); ++s) {
-            const std::string& text = s < zellen.size() ? zellen[s] : std::string();
-            cairo_save(cr_);
-            cairo_rectangle(cr_, x, y_, breiten[s], ZeilenHoehe);
-            cairo_clip(cr_);
-            const double links = spalten[s].Lage == Ausrichtung::Rechts
-                ? x + breiten[s] - ZellenRand - Breite(text)
-                : x + ZellenRand;
-            TextAn(links, y_ + 10, text);
-            cairo_restore(cr_);
+            double grundlinie = y_ + 10;
+            for (const std::string& text : umbruch.zellen[s]) {
+                const double links = spalten[s].Lage == Ausrichtung::Rechts
+                    ? x + breiten[s] - ZellenRand - Breite(text)
+                    : x + ZellenRand;
+                TextAn(links, grundlinie, text);
+                grundlinie += ZeilenHoehe;
+            }
             x += breiten[s];
         }
-        y_ += ZeilenHoehe;
+        y_ += umbruch.hoehe;
     }
 
     void Linie(const std::vector<double>& breiten)
@@ -368,6 +487,8 @@ private:
     }
 
     cairo_t* cr_;
+    // The text size of the table being set.
+    double zellenGroesse_ = TextGroesse;
     int gesamt_ = 0;
     int seite_ = 1;
     double y_ = Rand;

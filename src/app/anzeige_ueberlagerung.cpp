@@ -2,10 +2,12 @@
 
 #include "analyse/anzeige_einstellungen.h"
 #include "app/extras_menu.h"
+#include "app/fenster_platz.h"
 #include "app/main_form.h"
 #include "display/sonden.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
+#include "sitzung/einstellungs_speicher.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -131,15 +133,12 @@ void TMessProtokollForm::LeerenBtnClick()
 AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
     : QObject(&form)
     , form_(form)
-    , wahl_(AnzeigeEinstellungenLesen(EinstellungsDatei))
+    , wahl_(AnzeigeEinstellungenLesen(form.Einstellungen().Ini()))
 {
     using A = ExtrasMenu::Abschnitt;
     ExtrasMenu& extras = *form.Extras;
-    IsolinienAktion = extras.Schalter(
-        A::Anzeige, QStringLiteral("Isolinien"), wahl_.Isolinien, [this](bool an) {
-            wahl_.Isolinien = an;
-            Geaendert();
-        });
+    IsolinienAktion = extras.Schalter(A::Anzeige, QStringLiteral("Isolinien"), wahl_.Isolinien,
+        [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Isolinien = an; }); });
     QMenu* abstaende = extras.Untermenu(A::Anzeige, QStringLiteral("Isolinien-Abstand"));
     AbstandGruppe = new QActionGroup(abstaende);
     for (int abstand : IsolinienAbstaende) {
@@ -148,20 +147,13 @@ AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
         aktion->setData(abstand);
         AbstandGruppe->addAction(aktion);
         connect(aktion, &QAction::triggered, this, [this, abstand] {
-            wahl_.IsolinienAbstand = abstand;
-            Geaendert();
+            Aendern([abstand](UeberlagerungsWahl& w) { w.IsolinienAbstand = abstand; });
         });
     }
-    StromAktion = extras.Schalter(
-        A::Anzeige, QStringLiteral("Stromrichtung"), wahl_.Stromrichtung, [this](bool an) {
-            wahl_.Stromrichtung = an;
-            Geaendert();
-        });
-    LegendeAktion
-        = extras.Schalter(A::Anzeige, QStringLiteral("Farbskala"), wahl_.Legende, [this](bool an) {
-              wahl_.Legende = an;
-              Geaendert();
-          });
+    StromAktion = extras.Schalter(A::Anzeige, QStringLiteral("Stromrichtung"), wahl_.Stromrichtung,
+        [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Stromrichtung = an; }); });
+    LegendeAktion = extras.Schalter(A::Anzeige, QStringLiteral("Farbskala"), wahl_.Legende,
+        [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Legende = an; }); });
     ProtokollAktion = extras.Aktion(
         A::Anzeige, QString::fromUtf8("Messprotokoll …"), [this] { ProtokollZeigen(); });
     MenuAnzeigen();
@@ -179,8 +171,21 @@ void AnzeigeUeberlagerung::MenuAnzeigen()
         aktion->setChecked(aktion->data().toInt() == wahl_.IsolinienAbstand);
 }
 
+void AnzeigeUeberlagerung::Aendern(const std::function<void(UeberlagerungsWahl&)>& aendern)
+{
+    // A refused switch leaves the menu's ticks as they were.
+    if (!form_.Darf(Aktion::UeberlagerungWaehlen)) {
+        MenuAnzeigen();
+        return;
+    }
+    aendern(wahl_);
+    Geaendert();
+}
+
 void AnzeigeUeberlagerung::WahlSetzen(const UeberlagerungsWahl& wahl)
 {
+    if (!form_.Darf(Aktion::UeberlagerungWaehlen))
+        return;
     wahl_ = wahl;
     if (!IsolinienAbstandErlaubt(wahl_.IsolinienAbstand))
         wahl_.IsolinienAbstand = IsolinienAbstandVorgabe;
@@ -190,7 +195,8 @@ void AnzeigeUeberlagerung::WahlSetzen(const UeberlagerungsWahl& wahl)
 
 void AnzeigeUeberlagerung::Geaendert()
 {
-    form_.PaintBox->Invalidate();
+    // The probes stay on top of whatever the overlays now draw.
+    form_.NeuZeichnenMitSonden();
 }
 
 void AnzeigeUeberlagerung::Zeichnen(Canvas& canvas)
@@ -210,6 +216,9 @@ void AnzeigeUeberlagerung::MitFeldZeichnen(
 
 void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
 {
+    // An exercise's readings are the exercise's own: its window lists them.
+    if (!form_.SitzungsZustand().MessungenProtokollieren())
+        return;
     protokoll_.Klick(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(), art,
         form_.RSonde, form_.GSonde);
     if (protokollForm_)
@@ -218,6 +227,8 @@ void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
 
 void AnzeigeUeberlagerung::EckenGesetzt()
 {
+    if (!form_.SitzungsZustand().MessungenProtokollieren())
+        return;
     protokoll_.Ecken(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
         form_.RSonde, form_.GSonde);
     if (protokollForm_)
@@ -227,13 +238,17 @@ void AnzeigeUeberlagerung::EckenGesetzt()
 void AnzeigeUeberlagerung::EinstellungenSpeichern() const
 {
     // Silent, as the settings of the old keys are: there is no one to tell at exit.
-    (void)AnzeigeEinstellungenSchreiben(EinstellungsDatei, wahl_);
+    (void)AnzeigeEinstellungenSchreiben(form_.Einstellungen().Ini(), wahl_);
 }
 
 void AnzeigeUeberlagerung::ProtokollZeigen()
 {
-    if (!protokollForm_)
+    if (!form_.Darf(Aktion::UeberlagerungWaehlen))
+        return;
+    if (!protokollForm_) {
         protokollForm_ = new TMessProtokollForm(protokoll_, &form_);
+        NebenDemHauptfenster(*protokollForm_, form_);
+    }
     protokollForm_->Aktualisieren();
     protokollForm_->show();
     protokollForm_->raise();

@@ -88,6 +88,8 @@ public:
 
 private:
     void MenuAnzeigen();
+    // A choice from the menu, if the mode allows one.
+    void Aendern(const std::function<void(UeberlagerungsWahl&)>& aendern);
     void Geaendert();
 
     TMainForm& form_;

@@ -49,7 +49,7 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
 
 bool BerechnungExtras::LoesenErlaubt() const
 {
-    return !fenster_.Rechnet() && !fenster_.InstallModeBtn->Down();
+    return fenster_.Darf(Aktion::SofortLoesen);
 }
 
 void BerechnungExtras::SofortLoesen()
@@ -70,8 +70,10 @@ void BerechnungExtras::SofortLoesen()
 
 void BerechnungExtras::WerteExportieren()
 {
+    if (!fenster_.Darf(Aktion::WerteExportieren))
+        return;
     const std::optional<QString> name = WerteDialogZeigen ? WerteDialogZeigen() : std::nullopt;
-    fenster_.FensterGeschlossen();
+    fenster_.NeuZeichnenMitSonden();
     if (!name)
         return;
     const std::filesystem::path datei(QFile::encodeName(*name).toStdString());
@@ -83,7 +85,7 @@ void BerechnungExtras::WerteExportieren()
         QStringLiteral("Werte nicht gespeichert"), QMessageBox::Ok, &fenster_);
     box.setInformativeText(QString::fromStdString(*fehler));
     box.exec();
-    fenster_.FensterGeschlossen();
+    fenster_.NeuZeichnenMitSonden();
 }
 
 } // namespace dachvis

@@ -11,8 +11,10 @@
 #include "app/szenario_steuerung.h"
 #include "app/uebung_steuerung.h"
 #include "display/farb_tabelle.h"
+#include "model/feld_grenzen.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "sitzung/einstellungs_speicher.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,20 +207,19 @@ void TMainForm::EinstellSpalteAufbauen()
 {
     QWidget* spalte = EinstellPanel;
 
-    auto realFeld = [&](Feld feld, QRect lage, double maxValue) {
+    auto realFeld = [&](Feld feld, QRect lage) {
         auto* edit = new TNumRealEdit(spalte);
         edit->setGeometry(lage);
-        edit->MaxValue = maxValue;
+        edit->MaxValue = FeldGrenzen(feld).Max;
         edit->NachKomma = 2;
         realFelder_[static_cast<std::size_t>(feld)] = edit;
         return edit;
     };
-    auto intFeld = [&](Feld feld, QRect lage, std::int32_t minValue, std::int32_t maxValue,
-                       const char* text, const char* hint) {
+    auto intFeld = [&](Feld feld, QRect lage, const char* text, const char* hint) {
         auto* edit = new TNumIntEdit(spalte);
         edit->setGeometry(lage);
-        edit->MinValue = minValue;
-        edit->MaxValue = maxValue;
+        edit->MinValue = GanzzahlMin(feld);
+        edit->MaxValue = GanzzahlMax(feld);
         edit->setText(Text(text));
         edit->setToolTip(Text(hint));
         intFelder_[static_cast<std::size_t>(feld)] = edit;
@@ -228,14 +229,14 @@ void TMainForm::EinstellSpalteAufbauen()
     Beschriftung(spalte, "Fläche", 8, 15);
     Beschriftung(spalte, "x", 90, 15);
     Beschriftung(spalte, "m", 145, 15);
-    SizeHorNumRealEdit = realFeld(Feld::SizeHor, QRect(48, 15, 33, 21), 0);
+    SizeHorNumRealEdit = realFeld(Feld::SizeHor, QRect(48, 15, 33, 21));
     SizeHorNumRealEdit->setMaxLength(100);
-    SizeVerNumRealEdit = realFeld(Feld::SizeVer, QRect(104, 15, 33, 21), 0);
+    SizeVerNumRealEdit = realFeld(Feld::SizeVer, QRect(104, 15, 33, 21));
 
     Beschriftung(spalte, "A-Punkt", 8, 55);
     Beschriftung(spalte, "m", 145, 55);
-    AKoordHorNumRealEdit = realFeld(Feld::AKoordHor, QRect(48, 55, 33, 21), 0);
-    AKoordVerNumRealEdit = realFeld(Feld::AKoordVer, QRect(104, 55, 33, 21), 0);
+    AKoordHorNumRealEdit = realFeld(Feld::AKoordHor, QRect(48, 55, 33, 21));
+    AKoordVerNumRealEdit = realFeld(Feld::AKoordVer, QRect(104, 55, 33, 21));
 
     Panel1 = Trennlinie(spalte, QRect(8, 96, 145, 4));
 
@@ -244,19 +245,18 @@ void TMainForm::EinstellSpalteAufbauen()
         const char* text;
         int zeile;
         Feld feld;
-        double max;
     };
     const Widerstand widerstaende[] = {
-        { "Links", 119, Feld::W_Links, 100 },
-        { "Oben", 143, Feld::W_Oben, 100 },
-        { "Rechts", 167, Feld::W_Rechts, 100 },
-        { "Unten", 191, Feld::W_Unten, 100 },
-        { "A-Punkt", 223, Feld::W_Apunkt, 70 },
+        { "Links", 119, Feld::W_Links },
+        { "Oben", 143, Feld::W_Oben },
+        { "Rechts", 167, Feld::W_Rechts },
+        { "Unten", 191, Feld::W_Unten },
+        { "A-Punkt", 223, Feld::W_Apunkt },
     };
     for (const Widerstand& w : widerstaende) {
         Beschriftung(spalte, w.text, 8, w.zeile);
         Beschriftung(spalte, "%", 140, w.zeile);
-        realFeld(w.feld, QRect(64, w.zeile, 65, 21), w.max);
+        realFeld(w.feld, QRect(64, w.zeile, 65, 21));
     }
     W_LinksNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Links)];
     W_ObenNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Oben)];
@@ -268,21 +268,21 @@ void TMainForm::EinstellSpalteAufbauen()
 
     Beschriftung(spalte, "Horizontal", 8, 310);
     Beschriftung(spalte, "Pkte", 137, 310);
-    AnzHorIntEdit = intFeld(
-        Feld::AnzHor, QRect(63, 310, 68, 21), 0, 500, "0", "Anzahl Raster Punkte horizontal");
+    AnzHorIntEdit
+        = intFeld(Feld::AnzHor, QRect(63, 310, 68, 21), "0", "Anzahl Raster Punkte horizontal");
     Beschriftung(spalte, "Vertikal", 8, 334);
     Beschriftung(spalte, "Pkte", 137, 334);
-    AnzVerIntEdit = intFeld(
-        Feld::AnzVer, QRect(63, 334, 68, 21), 0, 500, "0", "Anzahl Raster Punkte vertikal");
+    AnzVerIntEdit
+        = intFeld(Feld::AnzVer, QRect(63, 334, 68, 21), "0", "Anzahl Raster Punkte vertikal");
 
     Beschriftung(spalte, "Max. Iter.", 8, 362);
-    maxIterIntEdit = intFeld(Feld::MaxIter, QRect(63, 362, 68, 21), 0, 100000, "0",
+    maxIterIntEdit = intFeld(Feld::MaxIter, QRect(63, 362, 68, 21), "0",
         "Maximalzahl von Iterationen ( AnzHor*AnzVer Berechnungen)");
-    RefreshIntEdit = intFeld(Feld::Refresh, QRect(133, 362, 33, 21), 1, 1000, "1",
+    RefreshIntEdit = intFeld(Feld::Refresh, QRect(133, 362, 33, 21), "1",
         "Aktualisierung nach n Berechnungen  ( Iterationen) ");
 
     Beschriftung(spalte, "Abbr. Wert", 8, 386);
-    AbbruchKriteriumRealEdit = realFeld(Feld::AbbruchKriterium, QRect(63, 386, 68, 21), 0);
+    AbbruchKriteriumRealEdit = realFeld(Feld::AbbruchKriterium, QRect(63, 386, 68, 21));
     AbbruchKriteriumRealEdit->setToolTip(Text("Wenn die Summe aller Abweichungen einer Iteration "
                                               "diesen Wert unterschreitet wird die Berechnung "
                                               "abgebrochen"));

@@ -8,6 +8,7 @@
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
 #include "model/feld_anzeige.h"
+#include "sitzung/sitzung.h"
 #include "stoerungen/stoerung.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ class QToolButton;
 namespace dachvis {
 
 class AnzeigeUeberlagerung;
+class EinstellungsSpeicher;
 class ExtrasMenu;
 class QtCanvas;
 class SzenarioSteuerung;
@@ -97,7 +99,15 @@ public:
     // Null before FormCreate and after FormDestroy.
     TBildPuffer* BildPuffer() { return bildPuffer_.get(); }
     // True while a calculation runs (also nested ones).
-    bool Rechnet() const { return laufTiefe_ > 0; }
+    bool Rechnet() const { return sitzung_.Rechnet(); }
+    // The mode and what it allows. Every entry into an action (control, shortcut, menu, drop,
+    // command-line file, a handler called by another) asks Darf before it changes anything.
+    const Sitzung& SitzungsZustand() const { return sitzung_; }
+    Sitzung& SitzungsZustand() { return sitzung_; }
+    bool Darf(Aktion aktion) const { return sitzung_.Erlaubt(aktion); }
+    // The settings file as read at start; each capability reads and puts back its own
+    // section here, and the window writes it once at its end. Null before FormCreate.
+    EinstellungsSpeicher& Einstellungen() { return *einstellungen_; }
 
     // Tool strip
     TPanel* ToolPanel = nullptr;
@@ -246,6 +256,10 @@ public:
     // One of the program's dialogs or windows has closed: what it covered is painted anew,
     // as the old toolkit repainted uncovered areas.
     void FensterGeschlossen();
+    // Marks the paint cycle due and draws the probe markers over its picture once it has run:
+    // for what is new beside the old program (overlays, the value table, leaving an exercise),
+    // after which the probes stay where the user put them.
+    void NeuZeichnenMitSonden();
     // The help window or the About box has closed: what it covered is painted anew, and the
     // main window is active again, which also sets the probes back to their corners. (The
     // parameter dialog activates without the repaint, which would wipe out the frame it has
@@ -303,12 +317,14 @@ private:
     std::array<TNumRealEdit*, FeldAnzahl> realFelder_ {};
     std::array<TNumIntEdit*, FeldAnzahl> intFelder_ {};
     int einstellBreite_ = EinstellBreite;
-    int laufTiefe_ = 0;
+    Sitzung sitzung_;
     bool schliessenAngefordert_ = false;
     bool einstellungenGeschrieben_ = false;
     QPointer<THelpForm> helpForm_;
     BildDialogWahl bmpSaveWahl_;
     bool ersteAktivierung_ = true;
+    bool sondenNachPaint_ = false;
+    std::unique_ptr<EinstellungsSpeicher> einstellungen_;
     std::unique_ptr<UebungsSteuerung> uebung_;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "sitzung/einstellungs_speicher.h"
 #include "stoerungen/stoerung_zeichnen.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace dachvis {
 
@@ -146,7 +148,10 @@ void TMainForm::Verbinden()
 
 void TMainForm::FormCreate()
 {
-    const TEinstellungen werte = EinstellungenLesen(EinstellungsDatei);
+    // The one reading of the settings file; the capabilities built after this read their
+    // sections from the same copy.
+    einstellungen_ = std::make_unique<EinstellungsSpeicher>(EinstellungsDatei);
+    const TEinstellungen werte = EinstellungenLesen(einstellungen_->Ini());
     // Drain point to (0, 0), the values into the model and through the fields, the colour
     // box and table, the final rebuild.
     Starten(modell_, *this, werte, [this] {
@@ -169,11 +174,14 @@ void TMainForm::FormDestroy()
         uebung_->Beenden();
     einstellungenGeschrieben_ = true;
     bildPuffer_.reset();
-    EinstellungenSchreiben(EinstellungsDatei, EinstellungenAusModell(modell_));
+    // Every section into the one copy, then one write: the old keys first, as ever.
+    EinstellungenSchreiben(einstellungen_->Ini(), EinstellungenAusModell(modell_));
     if (Szenario)
         Szenario->Beenden();
     if (Anzeige)
         Anzeige->EinstellungenSpeichern();
+    // Silent by design: there is no one left to tell, and the old file stays.
+    (void)einstellungen_->Speichern();
 }
 
 void TMainForm::FarbSchemaAnzeigen()
@@ -191,7 +199,7 @@ void TMainForm::FarbSchemaAnzeigen()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (laufTiefe_ > 0) {
+    if (sitzung_.Rechnet()) {
         // The run is still on the stack below this event: end it as a click on the button
         // would, and close once it has returned.
         schliessenAngefordert_ = true;
@@ -207,6 +215,12 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::FensterGeschlossen()
 {
+    PaintBox->Invalidate();
+}
+
+void TMainForm::NeuZeichnenMitSonden()
+{
+    sondenNachPaint_ = true;
     PaintBox->Invalidate();
 }
 
@@ -348,6 +362,8 @@ void TMainForm::FarbSchemaComboBoxChange()
 
 void TMainForm::PaintBoxPaint()
 {
+    const bool sonden = std::exchange(sondenNachPaint_, false);
+    // The exercise draws the probes itself where they may be seen.
     if (uebung_ && uebung_->PaintBoxPaint())
         return;
     Canvas& flaeche = PaintBox->canvas();
@@ -365,8 +381,12 @@ void TMainForm::PaintBoxPaint()
         bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
     }
     // Over the raster lines; BildPuffer keeps the picture without them, for erasing.
-    if (InstallModeBtn->Down())
+    if (InstallModeBtn->Down()) {
         StoerungenZeichnen(flaeche, farbTabelle_, StoerungsListe);
+        return;
+    }
+    if (sonden)
+        SondenZeichnen();
 }
 
 void TMainForm::StatusBarClick()
@@ -380,21 +400,25 @@ void TMainForm::CalculateBtnClick()
 {
     if (!CalculateBtn->Down())
         return;
+    if (!Darf(Aktion::Rechnen)) {
+        CalculateBtn->SetDown(false);
+        return;
+    }
     RechenOptionen optionen;
     optionen.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
     optionen.Schnell = &modell_.Schnell();
     {
-        ++laufTiefe_;
+        sitzung_.RechnenBeginnt();
         struct Ende
         {
-            int& tiefe;
-            ~Ende() { --tiefe; }
-        } ende { laufTiefe_ };
+            Sitzung& sitzung;
+            ~Ende() { sitzung.RechnenEndet(); }
+        } ende { sitzung_ };
         Calculate(modell_, *this, optionen);
         LetzterEndText = StatusBar->PanelText(1).toStdString();
     }
     PaintBox->Invalidate();
-    if (laufTiefe_ == 0 && schliessenAngefordert_) {
+    if (!sitzung_.Rechnet() && schliessenAngefordert_) {
         schliessenAngefordert_ = false;
         close();
     }

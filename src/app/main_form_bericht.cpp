@@ -8,10 +8,11 @@
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
+#include "app/sitzung_texte.h"
+#include "app/uebung_steuerung.h"
 #include "display/bild_datei.h"
 #include "platform/qt/paint_box.h"
 #include "stoerungen/param_umrechnung.h"
-#include "app/uebung_steuerung.h"
 #include "uebung/ergebnisse.h"
 
 #include <QCheckBox>
@@ -48,6 +49,8 @@ void TMainForm::BerichtEinrichten()
 
 void TMainForm::BerichtSpeichernClick()
 {
+    if (!Darf(Aktion::BerichtSpeichern))
+        return;
     const std::optional<QString> datei
         = BerichtSaveDialogZeigen ? BerichtSaveDialogZeigen() : std::nullopt;
     if (!datei)
@@ -60,6 +63,8 @@ void TMainForm::BerichtSpeichernClick()
 
 std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
 {
+    if (!Darf(Aktion::BerichtSpeichern))
+        return VerweigerungsText(sitzung_.Grund(Aktion::BerichtSpeichern)).toStdString();
     // As for the picture export: what the dialog covered is painted anew, and the paint cycle
     // refreshes BildPuffer before it is read.
     FensterGeschlossen();

@@ -194,6 +194,8 @@ std::optional<BildDialogWahl> TMainForm::BmpSaveDialogAusfuehren(const BildDialo
 
 void TMainForm::SavePicBtnClick()
 {
+    if (!Darf(Aktion::BildSpeichern))
+        return;
     const std::optional<BildDialogWahl> wahl
         = BmpSaveDialogZeigen ? BmpSaveDialogZeigen(bmpSaveWahl_) : std::nullopt;
     if (!wahl) {

@@ -88,7 +88,13 @@ std::filesystem::path DateiPfad(const QString& name)
 
 void TMainForm::InstallModeBtnClick()
 {
+    if (!Darf(Aktion::BearbeitenUmschalten)) {
+        // The click has already moved the button: it goes back to the mode that holds.
+        InstallModeBtn->SetDown(sitzung_.Bearbeitet());
+        return;
+    }
     const bool m = InstallModeBtn->Down();
+    sitzung_.BearbeitenSetzen(m);
     InsertKonstRectBtn->setVisible(m);
     InsertFluidRectBtn->setVisible(m);
     LPunktLabel->setVisible(!m);
@@ -147,6 +153,8 @@ std::optional<QString> TMainForm::ParDialogAusfuehren(QFileDialog* dialog)
 
 void TMainForm::LoadParSpeedButtonClick()
 {
+    if (!Darf(Aktion::ListeAendern))
+        return;
     const std::optional<QString> name = ParOpenDialogZeigen ? ParOpenDialogZeigen() : std::nullopt;
     if (!name)
         return;
@@ -155,6 +163,8 @@ void TMainForm::LoadParSpeedButtonClick()
 
 void TMainForm::ParLaden(const QString& name)
 {
+    if (!Darf(Aktion::ListeAendern))
+        return;
     const ListenSchritt schritt(*this, SchrittParLaden);
     const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(name), StoerungsListe);
     if (ergebnis.Fehler) {
@@ -182,6 +192,8 @@ void TMainForm::SaveParSpeedButtonClick()
 
 void TMainForm::PurgeSpeedButtonClick()
 {
+    if (!Darf(Aktion::ListeAendern))
+        return;
     const ListenSchritt schritt(*this, SchrittLoeschen);
     const LoeschErgebnis ergebnis = SelektierteLoeschen(
         StoerungsListe, PaintBox->canvas(), farbTabelle_, [this] { FeldZeichnen(); });
@@ -193,6 +205,8 @@ void TMainForm::PurgeSpeedButtonClick()
 
 void TMainForm::EditierPress(Qt::MouseButton knopf, QPoint punkt)
 {
+    if (!Darf(Aktion::ListeAendern))
+        return;
     if (knopf == Qt::LeftButton) {
         if (InsertKonstRectBtn->Down()) {
             StoerungEinfuegen(InsertKonstRectBtn, punkt);
@@ -235,7 +249,7 @@ void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
 
 void TMainForm::ParameterDialog(int k)
 {
-    if (!ShowParam || !StoerungsListe.IstInListe(k))
+    if (!ShowParam || !StoerungsListe.IstInListe(k) || !Darf(Aktion::ListeAendern))
         return;
     const ListenSchritt schritt(*this, SchrittParameter);
     const Massstab massstab { modell_.Dach.SizeHor, modell_.Dach.SizeVer, PaintBox->width(),

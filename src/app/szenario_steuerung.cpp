@@ -4,12 +4,14 @@
 #include "app/extras_menu.h"
 #include "app/main_form.h"
 #include "app/num_edit.h"
+#include "app/sitzung_texte.h"
 #include "model/einstellungen.h"
 #include "model/init_raster.h"
 #include "model/programmstart.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "sitzung/einstellungs_speicher.h"
 #include "stoerungen/bearbeiten.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung_zeichnen.h"
@@ -88,7 +90,7 @@ SzenarioSteuerung::SzenarioSteuerung(TMainForm& form)
     OpenDialogZeigen = [this] { return DialogAusfuehren(false); };
     SaveDialogZeigen = [this] { return DialogAusfuehren(true); };
 
-    zuletzt_ = ZuletztLesen(EinstellungsDatei);
+    zuletzt_ = ZuletztLesen(form_.Einstellungen().Ini());
     MenuAktualisieren();
 
     form_.PaintBox->installEventFilter(this);
@@ -123,12 +125,16 @@ std::optional<QString> SzenarioSteuerung::DialogAusfuehren(bool speichern)
 
 void SzenarioSteuerung::OeffnenClick()
 {
+    if (!form_.Darf(Aktion::SzenarioOeffnen))
+        return;
     if (const std::optional<QString> datei = OpenDialogZeigen ? OpenDialogZeigen() : std::nullopt)
         SzenarioOeffnen(*datei);
 }
 
 void SzenarioSteuerung::SpeichernClick()
 {
+    if (!form_.Darf(Aktion::SzenarioSpeichern))
+        return;
     if (const std::optional<QString> datei = SaveDialogZeigen ? SaveDialogZeigen() : std::nullopt)
         SzenarioSpeichern(*datei);
 }
@@ -149,6 +155,8 @@ void SzenarioSteuerung::Eingeben(const FeldEingabe& eingabe)
 
 bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
 {
+    if (!form_.Darf(Aktion::SzenarioOeffnen))
+        return false;
     // Everything is read and checked before the first value goes anywhere.
     const SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(DateiPfad(datei));
     if (gelesen.Fehler) {
@@ -196,6 +204,8 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
 
 bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
 {
+    if (!form_.Darf(Aktion::SzenarioSpeichern))
+        return false;
     const Massstab massstab { form_.modell_.Dach.SizeHor, form_.modell_.Dach.SizeVer,
         form_.PaintBox->width(), form_.PaintBox->height() };
     const TSzenario szenario
@@ -210,6 +220,11 @@ bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
 
 void SzenarioSteuerung::DateiOeffnen(const QString& datei)
 {
+    if (const Verweigerung grund = form_.SitzungsZustand().Grund(Aktion::DateiOeffnen);
+        grund != Verweigerung::Keine) {
+        DateiAbgelehntZeigen(&form_, grund, datei);
+        return;
+    }
     if (!HatEndung(datei, "par")) {
         SzenarioOeffnen(datei);
         return;
@@ -239,7 +254,7 @@ void SzenarioSteuerung::Beenden()
         return;
     zuletztGeaendert_ = false;
     // Silent as the settings themselves: at exit there is no one left to tell.
-    (void)ZuletztSchreiben(EinstellungsDatei, zuletzt_);
+    (void)ZuletztSchreiben(form_.Einstellungen().Ini(), zuletzt_);
 }
 
 // History ----------------------------------------------------------------------------------
@@ -262,6 +277,8 @@ void SzenarioSteuerung::ZiehenAbschliessen()
 
 void SzenarioSteuerung::Rueckgaengig()
 {
+    if (!form_.Darf(Aktion::Rueckgaengig))
+        return;
     ZiehenAbschliessen();
     if (!verlauf_.Rueckgaengig(form_.StoerungsListe))
         return;
@@ -271,6 +288,8 @@ void SzenarioSteuerung::Rueckgaengig()
 
 void SzenarioSteuerung::Wiederherstellen()
 {
+    if (!form_.Darf(Aktion::Wiederherstellen))
+        return;
     ZiehenAbschliessen();
     if (!verlauf_.Wiederherstellen(form_.StoerungsListe))
         return;

@@ -2,6 +2,7 @@
 
 #include "app/anwendung.h"
 #include "app/extras_menu.h"
+#include "app/fenster_platz.h"
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -172,7 +173,7 @@ std::optional<UebungsWahl> UebungsSteuerung::StartDialogAusfuehren(const Uebungs
 bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
 {
     Beenden();
-    if (form_.Rechnet() || form_.InstallModeBtn->Down()) {
+    if (!form_.Darf(Aktion::UebungStarten)) {
         Hinweis(&form_,
             QString::fromUtf8("Eine Übung beginnt erst, wenn keine Berechnung läuft und der "
                               "Bearbeitungsmodus für Störungen ausgeschaltet ist."));
@@ -198,10 +199,13 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     // The controls are locked while the field is solved, so that nothing can reach the
     // exercise's grid before it is hidden.
     Sperren(true);
+    Sitzung& sitzung = form_.SitzungsZustand();
+    sitzung.UebungSetzen(UebungsStand::Verdeckt);
     BildschirmCursorSetzen(Qt::WaitCursor);
     const bool geloest = !FeldLoesen || FeldLoesen(modell);
     BildschirmCursorSetzen(Qt::ArrowCursor);
     if (!geloest) {
+        sitzung.UebungSetzen(UebungsStand::Keine);
         Sperren(false);
         zurueck();
         FeldTexteZurueck();
@@ -218,18 +222,7 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     form_.PaintBox->Invalidate();
     Anzeigen();
     if (!fenster_->isVisible()) {
-        // Beside the main window where the screen has room, else over its right edge.
-        const QRect rahmen = form_.frameGeometry();
-        QPoint ort = rahmen.topRight() + QPoint(8, 0);
-        if (const QScreen* schirm = form_.screen()) {
-            const QRect frei = schirm->availableGeometry();
-            const int links = rahmen.left() - 8 - fenster_->frameGeometry().width();
-            if (ort.x() + fenster_->frameGeometry().width() > frei.right() && links >= frei.left())
-                ort.setX(links);
-            ort.setX(std::min(ort.x(), frei.right() - fenster_->frameGeometry().width()));
-            ort.setX(std::max(ort.x(), frei.left()));
-        }
-        fenster_->move(ort);
+        NebenDemHauptfenster(*fenster_, form_);
         fenster_->show();
     }
     return true;
@@ -265,10 +258,21 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
     const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
         form_.PaintBox->height() };
     StoerungenAusSzenario(gelesen.Szenario, form_.StoerungsListe, massstab);
-    auto aufgabe = UebungAufbauen(modell, form_.StoerungsListe, *lecks, massstab.W, massstab.H);
+    SzenarioAufgabe gebaut
+        = UebungAufbauen(modell, form_.StoerungsListe, *lecks, massstab.W, massstab.H);
+    std::optional<UebungsAufgabe>& aufgabe = gebaut.Aufgabe;
     if (!aufgabe) {
+        // Named with the file: the trainer has to mend that file, not the roof on screen.
+        const QString datei = QFileInfo(wahl.Szenario).fileName();
         Hinweis(&form_,
-            QString::fromUtf8("Das Leck der Szenario-Datei liegt nicht im Inneren ihres Dachs."));
+            gebaut.Problem == LeckProblem::UnterStoerung
+                ? QString::fromUtf8("Das Leck der Szenario-Datei „%1“ liegt unter einer Störung: "
+                                    "sie würde über das Leck gelegt, und keine Messung könnte es "
+                                    "finden.")
+                      .arg(datei)
+                : QString::fromUtf8("Das Leck der Szenario-Datei „%1“ liegt nicht im Inneren "
+                                    "ihres Dachs.")
+                      .arg(datei));
         return std::nullopt;
     }
     aufgabe->Szenario = QFileInfo(wahl.Szenario).fileName().toStdString();
@@ -281,7 +285,7 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
             edit->setText(Text(eingabe.Text));
         }
     }
-    return aufgabe;
+    return std::move(aufgabe);
 }
 
 QLineEdit* UebungsSteuerung::FeldEdit(Feld feld) const
@@ -442,13 +446,14 @@ void UebungsSteuerung::SondenZurueckgesetzt()
 
 void UebungsSteuerung::Aufloesen()
 {
-    if (!Verdeckt())
+    if (!Verdeckt() || !form_.Darf(Aktion::UebungAufloesen))
         return;
     if (!uebung_->Tipp() && OhneTippFragen && !OhneTippFragen())
         return;
     const ErgebnisZeile& zeile
         = uebung_->Aufloesen(Uhr ? Uhr() : 0.0, static_cast<int>(ergebnisse_.size()) + 1);
     ergebnisse_.push_back(zeile);
+    form_.SitzungsZustand().UebungSetzen(UebungsStand::Aufgeloest);
     // The answer is out: the picture may be saved now, with the leak in it.
     form_.SavePicBtn->setEnabled(true);
     form_.StatusBar->SetPanelText(1, Text(ErgebnisText(zeile, Dezimal())));
@@ -463,13 +468,14 @@ void UebungsSteuerung::Beenden()
     VorherZurueck(vorher_, form_.Modell(), form_.StoerungsListe, form_.RSonde, form_.GSonde);
     vorher_.Raster.reset();
     uebung_.reset();
+    form_.SitzungsZustand().UebungSetzen(UebungsStand::Keine);
     FeldTexteZurueck();
     Sperren(false);
     form_.StatusBar->SetPanelText(0, statusVorher_[0]);
     form_.StatusBar->SetPanelText(1, statusVorher_[1]);
     form_.SondenLabelsSetzen();
     form_.VergleichAnzeigen();
-    form_.PaintBox->Invalidate();
+    form_.NeuZeichnenMitSonden();
     Anzeigen();
     fenster_->hide();
 }

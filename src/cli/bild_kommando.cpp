@@ -360,8 +360,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
         if (geladen.Ausgelassen > 0)
-            fehler << "Hinweis: " << geladen.Ausgelassen << " Störungen über " << MaxStoerungen
-                   << " hinaus nicht geladen\n";
+            fehler << "Hinweis: " << AusgelassenText(geladen) << "\n";
     }
 
     std::optional<TSzenario> szenario;
@@ -372,9 +371,14 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
         szenario = std::move(gelesen.Szenario);
-        if (szenario->Stoerungen.size() > static_cast<std::size_t>(MaxStoerungen))
-            fehler << "Hinweis: " << szenario->Stoerungen.size() - MaxStoerungen
-                   << " Störungen über " << MaxStoerungen << " hinaus nicht geladen\n";
+        if (szenario->Stoerungen.size() > static_cast<std::size_t>(MaxStoerungen)) {
+            // The same words as the window's for a list cut at its size.
+            ParLadeErgebnis geschnitten;
+            geschnitten.Geladen = MaxStoerungen;
+            geschnitten.Ausgelassen = static_cast<int>(
+                szenario->Stoerungen.size() - static_cast<std::size_t>(MaxStoerungen));
+            fehler << "Hinweis: " << AusgelassenText(geschnitten) << "\n";
+        }
     }
 
     DachModell modell;

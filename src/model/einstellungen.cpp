@@ -81,7 +81,11 @@ std::int32_t DecodeIniInt(const std::string& text)
 
 TEinstellungen EinstellungenLesen(const std::filesystem::path& datei)
 {
-    const IniDatei ini = IniDatei::Laden(datei).value_or(IniDatei {});
+    return EinstellungenLesen(IniDatei::Laden(datei).value_or(IniDatei {}));
+}
+
+TEinstellungen EinstellungenLesen(const IniDatei& ini)
+{
     const auto geschuetzt = [&](const char* sektion, const char* schluessel, std::int32_t vorgabe) {
         return DecodeIniInt(ini.Lesen(sektion, schluessel, EncodeIniInt(vorgabe)));
     };
@@ -124,8 +128,15 @@ void EinstellungenSchreiben(const std::filesystem::path& datei, const TEinstellu
     std::optional<IniDatei> ini = IniDatei::Laden(datei);
     if (!ini)
         return;
+    EinstellungenSchreiben(*ini, werte);
+    // Silent by design: the program has no one to tell at exit, and the old file stays.
+    (void)ini->Speichern(datei);
+}
+
+void EinstellungenSchreiben(IniDatei& ini, const TEinstellungen& werte)
+{
     const auto real = [&](const char* sektion, const char* schluessel, double wert) {
-        ini->Schreiben(sektion, schluessel, RealText(wert, 2));
+        ini.Schreiben(sektion, schluessel, RealText(wert, 2));
     };
     real("GEO", "SizeHor", werte.SizeHor);
     real("GEO", "SizeVer", werte.SizeVer);
@@ -136,14 +147,12 @@ void EinstellungenSchreiben(const std::filesystem::path& datei, const TEinstellu
     real("WERTE", "Rechts", werte.Rechts);
     real("WERTE", "Unten", werte.Unten);
     real("WERTE", "APunkt", werte.APunkt);
-    ini->Schreiben("RASTER", "AnzHor", EncodeIniInt(werte.AnzHor));
-    ini->Schreiben("RASTER", "AnzVer", EncodeIniInt(werte.AnzVer));
-    ini->Schreiben("CALCULATION", "MaxIteration", EncodeIniInt(werte.MaxIteration));
-    ini->Schreiben("CALCULATION", "RefreshAnz", EncodeIniInt(werte.RefreshAnz));
-    ini->Schreiben("CALCULATION", "AbbruchKriterium", RealText(werte.AbbruchKriterium, 1));
-    ini->Schreiben("FARBEN", "Auswahl", std::to_string(werte.FarbSchema));
-    // Silent by design: the program has no one to tell at exit, and the old file stays.
-    (void)ini->Speichern(datei);
+    ini.Schreiben("RASTER", "AnzHor", EncodeIniInt(werte.AnzHor));
+    ini.Schreiben("RASTER", "AnzVer", EncodeIniInt(werte.AnzVer));
+    ini.Schreiben("CALCULATION", "MaxIteration", EncodeIniInt(werte.MaxIteration));
+    ini.Schreiben("CALCULATION", "RefreshAnz", EncodeIniInt(werte.RefreshAnz));
+    ini.Schreiben("CALCULATION", "AbbruchKriterium", RealText(werte.AbbruchKriterium, 1));
+    ini.Schreiben("FARBEN", "Auswahl", std::to_string(werte.FarbSchema));
 }
 
 } // namespace dachvis

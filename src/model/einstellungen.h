@@ -7,6 +7,8 @@
 
 namespace dachvis {
 
+class IniDatei;
+
 inline constexpr const char* EinstellungsDatei = "Dachvis.ini";
 
 // The values of the settings file, after the treatment on reading (integer floor of 20 for
@@ -36,9 +38,12 @@ std::int32_t DecodeIniInt(const std::string& text);
 
 // Reads every key in the documented order; a missing file or key gives its default.
 TEinstellungen EinstellungenLesen(const std::filesystem::path& datei);
+TEinstellungen EinstellungenLesen(const IniDatei& ini);
 
 // Writes every key in the documented order with "." as the decimal point. Failures are
 // silent by design; the old file is then left as it was.
 void EinstellungenSchreiben(const std::filesystem::path& datei, const TEinstellungen& werte);
+// The same keys into a profile held in memory.
+void EinstellungenSchreiben(IniDatei& ini, const TEinstellungen& werte);
 
 } // namespace dachvis

@@ -2,6 +2,7 @@
 
 #include "model/dach_modell.h"
 #include "model/feld_aenderung.h"
+#include "model/feld_grenzen.h"
 
 #include <cassert>
 
@@ -10,17 +11,15 @@ namespace dachvis {
 KernFelder::KernFelder(DachModell& modell)
     : modell_(modell)
 {
-    for (const Feld feld : { Feld::W_Links, Feld::W_Oben, Feld::W_Rechts, Feld::W_Unten })
-        Real(feld).MaxValue = 100;
-    Real(Feld::W_Apunkt).MaxValue = 70;
-    Int(Feld::AnzHor).MinValue = 0;
-    Int(Feld::AnzHor).MaxValue = 500;
-    Int(Feld::AnzVer).MinValue = 0;
-    Int(Feld::AnzVer).MaxValue = 500;
-    Int(Feld::MaxIter).MinValue = 0;
-    Int(Feld::MaxIter).MaxValue = 100000;
-    Int(Feld::Refresh).MinValue = 1;
-    Int(Feld::Refresh).MaxValue = 1000;
+    for (int n = 0; n < FeldAnzahl; ++n) {
+        const auto feld = static_cast<Feld>(n);
+        if (IstGanzzahlFeld(feld)) {
+            Int(feld).MinValue = GanzzahlMin(feld);
+            Int(feld).MaxValue = GanzzahlMax(feld);
+        } else {
+            Real(feld).MaxValue = FeldGrenzen(feld).Max;
+        }
+    }
 
     for (int n = 0; n < FeldAnzahl; ++n) {
         const auto feld = static_cast<Feld>(n);

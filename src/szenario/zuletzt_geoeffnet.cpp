@@ -26,7 +26,12 @@ std::vector<std::string> ZuletztLesen(const std::filesystem::path& ini)
     const std::optional<IniDatei> datei = IniDatei::Laden(ini);
     if (!datei)
         return {};
-    const IniGliederung g = IniGliedern(datei->Inhalt());
+    return ZuletztLesen(*datei);
+}
+
+std::vector<std::string> ZuletztLesen(const IniDatei& datei)
+{
+    const IniGliederung g = IniGliedern(datei.Inhalt());
     std::vector<std::string> liste;
     for (std::size_t n = 1; n <= MaxZuletzt; ++n) {
         const IniEintrag* e = IniSuchen(g, ZuletztAbschnitt, Schluessel(n));
@@ -43,12 +48,22 @@ std::optional<std::string> ZuletztSchreiben(
     std::optional<IniDatei> datei = IniDatei::Laden(ini, &fehler);
     if (!datei)
         return fehler;
+    if (!ZuletztSchreiben(*datei, liste))
+        return "Ungültiger Eintrag in [" + std::string(ZuletztAbschnitt) + "]";
+    return datei->Speichern(ini);
+}
+
+bool ZuletztSchreiben(IniDatei& ini, const std::vector<std::string>& liste)
+{
+    // Checked whole before the first key goes in, so a refused list changes nothing.
+    IniDatei neu = ini;
     for (std::size_t n = 1; n <= MaxZuletzt; ++n) {
         const std::string wert = n <= liste.size() && Schreibbar(liste[n - 1]) ? liste[n - 1] : "";
-        if (!datei->Schreiben(ZuletztAbschnitt, Schluessel(n), wert))
-            return "Ungültiger Eintrag: [" + std::string(ZuletztAbschnitt) + "] " + Schluessel(n);
+        if (!neu.Schreiben(ZuletztAbschnitt, Schluessel(n), wert))
+            return false;
     }
-    return datei->Speichern(ini);
+    ini = std::move(neu);
+    return true;
 }
 
 std::vector<std::string> ZuletztVorne(std::vector<std::string> liste, const std::string& datei)

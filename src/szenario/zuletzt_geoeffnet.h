@@ -12,17 +12,22 @@
 
 namespace dachvis {
 
+class IniDatei;
+
 inline constexpr std::string_view ZuletztAbschnitt = "SZENARIEN";
 inline constexpr std::size_t MaxZuletzt = 5;
 
 // Keys "Datei1" to "Datei5", newest first; empty and missing keys are skipped, and a file
 // that cannot be read gives an empty list.
 std::vector<std::string> ZuletztLesen(const std::filesystem::path& ini);
+std::vector<std::string> ZuletztLesen(const IniDatei& ini);
 
 // Writes all five keys (an empty value where the list is shorter) and leaves every other line
 // of the file as it was. An error text on failure; the file then stays as it was.
 std::optional<std::string> ZuletztSchreiben(
     const std::filesystem::path& ini, const std::vector<std::string>& liste);
+// The same into a profile held in memory; false (nothing changed) for a key it cannot hold.
+bool ZuletztSchreiben(IniDatei& ini, const std::vector<std::string>& liste);
 
 // The list with datei in front, once only, at most MaxZuletzt long. A name that a settings
 // line cannot hold (a line break in it) is left out.

@@ -96,7 +96,7 @@ std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerung
     return MitLecksBauen(modell, hindernisse, std::move(aufgabe), breite, hoehe);
 }
 
-std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
+SzenarioAufgabe UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
     const std::vector<MeterPunkt>& lecks, int breite, int hoehe)
 {
     RasterBauen(modell, &liste, breite, hoehe);
@@ -105,16 +105,30 @@ std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerung
     const int anzVer = std::min(raster.AnzVer, MaxRasterPunkte);
     UebungsAufgabe aufgabe;
     aufgabe.Art = UebungsArt::Szenario;
+    LeckProblem erstesProblem = LeckProblem::Keins;
     for (const MeterPunkt& ort : lecks) {
         const int spalte = MeterZuZelle(anzHor, ort.Hor, modell.Dach.SizeHor);
         const int zeile = MeterZuZelle(anzVer, ort.Ver, modell.Dach.SizeVer);
-        const bool innen = spalte >= 1 && spalte < anzHor - 1 && zeile >= 1 && zeile < anzVer - 1;
-        if (innen)
+        LeckProblem problem = LeckProblem::Keins;
+        if (spalte < 1 || spalte >= anzHor - 1 || zeile < 1 || zeile >= anzVer - 1) {
+            problem = LeckProblem::AmRand;
+        } else {
+            // The grid holds the old drain point and the burnt list: a leak may sit on a free
+            // cell or where the drain point is now, but not where a disturbance has been burnt.
+            const std::uint8_t art
+                = raster.Arten[static_cast<std::size_t>(RasterIndex(spalte, zeile))];
+            if (art != paFrei && art != paAbflussPunkt)
+                problem = LeckProblem::UnterStoerung;
+        }
+        if (problem == LeckProblem::Keins)
             aufgabe.Lecks.push_back({ spalte, zeile, ort });
+        else if (erstesProblem == LeckProblem::Keins)
+            erstesProblem = problem;
     }
     if (aufgabe.Lecks.empty())
-        return std::nullopt;
-    return MitLecksBauen(modell, &liste, std::move(aufgabe), breite, hoehe);
+        return { std::nullopt,
+            erstesProblem == LeckProblem::Keins ? LeckProblem::AmRand : erstesProblem };
+    return { MitLecksBauen(modell, &liste, std::move(aufgabe), breite, hoehe), LeckProblem::Keins };
 }
 
 } // namespace dachvis

@@ -46,10 +46,23 @@ void VorherZurueck(
 std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
     UebungsArt art, std::uint32_t nummer, int breite, int hoehe);
 
+// Why a leak given from outside cannot be hidden: it lies on the roof's edge (or beyond it),
+// or under a disturbance, where the disturbance would be burnt over it and no reading could
+// find it.
+enum class LeckProblem { Keins, AmRand, UnterStoerung };
+
+struct SzenarioAufgabe
+{
+    std::optional<UebungsAufgabe> Aufgabe;
+    // Why no leak remained, when Aufgabe is empty.
+    LeckProblem Problem = LeckProblem::Keins;
+};
+
 // The same for leaks given in metres (from a scenario): the disturbances of the list are
 // burnt in, the first leak is the drain point, every further one a 0 % cell. Leaks outside
-// the grid's interior are left out; nothing when none remains.
-std::optional<UebungsAufgabe> UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
+// the grid's interior or under a disturbance are left out; no exercise when none remains,
+// with the problem of the first leak.
+SzenarioAufgabe UebungAufbauen(DachModell& modell, const TStoerungsListe& liste,
     const std::vector<MeterPunkt>& lecks, int breite, int hoehe);
 
 } // namespace dachvis

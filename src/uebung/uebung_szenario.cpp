@@ -1,6 +1,7 @@
 #include "uebung/uebung_szenario.h"
 
 #include "model/dach_modell.h"
+#include "model/feld_grenzen.h"
 #include "szenario/szenario.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 namespace dachvis {
 
 namespace {
-
-// The fields' own upper limits: edges at 100 %, the drain point at 70 %, iterations at
-// 100000, the refresh interval between 1 and 1000.
-constexpr double MaxRand = 100.0;
-constexpr double MaxAPunkt = 70.0;
-constexpr std::int32_t MaxIterationen = 100000;
-constexpr std::int32_t MaxRefresh = 1000;
 
 template <class T> void Uebernehmen(T& ziel, const std::optional<T>& wert)
 {
@@ -37,10 +31,14 @@ std::optional<std::vector<MeterPunkt>> SzenarioDachUebernehmen(
     Uebernehmen(dach.Rechts, szenario.Rechts);
     Uebernehmen(dach.Unten, szenario.Unten);
     Uebernehmen(dach.APunkt, szenario.APunkt);
-    for (double* rand : { &dach.Links, &dach.Oben, &dach.Rechts, &dach.Unten })
-        *rand = std::min(*rand, MaxRand);
-    dach.APunkt = std::min(dach.APunkt, MaxAPunkt);
+    // Held to the fields' own limits, as typing them would.
+    dach.Links = std::min(dach.Links, FeldGrenzen(Feld::W_Links).Max);
+    dach.Oben = std::min(dach.Oben, FeldGrenzen(Feld::W_Oben).Max);
+    dach.Rechts = std::min(dach.Rechts, FeldGrenzen(Feld::W_Rechts).Max);
+    dach.Unten = std::min(dach.Unten, FeldGrenzen(Feld::W_Unten).Max);
+    dach.APunkt = std::min(dach.APunkt, FeldGrenzen(Feld::W_Apunkt).Max);
 
+    // The grid itself holds at most MaxRasterPunkte each way, below the field's own limit.
     TRaster& raster = modell.Raster();
     if (szenario.AnzHor)
         raster.AnzHor = std::clamp(*szenario.AnzHor, 0, MaxRasterPunkte);
@@ -48,9 +46,11 @@ std::optional<std::vector<MeterPunkt>> SzenarioDachUebernehmen(
         raster.AnzVer = std::clamp(*szenario.AnzVer, 0, MaxRasterPunkte);
     TIterationsParameter& iteration = modell.Iteration;
     if (szenario.MaxIteration)
-        iteration.MaxIteration = std::clamp(*szenario.MaxIteration, 0, MaxIterationen);
+        iteration.MaxIteration = std::clamp(
+            *szenario.MaxIteration, GanzzahlMin(Feld::MaxIter), GanzzahlMax(Feld::MaxIter));
     if (szenario.RefreshAnz)
-        iteration.RefreshAnz = std::clamp(*szenario.RefreshAnz, 1, MaxRefresh);
+        iteration.RefreshAnz = std::clamp(
+            *szenario.RefreshAnz, GanzzahlMin(Feld::Refresh), GanzzahlMax(Feld::Refresh));
     Uebernehmen(iteration.AbbruchKriterium, szenario.AbbruchKriterium);
     return std::vector<MeterPunkt> { { *szenario.APosHor, *szenario.APosVer } };
 }

@@ -263,7 +263,10 @@ TEST_F(SzenarioKommando, MoreThanAHundredDisturbancesAreCutWithANote)
     ASSERT_EQ(
         Ausfuehren({ "--szenario", Pfad("viele.dach").string(), "--aus", Pfad("v.bmp").string() }),
         ExitOk);
-    EXPECT_EQ(fehlerText_, "Hinweis: 3 Störungen über 100 hinaus nicht geladen\n");
+    // In the words the window uses.
+    EXPECT_EQ(fehlerText_,
+        "Hinweis: Die Datei enthält 103 Störungen. Geladen wurden die ersten 100, die übrigen 3 "
+        "wurden ausgelassen.\n");
     EXPECT_TRUE(fs::exists(Pfad("v.bmp")));
 }
 

@@ -6,11 +6,14 @@
 #include "analyse/bericht_pdf.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
+#include "uebung/ergebnisse.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -160,6 +163,47 @@ TEST_F(BerichtPdfTest, LogAndExerciseRowsFillTheirTablesOverSeveralPages)
     const test::PdfPixel pixel = test::PdfBildPixel(pdf, ordner_);
     EXPECT_EQ(pixel.breite, 613);
     EXPECT_TRUE(pixel.rgb == VollerBericht().Bild.Rgb);
+}
+
+// A table wider than the page wraps its cells instead of cutting them: the exercise's twelve
+// columns with a long scenario name, each word found whole in the text poppler reads.
+TEST_F(BerichtPdfTest, AWideTableWrapsItsCellsAndCutsNoWord)
+{
+    TBericht bericht;
+    bericht.Erstellt = 1'800'000'000;
+    BerichtTabelle tabelle;
+    tabelle.Titel = "Übungen";
+    tabelle.Spalten = ErgebnisSpalten();
+    tabelle.Zeilen = {
+        { "1", "Flachdach_Nord_Lichtkuppeln_und_Wege.dach", "einfach, mit Störungen", "12", "345",
+            "12,5", "10,25", "7,75", "11,00", "8,00", "", "" },
+        { "2", "4711", "zwei Lecks", "3", "60", "0,5", "1,00", "2,00", "1,25", "2,25", "14,75",
+            "9,50" },
+    };
+    bericht.Uebung = tabelle;
+    const fs::path pdf = Schreiben(bericht, "breit.pdf");
+    const std::string text = test::PdfText(pdf);
+    std::istringstream woerter(text);
+    std::set<std::string> gelesen;
+    for (std::string w; woerter >> w;)
+        gelesen.insert(w);
+    const auto pruefen = [&](const std::string& zelle) {
+        std::istringstream teile(zelle);
+        for (std::string w; teile >> w;)
+            EXPECT_TRUE(gelesen.count(w)) << "'" << w << "' missing or cut in\n" << text;
+    };
+    for (const std::string& titel : tabelle.Spalten)
+        pruefen(titel);
+    pruefen(tabelle.Zeilen[1][2]);
+    for (const std::string& zelle : tabelle.Zeilen[1])
+        pruefen(zelle);
+    // The one word too long for any column is cut between letters, and all of it is there.
+    std::string ohneUmbruch;
+    for (const char c : text)
+        if (c != '\n' && c != ' ')
+            ohneUmbruch += c;
+    EXPECT_NE(ohneUmbruch.find("Flachdach_Nord_Lichtkuppeln_und_Wege.dach"), std::string::npos)
+        << text;
 }
 
 TEST_F(BerichtPdfTest, SameReportSameBytesAndAnEmptyOneStillReads)

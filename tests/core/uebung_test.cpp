@@ -222,14 +222,52 @@ TEST(UebungAufbauenTest, LeaksInMetresComeFromOutside)
     Dach dach;
     TStoerungsListe liste;
     const std::vector<MeterPunkt> lecks { { 3.0, 4.0 }, { 100.0, 4.0 }, { 11.0, 2.0 } };
-    const auto aufgabe = UebungAufbauen(dach.modell, liste, lecks, 400, 300);
+    const SzenarioAufgabe gebaut = UebungAufbauen(dach.modell, liste, lecks, 400, 300);
+    const std::optional<UebungsAufgabe>& aufgabe = gebaut.Aufgabe;
     ASSERT_TRUE(aufgabe);
     // The one beyond the roof is left out.
     ASSERT_EQ(aufgabe->Lecks.size(), 2u);
     EXPECT_EQ(aufgabe->Art, UebungsArt::Szenario);
     EXPECT_EQ(dach.modell.Dach.APunktHor, MeterZuZelle(40, 3.0, 15.0));
     EXPECT_EQ(aufgabe->Lecks[1].Ort, (MeterPunkt { 11.0, 2.0 }));
-    EXPECT_FALSE(UebungAufbauen(dach.modell, liste, { { -5.0, 1.0 } }, 400, 300));
+    const SzenarioAufgabe draussen
+        = UebungAufbauen(dach.modell, liste, { { -5.0, 1.0 } }, 400, 300);
+    EXPECT_FALSE(draussen.Aufgabe);
+    EXPECT_EQ(draussen.Problem, LeckProblem::AmRand);
+}
+
+// A leak under a disturbance would have the disturbance burnt over it: a flat roof, every
+// reading equal. Such a scenario makes no exercise; a leak beside the box still does.
+TEST(UebungAufbauenTest, ScenarioLeakUnderADisturbanceIsRefused)
+{
+    TStoerungsListe liste;
+    // Cells 4 ... 11 each way on a 400 x 300 area over 40 x 30 points (15 m x 10 m roof).
+    liste.Stoerung(1) = Kasten(40, 40, 120, 120);
+    liste.Anzahl = 1;
+    struct Fall
+    {
+        MeterPunkt leck;
+        LeckProblem problem;
+    };
+    const Fall faelle[] = {
+        { { 2.5, 2.0 }, LeckProblem::UnterStoerung }, // cell (6, 6), inside the box
+        { { 1.5, 1.3 }, LeckProblem::UnterStoerung }, // cell (4, 4), its corner
+        { { 10.0, 5.0 }, LeckProblem::Keins }, // well beside it
+        { { 0.0, 5.0 }, LeckProblem::AmRand }, // the left edge
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.leck.Hor << " m, " << fall.leck.Ver << " m");
+        Dach dach;
+        const SzenarioAufgabe gebaut = UebungAufbauen(dach.modell, liste, { fall.leck }, 400, 300);
+        EXPECT_EQ(gebaut.Aufgabe.has_value(), fall.problem == LeckProblem::Keins);
+        EXPECT_EQ(gebaut.Problem, fall.problem);
+        if (!gebaut.Aufgabe)
+            continue;
+        const Leck& leck = gebaut.Aufgabe->Lecks.front();
+        EXPECT_EQ(dach.modell.Raster()
+                      .Arten[static_cast<std::size_t>(RasterIndex(leck.Spalte, leck.Zeile))],
+            paAbflussPunkt);
+    }
 }
 
 // Readings ------------------------------------------------------------------------------------

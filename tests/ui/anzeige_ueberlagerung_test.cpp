@@ -61,6 +61,17 @@ protected:
         return bild;
     }
 
+    // The same with the probe markers where the window's probes stand.
+    QImage MitSonden(QImage bild)
+    {
+        QtCanvas canvas(&bild);
+        TSonde r = form->RSonde;
+        TSonde g = form->GSonde;
+        SondenZeichnen(canvas, nullptr, r, g, form->Modell().Dach.SizeHor,
+            form->Modell().Dach.SizeVer, form->Modell().Dach.APunkt);
+        return bild;
+    }
+
     static UeberlagerungsWahl Alle()
     {
         UeberlagerungsWahl wahl;
@@ -141,7 +152,10 @@ TEST_F(UeberlagerungFensterTest, OverlaysArePartOfBildPufferAndTheExportAndMarke
     Anzeige().WahlSetzen(Alle());
     form->PaintBox->PaintJetzt();
     const QImage erwartet = Erwartet(Alle());
-    ASSERT_EQ(form->PaintBox->Bild(), erwartet);
+    // The markers stay on top of the overlays just switched on; BildPuffer holds the picture
+    // without them.
+    ASSERT_EQ(form->PaintBox->Bild(), MitSonden(erwartet));
+    EXPECT_NE(MitSonden(erwartet), erwartet);
     EXPECT_EQ(form->BildPuffer()->Bild().convertToFormat(QImage::Format_RGB32), erwartet);
     EXPECT_NE(erwartet, Erwartet(UeberlagerungsWahl {}));
 

@@ -1,0 +1,137 @@
+#include "sitzung/sitzung.h"
+
+#include <cassert>
+
+namespace dachvis {
+
+namespace {
+
+using A = Aktion;
+using V = Verweigerung;
+
+// What a solve beside the window leaves possible: whatever only reads the grid it has not yet
+// written back. Everything that would change the grid, the list or the roof waits for it.
+V WaehrendLoesen(Aktion aktion)
+{
+    switch (aktion) {
+    case A::BildSpeichern:
+    case A::WerteExportieren:
+    case A::BerichtSpeichern:
+    case A::SzenarioSpeichern:
+    case A::UeberlagerungWaehlen:
+        return V::Keine;
+    default:
+        return V::Loest;
+    }
+}
+
+// An exercise keeps the roof, the list and the hidden field to itself until it ends; once
+// revealed, the picture (leak and guess in it) may be saved.
+V WaehrendUebung(Aktion aktion, UebungsStand stand)
+{
+    switch (aktion) {
+    case A::UebungStarten:
+    case A::UebungBeenden:
+        return V::Keine;
+    case A::UebungAufloesen:
+        return stand == UebungsStand::Verdeckt ? V::Keine : V::KeineUebung;
+    case A::BildSpeichern:
+        return stand == UebungsStand::Aufgeloest ? V::Keine : V::Uebung;
+    default:
+        return V::Uebung;
+    }
+}
+
+} // namespace
+
+Modus Sitzung::AktuellerModus() const
+{
+    if (loesen_)
+        return Modus::Loesen;
+    if (uebung_ == UebungsStand::Verdeckt)
+        return Modus::UebungVerdeckt;
+    if (uebung_ == UebungsStand::Aufgeloest)
+        return Modus::UebungAufgeloest;
+    if (rechenTiefe_ > 0)
+        return Modus::Rechnen;
+    if (bearbeiten_)
+        return Modus::Bearbeiten;
+    return Modus::Normal;
+}
+
+Verweigerung Sitzung::Grund(Aktion aktion) const
+{
+    if (loesen_)
+        return WaehrendLoesen(aktion);
+    if (uebung_ != UebungsStand::Keine)
+        return WaehrendUebung(aktion, uebung_);
+    switch (aktion) {
+    case A::UebungAufloesen:
+    case A::UebungBeenden:
+        return V::KeineUebung;
+    case A::SofortLoesen:
+    case A::UebungStarten:
+        // Both replace the grid at once: not under a running sweep, nor over a list that
+        // has not been burnt in yet.
+        if (rechenTiefe_ > 0)
+            return V::Rechnet;
+        if (bearbeiten_)
+            return V::Bearbeitet;
+        return V::Keine;
+    default:
+        // Everything else the old program allowed in the edit mode and inside a run.
+        return V::Keine;
+    }
+}
+
+void Sitzung::RechnenEndet()
+{
+    assert(rechenTiefe_ > 0 && "a run ends that never began");
+    if (rechenTiefe_ > 0)
+        --rechenTiefe_;
+}
+
+std::string_view AktionsName(Aktion aktion)
+{
+    switch (aktion) {
+    case A::Rechnen:
+        return "Rechnen";
+    case A::SofortLoesen:
+        return "SofortLoesen";
+    case A::BearbeitenUmschalten:
+        return "BearbeitenUmschalten";
+    case A::ListeAendern:
+        return "ListeAendern";
+    case A::EinstellungAendern:
+        return "EinstellungAendern";
+    case A::BildSpeichern:
+        return "BildSpeichern";
+    case A::WerteExportieren:
+        return "WerteExportieren";
+    case A::BerichtSpeichern:
+        return "BerichtSpeichern";
+    case A::SzenarioOeffnen:
+        return "SzenarioOeffnen";
+    case A::SzenarioSpeichern:
+        return "SzenarioSpeichern";
+    case A::DateiOeffnen:
+        return "DateiOeffnen";
+    case A::Rueckgaengig:
+        return "Rueckgaengig";
+    case A::Wiederherstellen:
+        return "Wiederherstellen";
+    case A::UeberlagerungWaehlen:
+        return "UeberlagerungWaehlen";
+    case A::UebungStarten:
+        return "UebungStarten";
+    case A::UebungAufloesen:
+        return "UebungAufloesen";
+    case A::UebungBeenden:
+        return "UebungBeenden";
+    case A::Anzahl_:
+        break;
+    }
+    return "?";
+}
+
+} // namespace dachvis

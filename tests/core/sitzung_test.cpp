@@ -1,0 +1,100 @@
+// The session's mode: which one holds when several are on, and what each allows.
+#include "sitzung/sitzung.h"
+
+#include <gtest/gtest.h>
+
+using namespace dachvis;
+
+namespace {
+
+constexpr int AktionAnzahl = static_cast<int>(Aktion::Anzahl_);
+
+// The actions a user of the old program had; none of them may be refused in the modes the old
+// program knew (its handlers run in the edit mode and nested inside a run).
+constexpr Aktion AlteAktionen[] = { Aktion::Rechnen, Aktion::BearbeitenUmschalten,
+    Aktion::ListeAendern, Aktion::EinstellungAendern, Aktion::BildSpeichern };
+
+} // namespace
+
+TEST(SitzungTest, TheStrongestModeHolds)
+{
+    Sitzung s;
+    EXPECT_EQ(s.AktuellerModus(), Modus::Normal);
+    s.BearbeitenSetzen(true);
+    EXPECT_EQ(s.AktuellerModus(), Modus::Bearbeiten);
+    s.RechnenBeginnt();
+    s.RechnenBeginnt(); // a run started from the events of another
+    EXPECT_EQ(s.AktuellerModus(), Modus::Rechnen);
+    s.RechnenEndet();
+    EXPECT_TRUE(s.Rechnet());
+    s.RechnenEndet();
+    EXPECT_FALSE(s.Rechnet());
+    EXPECT_EQ(s.AktuellerModus(), Modus::Bearbeiten);
+    s.BearbeitenSetzen(false);
+    s.UebungSetzen(UebungsStand::Verdeckt);
+    EXPECT_EQ(s.AktuellerModus(), Modus::UebungVerdeckt);
+    s.LoesenSetzen(true);
+    EXPECT_EQ(s.AktuellerModus(), Modus::Loesen);
+}
+
+TEST(SitzungTest, TheOldProgramsModesRefuseNothingItDid)
+{
+    for (const auto setzen : { +[](Sitzung&) {}, +[](Sitzung& s) { s.BearbeitenSetzen(true); },
+             +[](Sitzung& s) { s.RechnenBeginnt(); } }) {
+        Sitzung s;
+        setzen(s);
+        for (const Aktion a : AlteAktionen)
+            EXPECT_TRUE(s.Erlaubt(a)) << AktionsName(a);
+    }
+}
+
+TEST(SitzungTest, AHiddenExerciseRefusesEverythingButItsOwnActions)
+{
+    Sitzung s;
+    s.UebungSetzen(UebungsStand::Verdeckt);
+    EXPECT_FALSE(s.FeldSichtbar());
+    EXPECT_FALSE(s.MessungenProtokollieren());
+    for (int i = 0; i < AktionAnzahl; ++i) {
+        const auto a = static_cast<Aktion>(i);
+        const bool eigene = a == Aktion::UebungStarten || a == Aktion::UebungAufloesen
+            || a == Aktion::UebungBeenden;
+        EXPECT_EQ(s.Erlaubt(a), eigene) << AktionsName(a);
+        if (!eigene) {
+            EXPECT_EQ(s.Grund(a), Verweigerung::Uebung) << AktionsName(a);
+        }
+    }
+    // Revealed: the picture with the leak in it may be saved; it cannot be revealed twice.
+    s.UebungSetzen(UebungsStand::Aufgeloest);
+    EXPECT_TRUE(s.FeldSichtbar());
+    EXPECT_FALSE(s.MessungenProtokollieren());
+    EXPECT_TRUE(s.Erlaubt(Aktion::BildSpeichern));
+    EXPECT_EQ(s.Grund(Aktion::UebungAufloesen), Verweigerung::KeineUebung);
+    EXPECT_FALSE(s.Erlaubt(Aktion::DateiOeffnen));
+    EXPECT_FALSE(s.Erlaubt(Aktion::Rueckgaengig));
+}
+
+TEST(SitzungTest, ASolveLetsOnlyReadersRun)
+{
+    Sitzung s;
+    s.LoesenSetzen(true);
+    for (const Aktion a :
+        { Aktion::Rechnen, Aktion::SofortLoesen, Aktion::BearbeitenUmschalten, Aktion::ListeAendern,
+            Aktion::EinstellungAendern, Aktion::SzenarioOeffnen, Aktion::DateiOeffnen,
+            Aktion::Rueckgaengig, Aktion::Wiederherstellen, Aktion::UebungStarten })
+        EXPECT_EQ(s.Grund(a), Verweigerung::Loest) << AktionsName(a);
+    for (const Aktion a : { Aktion::BildSpeichern, Aktion::WerteExportieren,
+             Aktion::BerichtSpeichern, Aktion::SzenarioSpeichern, Aktion::UeberlagerungWaehlen })
+        EXPECT_TRUE(s.Erlaubt(a)) << AktionsName(a);
+}
+
+TEST(SitzungTest, SolvingAndExercisesWaitForRunsAndTheEditMode)
+{
+    Sitzung s;
+    EXPECT_EQ(s.Grund(Aktion::UebungAufloesen), Verweigerung::KeineUebung);
+    EXPECT_TRUE(s.Erlaubt(Aktion::SofortLoesen));
+    s.BearbeitenSetzen(true);
+    EXPECT_EQ(s.Grund(Aktion::SofortLoesen), Verweigerung::Bearbeitet);
+    EXPECT_EQ(s.Grund(Aktion::UebungStarten), Verweigerung::Bearbeitet);
+    s.RechnenBeginnt();
+    EXPECT_EQ(s.Grund(Aktion::SofortLoesen), Verweigerung::Rechnet);
+}
