@@ -116,7 +116,7 @@ std::span<const std::uint32_t> LinienDeckung::Decken(
                 const auto a = static_cast<std::uint8_t>(anteil * 255 + 0.5);
                 const std::uint8_t alt = deckung[index];
                 beruehrt[anzahl] = index;
-                anzahl += (alt == 0) & (a != 0) ? 1 : 0;
+                anzahl += ((alt == 0) & (a != 0)) ? 1 : 0;
                 deckung[index] = std::max(alt, a);
             }
         }

@@ -157,7 +157,10 @@ void StoerungenLesen(const IniGliederung& g, Leser& leser, std::vector<SzenarioS
             saetze[*n].push_back(&a);
     }
 
-    for (const auto& [nummer, abschnitte] : saetze) {
+    for (const auto& satz : saetze) {
+        // A named reference rather than a structured binding: the lambda below captures it,
+        // which clang 14 does not allow for a structured binding.
+        const std::vector<const IniAbschnitt*>& abschnitte = satz.second;
         const auto muss = [&](std::string_view schluessel) -> const IniEintrag* {
             const IniEintrag* e = InAbschnitten(abschnitte, schluessel);
             if (!e)

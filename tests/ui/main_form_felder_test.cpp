@@ -162,6 +162,10 @@ TEST_F(MainFormFelder, StatusTextsUnderACommaLocale)
         umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
         umgebung.insert(QStringLiteral("LC_NUMERIC"), QStringLiteral("de_DE.UTF-8"));
         umgebung.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        // The child runs this one test, not a shard of a split run that its parent may be.
+        umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        umgebung.remove(QStringLiteral("GTEST_SHARD_STATUS_FILE"));
         kind.setProcessEnvironment(umgebung);
         kind.setProcessChannelMode(QProcess::MergedChannels);
         kind.start(QCoreApplication::applicationFilePath(),

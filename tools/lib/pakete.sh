@@ -35,3 +35,8 @@ PAKET_PRUEF_PAKETE=(appstream mandoc)
 # python3 with its X11 binding (input through XTEST, the ping), gdb for the stacks of a hung
 # program, and unshare and mount (util-linux, mount) for the read-only sandbox.
 SOAK_PAKETE=(xvfb openbox python3 python3-xlib gdb util-linux mount)
+
+# What the fuzz targets need (tools/fuzz, and tools/test builds them too): clang with libFuzzer
+# and the sanitizer runtimes, and the core's libraries.
+FUZZ_PAKETE=(cmake ninja-build pkg-config clang libclang-rt-14-dev libjpeg62-turbo-dev
+  libcairo2-dev)
