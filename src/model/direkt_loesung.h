@@ -38,7 +38,9 @@ struct DirektSteuerung
 {
     // 0 ... 1, called now and then from the solving thread (may be empty).
     std::function<void(double anteil)> Fortschritt;
-    // Set from another thread to stop; looked at between the solver's steps.
+    // Set from another thread to stop; looked at between the solver's steps (a few
+    // milliseconds apart at 499 x 499), but not inside a sparse factorisation, which the
+    // hard roofs need once (about half a second at 499 x 499).
     const std::atomic<bool>* Abbrechen = nullptr;
     // Wall-clock limit in seconds; <= 0: none.
     double ZeitGrenze = 0;
