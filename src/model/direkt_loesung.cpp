@@ -609,6 +609,8 @@ private:
     // factorisation, if the rough one does not pass.
     DirektStatus SchrankeBilden()
     {
+        if (ParabelSchranke())
+            return DirektStatus::Exakt;
         for (double genauigkeit = SchrankenGenauigkeit;; genauigkeit *= 1e-4) {
             for (const int i : unbekannte_)
                 b_[i] = 1.0;
@@ -637,6 +639,26 @@ private:
             if (genauigkeit < SchrankenGenauigkeit && !ZurFaktorisierung())
                 return wache_.Halt() ? wache_.Grund() : DirektStatus::NichtNachgewiesen;
         }
+    }
+
+    // Without a solve: f = t (T - t) along the shorter side (t the column or row, T the last
+    // one) is 0 on the border and positive inside, and the box stencil maps it to 6 wherever
+    // all eight neighbours are unknowns; a neighbour that is fixed only drops a negative term.
+    // So on grids of free cells A f >= 6, and f / 6 serves as z. Inner-edge cells can break
+    // that; the exact check finds out, and the solve takes over.
+    bool ParabelSchranke()
+    {
+        const bool zeilen = g_.Ny < g_.Nx;
+        const Int128 letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
+        const Int128 faktor = Eins / 6 + 1;
+        for (const int i : unbekannte_) {
+            const Int128 t = zeilen ? i / g_.Nx : i % g_.Nx;
+            z_[i] = t * (letzte - t) * faktor;
+        }
+        AnwendenExakt(g_, unbekannte_, z_, ad_);
+        zBereit_ = std::all_of(unbekannte_.begin(), unbekannte_.end(),
+            [&](int i) { return ad_[i] >= Eins; });
+        return zBereit_;
     }
 
     // Every unknown's rounding proven? Then its value goes to neu_.
