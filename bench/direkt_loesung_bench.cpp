@@ -1,6 +1,7 @@
 // The direct solve against the fast sweep run to the default criterion, on the roof of a first
 // start (default settings) and on the same roof with disturbances of every kind; the ratio of
-// the two times and the solve's peak heap.
+// the two times and the solve's peak heap. The hard roofs, insulated serpentine corridors, with
+// the route the solve takes on them.
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
 #include "model/direkt_loesung.h"
@@ -8,6 +9,8 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
+
+#include "../tests/gemeinsam/harte_daecher.h"
 
 #include <algorithm>
 #include <atomic>
@@ -118,7 +121,9 @@ void BM_DirektLoesen(benchmark::State& state)
         hoechst = std::max(hoechst, spitze.load() - vorher);
     }
     state.counters["Schritte"] = ergebnis.Schritte;
-    state.counters["Restaenderung"] = ergebnis.Restaenderung;
+    state.counters["Runden"] = ergebnis.Runden;
+    state.counters["Weg"] = static_cast<double>(ergebnis.Weg);
+    state.counters["Exakt"] = ergebnis.Status == DirektStatus::Exakt;
     state.counters["Spitze_MB"] = static_cast<double>(hoechst) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_DirektLoesen)
@@ -157,10 +162,14 @@ void BM_SweepBisKriterium(benchmark::State& state)
         schnell.Zurueckschreiben(modell.Raster());
         sweepZeit = Sekunden(t0);
     }
-    modell.Raster() = *start;
-    const auto t0 = std::chrono::steady_clock::now();
-    DirektLoesen(modell.Raster());
-    const double direktZeit = Sekunden(t0);
+    // The solve's best of three, as the benchmark above measures it.
+    double direktZeit = 1e9;
+    for (int wiederholung = 0; wiederholung < 3; ++wiederholung) {
+        modell.Raster() = *start;
+        const auto t0 = std::chrono::steady_clock::now();
+        DirektLoesen(modell.Raster());
+        direktZeit = std::min(direktZeit, Sekunden(t0));
+    }
     state.counters["Iterationen"] = iterationen;
     state.counters["Direkt_ms"] = direktZeit * 1000.0;
     state.counters["Verhaeltnis"] = sweepZeit / direktZeit;
@@ -169,6 +178,38 @@ BENCHMARK(BM_SweepBisKriterium)
     ->ArgsProduct({ { 150, 499 }, { 0, 1 } })
     ->ArgNames({ "n", "stoerungen" })
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The insulated serpentine corridor at the sizes where the conjugate gradients alone stalled or
+// rounded wrongly; Weg: 1 multigrid, 2 factorisation.
+void BM_DirektSerpentine(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const auto start = std::make_unique<TRaster>();
+    test::SerpentinenDach(*start, n);
+    auto raster = std::make_unique<TRaster>();
+    long long hoechst = 0;
+    DirektErgebnis ergebnis;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *raster = *start;
+        const long long vorher = belegt.load();
+        spitze = vorher;
+        state.ResumeTiming();
+        ergebnis = DirektLoesen(*raster);
+        hoechst = std::max(hoechst, spitze.load() - vorher);
+    }
+    state.counters["Schritte"] = ergebnis.Schritte;
+    state.counters["Runden"] = ergebnis.Runden;
+    state.counters["Weg"] = static_cast<double>(ergebnis.Weg);
+    state.counters["Exakt"] = ergebnis.Status == DirektStatus::Exakt;
+    state.counters["Spitze_MB"] = static_cast<double>(hoechst) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_DirektSerpentine)
+    ->Arg(180)
+    ->Arg(250)
+    ->Arg(499)
+    ->ArgName("n")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <system_error>
@@ -36,7 +37,7 @@ namespace {
 
 constexpr const char* Aufruf
     = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
-      "[--rechnen] [--direkt] [--iterationen N] [--zufall] [--einfach] "
+      "[--rechnen] [--direkt] [--zeitgrenze MS] [--iterationen N] [--zufall] [--einfach] "
       "[--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] "
       "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf]";
 
@@ -118,6 +119,7 @@ std::string HilfeText()
           "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
           "  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;\n"
           "                       --rechnen oder --iterationen rechnen danach von dort weiter\n"
+          "  --zeitgrenze MS      Sofort lösen gibt nach MS Millisekunden auf (Vorgabe: keine)\n"
           "  --iterationen N      Neuberechnung mit höchstens N Iterationen\n"
           "  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise\n"
           "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
@@ -131,7 +133,26 @@ std::string HilfeText()
           "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
           "                       (mindestens eine Ausgabe: --aus, --werte oder --bericht)\n"
           "  --version            Version des Programms\n"
-          "  --hilfe, --help      diese Hilfe\n";
+          "  --hilfe, --help      diese Hilfe\n"
+          "Rückgabewert: 0 Erfolg, 1 Datei nicht lesbar oder nicht geschrieben, 2 falscher Aufruf,\n"
+          "  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben)\n";
+}
+
+std::string DirektStatusText(const DirektErgebnis& ergebnis)
+{
+    switch (ergebnis.Status) {
+    case DirektStatus::Abgebrochen:
+        return "Sofort lösen abgebrochen, Feld unverändert";
+    case DirektStatus::NichtNachgewiesen:
+        return "Sofort lösen ohne exaktes Ergebnis, Feld unverändert";
+    case DirektStatus::Exakt:
+        break;
+    }
+    // Half to even in the default rounding mode.
+    const double ms = std::nearbyint(ergebnis.Millisekunden);
+    const long long millisekunden
+        = std::isfinite(ms) ? static_cast<long long>(std::clamp(ms, 0.0, 1e15)) : 0;
+    return "Sofort gelöst (" + std::to_string(millisekunden) + " ms, exakt)";
 }
 
 std::string VersionsText()
@@ -217,7 +238,7 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
             || option == "--szenario" || option == "--iterationen" || option == "--groesse"
             || option == "--aus" || option == "--werte" || option == "--bericht"
-            || option == "--isolinien";
+            || option == "--isolinien" || option == "--zeitgrenze";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -243,6 +264,12 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             if (!IstGanzzahlText(wert))
                 return fehler("ungültige Iterationszahl " + wert);
             auftrag.Iterationen = wert;
+        } else if (option == "--zeitgrenze") {
+            const std::optional<std::int32_t> ms
+                = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
+            if (wert.size() > 9 || !ms || *ms < 1)
+                return fehler("ungültige Zeitgrenze " + wert + " (Millisekunden, ab 1)");
+            auftrag.ZeitGrenzeMs = *ms;
         } else if (option == "--isolinien") {
             const std::optional<std::int32_t> abstand
                 = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
@@ -279,7 +306,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
 
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
-    const TSzenario* szenario, std::array<std::string, FeldAnzahl>* feldTexte)
+    const TSzenario* szenario, std::array<std::string, FeldAnzahl>* feldTexte,
+    DirektStatus* direkt)
 {
     KernFelder felder(modell);
     // Nothing the scenario names comes from the settings file, not even for a moment; then
@@ -321,11 +349,20 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
                 (*feldTexte)[static_cast<std::size_t>(f)] = felder.Text(static_cast<Feld>(f));
     };
     std::optional<std::string> status;
+    if (direkt)
+        *direkt = DirektStatus::Exakt;
     if (auftrag.Direkt) {
-        const double start = LaufzeitSekunden();
-        DirektLoesen(modell.Raster());
-        const double dauer = LaufzeitSekunden() - start;
-        status = DirektText(dauer, SweepAbweichung(modell.Raster()), ".");
+        DirektSteuerung steuerung;
+        if (auftrag.ZeitGrenzeMs)
+            steuerung.ZeitGrenze = static_cast<double>(*auftrag.ZeitGrenzeMs) / 1000.0;
+        const DirektErgebnis ergebnis = DirektLoesen(modell.Raster(), steuerung);
+        status = DirektStatusText(ergebnis);
+        if (direkt)
+            *direkt = ergebnis.Status;
+        if (ergebnis.Status != DirektStatus::Exakt) {
+            texteMerken();
+            return status;
+        }
     }
     if (!auftrag.Rechnen && !auftrag.Iterationen) {
         texteMerken();
@@ -384,9 +421,15 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     DachModell modell;
     TFarbTabelle farben {};
     std::array<std::string, FeldAnzahl> feldTexte;
+    DirektStatus direkt = DirektStatus::Exakt;
     const std::optional<std::string> status = ModellAufbauen(auftrag,
         EinstellungenLesen(auftrag.Ini), auftrag.Par ? &stoerungen : nullptr, modell, farben,
-        szenario ? &*szenario : nullptr, &feldTexte);
+        szenario ? &*szenario : nullptr, &feldTexte, &direkt);
+    // A field that is not what was asked for is not written anywhere.
+    if (direkt != DirektStatus::Exakt) {
+        fehler << *status << "\n";
+        return ExitNichtGeloest;
+    }
     if (status)
         aus << *status << "\n";
 

@@ -4,6 +4,7 @@
 
 #include "analyse/ueberlagerung.h"
 #include "display/farb_tabelle.h"
+#include "model/direkt_loesung.h"
 #include "model/einstellungen.h"
 #include "model/feld_anzeige.h"
 
@@ -25,6 +26,8 @@ enum class BildFormat { Bmp, Jpeg };
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitDateiFehler = 1;
 inline constexpr int ExitAufruf = 2;
+// --direkt could not prove an exact result (out of time or memory); nothing was written.
+inline constexpr int ExitNichtGeloest = 3;
 
 // The largest picture side the command makes; bigger sizes are a usage error rather than a
 // request for gigabytes of memory.
@@ -48,6 +51,8 @@ struct BildAuftrag
     bool Rechnen = false;
     // Solves directly after start-up and burning; a run asked for above continues from there.
     bool Direkt = false;
+    // Wall-clock limit of the direct solve in milliseconds (--zeitgrenze); none when empty.
+    std::optional<std::int64_t> ZeitGrenzeMs;
     bool Zufall = false;
     // The plain row-by-row sweep instead of the fast one: same result, for comparing speed.
     bool Einfach = false;
@@ -101,13 +106,20 @@ struct TSzenario;
 // order; its disturbances take the place of stoerungen, in pixels of the picture's size.
 // Returns the final status text of the solver or of the direct solve, whichever ran last, or
 // nothing when neither ran. feldTexte, when given, gets the number fields' texts as they stand
-// at the end.
+// at the end. direkt, when given, gets the direct solve's status (Exakt when it did not run);
+// a direct solve that is not exact leaves the grid as it was and runs nothing after it.
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
-    const TSzenario* szenario = nullptr, std::array<std::string, FeldAnzahl>* feldTexte = nullptr);
+    const TSzenario* szenario = nullptr, std::array<std::string, FeldAnzahl>* feldTexte = nullptr,
+    DirektStatus* direkt = nullptr);
+
+// The status line of a direct solve: "Sofort gelöst (73 ms, exakt)" with the milliseconds
+// rounded half to even, or that it was cancelled or found no exact result and left the field
+// as it was.
+std::string DirektStatusText(const DirektErgebnis& ergebnis);
 
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
-// Returns ExitOk or ExitDateiFehler.
+// Returns ExitOk, ExitDateiFehler or ExitNichtGeloest.
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler);
 
 // The whole command: parse, help, usage errors (ExitAufruf) and BildErstellen.

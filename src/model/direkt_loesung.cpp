@@ -4,33 +4,66 @@
 #include "model/mehrgitter.h"
 #include "model/solver.h"
 
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace dachvis {
 
 namespace {
 
-using Typ = GleichungsGitter::Typ;
+// How the result is proven.
+//
+// The unknowns u satisfy A u = b, A being the sweep's rule times its count (GleichungsGitter).
+// Every region of unknowns that remains touches a fixed value (OhneHaltFestlegen), so on each
+// region A is an irreducibly diagonally dominant matrix with positive diagonal and
+// non-positive off-diagonals: a nonsingular M-matrix, whose inverse has no negative entry.
+// Hence for any e with A e = s and any z with A z >= 1 componentwise,
+//     |e| <= A^-1 |s| <= max|s| * z.
+// The solve keeps the grid's integer values v and a correction D in units of 2^-64 as 128-bit
+// integers, so that the residual s = b - A (v + D) is computed without any rounding. The
+// floating-point solvers only propose corrections (refinement) and z; whether z satisfies
+// A z >= 1 is again checked exactly. A cell is accepted when the interval of width
+// max|s| * z_i around v_i + D_i holds no half unit; then its rounding is certain, whatever
+// the exact value inside it.
+__extension__ typedef __int128 Int128;
 
-// Conjugate-gradient steps of one round, and rounds: after each round the residual is computed
-// anew from the solution, so that the drift of the updated residual cannot fake convergence.
-constexpr int MaxSchritte = 400;
-constexpr int MaxRunden = 4;
+constexpr int Bruchbits = 64;
+constexpr Int128 Eins = Int128(1) << Bruchbits;
+constexpr Int128 Halb = Int128(1) << (Bruchbits - 1);
+// Corrections beyond 2^36 units cannot occur (every value lies within the 32-bit range); a
+// solver's proposal that large is refused before the exact products could overflow.
+constexpr double GroessteKorrektur = 68719476736.0; // 2^36
 
-// "Far below one unit": the largest change one exact update would still make. The error of
-// the solution can exceed it by the grid's amplification (at most some 10^4 at 499 points),
-// and must still stay well below the half unit that rounding decides on. Values near the 32-bit
-// limit cannot be resolved that finely in double precision, hence the relative floor.
-constexpr double ToleranzAbsolut = 1e-6;
-constexpr double ToleranzRelativ = 1e-14;
+// The conjugate gradients stop a round when the largest change one exact update would make
+// has fallen by this factor; refinement does the rest.
+constexpr double RundenGenauigkeit = 1e-8;
+// z needs no more than a rough solve: it is scaled up and then checked exactly.
+constexpr double SchrankenGenauigkeit = 1e-2;
+constexpr double SchrankenZuschlag = 1.1;
+// Conjugate gradients that have not reduced their residual a hundredfold within this many steps
+// stall (long insulated corridors); the factorisation takes over.
+constexpr int StockPruefung = 10;
+constexpr double StockFaktor = 0.01;
+// A round must reduce the exact residual at least this much, or it counts as stagnant.
+constexpr double RundenFortschritt = 0.125;
 
 bool ZaehltFuerInnenRand(std::uint8_t art)
 {
     return art == paFrei || art == paKonstantWert;
+}
+
+
+Int128 BetragExakt(Int128 a)
+{
+    return a < 0 ? -a : a;
 }
 
 double Skalar(const std::vector<double>& a, const std::vector<double>& b)
@@ -40,6 +73,207 @@ double Skalar(const std::vector<double>& a, const std::vector<double>& b)
         s += a[i] * b[i];
     return s;
 }
+
+// Cancellation and the time limit, looked at between the solver's steps.
+class Wache
+{
+public:
+    using Uhr = std::chrono::steady_clock;
+
+    Wache(const DirektSteuerung& steuerung, Uhr::time_point start)
+        : steuerung_(steuerung)
+        , mitGrenze_(steuerung.ZeitGrenze > 0)
+        , ende_(start
+              + std::chrono::duration_cast<Uhr::duration>(
+                  std::chrono::duration<double>(mitGrenze_ ? steuerung.ZeitGrenze : 0.0)))
+    { }
+
+    bool Halt()
+    {
+        if (steuerung_.Abbrechen && steuerung_.Abbrechen->load(std::memory_order_relaxed))
+            grund_ = DirektStatus::Abgebrochen;
+        else if (mitGrenze_ && Uhr::now() >= ende_)
+            grund_ = DirektStatus::NichtNachgewiesen;
+        else
+            return false;
+        return true;
+    }
+
+    DirektStatus Grund() const { return grund_; }
+
+    void Melden(double anteil) const
+    {
+        if (steuerung_.Fortschritt)
+            steuerung_.Fortschritt(std::clamp(anteil, 0.0, 1.0));
+    }
+
+private:
+    const DirektSteuerung& steuerung_;
+    bool mitGrenze_;
+    Uhr::time_point ende_;
+    DirektStatus grund_ = DirektStatus::NichtNachgewiesen;
+};
+
+enum class Ausgang { Fertig, Stockt, Halt };
+
+// A floating-point solver of A x = b for the unknowns; b and x hold one value per cell and
+// are 0 off the unknowns.
+class Loeser
+{
+public:
+    virtual ~Loeser() = default;
+    // genauigkeit: the factor by which the largest change of an exact update must fall.
+    virtual Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x,
+        double genauigkeit, int& schritte)
+        = 0;
+};
+
+// Conjugate gradients preconditioned by the multigrid V-cycle.
+class CgLoeser final : public Loeser
+{
+public:
+    CgLoeser(const GleichungsGitter& g, const std::vector<double>& kehrDiag, Wache& wache)
+        : g_(g)
+        , kehrDiag_(kehrDiag)
+        , wache_(wache)
+        , vorkonditionierer_(g)
+        , r_(g.Typen.size())
+        , z_(g.Typen.size(), 0.0)
+        , p_(g.Typen.size(), 0.0)
+        , q_(g.Typen.size(), 0.0)
+    { }
+
+    Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double genauigkeit,
+        int& schritte) override
+    {
+        const std::size_t n = b.size();
+        std::fill(x.begin(), x.end(), 0.0);
+        r_ = b;
+        const double start = GroessteAenderung(r_);
+        if (!(start > 0))
+            return start == 0 ? Ausgang::Fertig : Ausgang::Stockt;
+        const double ziel = genauigkeit * start;
+        vorkonditionierer_.Anwenden(r_.data(), z_.data());
+        p_ = z_;
+        double rz = Skalar(r_, z_);
+        double vergleich = start;
+        for (int schritt = 1;; ++schritt) {
+            if (wache_.Halt())
+                return Ausgang::Halt;
+            g_.Anwenden(p_.data(), q_.data());
+            const double pq = Skalar(p_, q_);
+            if (!(pq > 0) || !(rz > 0))
+                return Ausgang::Stockt;
+            const double alpha = rz / pq;
+            double groesste = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                x[i] += alpha * p_[i];
+                r_[i] -= alpha * q_[i];
+                groesste = std::max(groesste, std::abs(r_[i]) * kehrDiag_[i]);
+            }
+            ++schritte;
+            if (groesste <= ziel)
+                return Ausgang::Fertig;
+            if (!std::isfinite(groesste))
+                return Ausgang::Stockt;
+            if (schritt % StockPruefung == 0) {
+                if (groesste > StockFaktor * vergleich)
+                    return Ausgang::Stockt;
+                vergleich = groesste;
+            }
+            vorkonditionierer_.Anwenden(r_.data(), z_.data());
+            const double rzNeu = Skalar(r_, z_);
+            const double beta = rzNeu / rz;
+            rz = rzNeu;
+            for (std::size_t i = 0; i < n; ++i)
+                p_[i] = z_[i] + beta * p_[i];
+        }
+    }
+
+private:
+    double GroessteAenderung(const std::vector<double>& r) const
+    {
+        double m = 0;
+        for (std::size_t i = 0; i < r.size(); ++i)
+            m = std::max(m, std::abs(r[i]) * kehrDiag_[i]);
+        return m;
+    }
+
+    const GleichungsGitter& g_;
+    const std::vector<double>& kehrDiag_;
+    Wache& wache_;
+    VZyklus vorkonditionierer_;
+    std::vector<double> r_;
+    std::vector<double> z_;
+    std::vector<double> p_;
+    std::vector<double> q_;
+};
+
+// A sparse LDL^T factorisation of A over the unknowns, with a fill-reducing ordering. Along
+// long corridors the matrix is a band of a few cells' width and factorises quickly; it does
+// not stall where the conjugate gradients do. The factorisation itself is not interruptible.
+class FaktorLoeser final : public Loeser
+{
+public:
+    FaktorLoeser(const GleichungsGitter& g, const std::vector<int>& unbekannte)
+        : unbekannte_(unbekannte)
+        , spalte_(g.Typen.size(), -1)
+    {
+        const int n = static_cast<int>(unbekannte.size());
+        for (int k = 0; k < n; ++k)
+            spalte_[unbekannte[k]] = k;
+        std::vector<Eigen::Triplet<double>> eintraege;
+        eintraege.reserve(unbekannte.size() * 5);
+        for (int k = 0; k < n; ++k) {
+            const int i = unbekannte[k];
+            eintraege.emplace_back(k, k, g.Diag(i));
+            for (int nb = 0; nb < 9; ++nb) {
+                if (nb == 4)
+                    continue;
+                const int j = i + g.Versatz(nb);
+                const bool gekoppelt = g.Typen[i] == GleichungsGitter::Frei
+                    ? g.Unbekannt(j)
+                    : (g.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1) != 0;
+                // The lower triangle is all the factorisation reads.
+                if (gekoppelt && spalte_[j] > k)
+                    eintraege.emplace_back(spalte_[j], k, -1.0);
+            }
+        }
+        Eigen::SparseMatrix<double> a(n, n);
+        a.setFromTriplets(eintraege.begin(), eintraege.end());
+        eintraege = {};
+        faktor_.compute(a);
+        gelungen_ = faktor_.info() == Eigen::Success;
+        b_.resize(n);
+    }
+
+    bool Gelungen() const { return gelungen_; }
+
+    Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double,
+        int&) override
+    {
+        const int n = static_cast<int>(unbekannte_.size());
+        for (int k = 0; k < n; ++k)
+            b_[k] = b[unbekannte_[k]];
+        x_ = faktor_.solve(b_);
+        std::fill(x.begin(), x.end(), 0.0);
+        for (int k = 0; k < n; ++k) {
+            if (!std::isfinite(x_[k]))
+                return Ausgang::Stockt;
+            x[unbekannte_[k]] = x_[k];
+        }
+        return Ausgang::Fertig;
+    }
+
+private:
+    const std::vector<int>& unbekannte_;
+    std::vector<int> spalte_;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>>
+        faktor_;
+    bool gelungen_ = false;
+    Eigen::VectorXd b_;
+    Eigen::VectorXd x_;
+};
 
 // The equations of the grid as it is: which cells are unknowns, and which of them form
 // regions that no fixed value holds.
@@ -140,38 +374,24 @@ public:
         return festgelegt;
     }
 
-    // The sweep's rule times its count minus the cell's own value times it: the right-hand
-    // side minus A times the grid's values, for the unknowns.
-    std::vector<double> Rest() const
+    // The right-hand side minus A times the grid's values, exactly: the sweep's rule times
+    // its count minus the cell's own value times it.
+    std::vector<std::int64_t> RestExakt() const
     {
-        std::vector<double> r(g.Typen.size(), 0.0);
+        std::vector<std::int64_t> r(g.Typen.size(), 0);
         for (int i = 0; i < static_cast<int>(r.size()); ++i) {
             if (!g.Unbekannt(i))
                 continue;
-            if (g.Typen[i] == GleichungsGitter::Frei) {
-                const double* o = werte.data() + i - g.Nx;
-                const double* u = werte.data() + i + g.Nx;
-                r[i] = o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1]
-                    - 8.0 * werte[i];
-                continue;
-            }
-            double s = 0;
+            std::int64_t s = 0;
+            const bool frei = g.Typen[i] == GleichungsGitter::Frei;
             for (int k = 0; k < 9; ++k) {
                 const int j = i + g.Versatz(k);
-                if (k != 4 && ZaehltFuerInnenRand(arten[j]))
+                if (k != 4 && (frei || ZaehltFuerInnenRand(arten[j])))
                     s += werte[j];
             }
-            r[i] = s - g.Diag(i) * werte[i];
+            r[i] = s - static_cast<std::int64_t>(g.Diag(i)) * werte[i];
         }
         return r;
-    }
-
-    double Skala() const
-    {
-        double m = 1;
-        for (const double w : werte)
-            m = std::max(m, std::abs(w));
-        return m;
     }
 
     // 1 / diagonal on the unknowns, 0 elsewhere.
@@ -184,16 +404,8 @@ public:
         }
     }
 
-    double GroessteAenderung(const std::vector<double>& r) const
-    {
-        double m = 0;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            m = std::max(m, std::abs(r[i]) * kehrDiag[i]);
-        return m;
-    }
-
     GleichungsGitter g;
-    std::vector<double> werte;
+    std::vector<std::int64_t> werte;
     std::vector<std::uint8_t> arten;
     std::vector<double> kehrDiag;
 
@@ -209,86 +421,394 @@ private:
     }
 };
 
-RasterWert Runden(double wert)
+// q = A v exactly on the unknowns, for v that is 0 off them.
+void AnwendenExakt(const GleichungsGitter& g, const std::vector<int>& unbekannte,
+    const std::vector<Int128>& v, std::vector<Int128>& q)
 {
-    // The solution lies between the fixed values, so this only guards against rounding at
-    // the very ends of the range.
-    const double gerundet = std::nearbyint(wert);
-    return static_cast<RasterWert>(
-        std::clamp(gerundet, double { std::numeric_limits<RasterWert>::min() },
-            double { std::numeric_limits<RasterWert>::max() }));
+    const int nx = g.Nx;
+    for (const int i : unbekannte) {
+        const Int128* o = v.data() + i - nx;
+        const Int128* u = v.data() + i + nx;
+        if (g.Typen[i] == GleichungsGitter::Frei) {
+            q[i] = 8 * v[i] - (o[-1] + o[0] + o[1] + v[i - 1] + v[i + 1] + u[-1] + u[0] + u[1]);
+            continue;
+        }
+        Int128 s = 0;
+        for (int k = 0; k < 9; ++k) {
+            if (k != 4 && (g.Maske[i] >> (k < 4 ? k : k - 1) & 1))
+                s += v[i + g.Versatz(k)];
+        }
+        q[i] = static_cast<Int128>(g.Diagonale[i]) * v[i] - s;
+    }
 }
+
+// Rounding half to even of a + rest / 2^64 for rest in [-2^63, 2^63), when the exact value is
+// known.
+std::int64_t HalbGerade(std::int64_t a, Int128 rest)
+{
+    if (rest != -Halb)
+        return a;
+    // Exactly halfway between a - 1 and a.
+    return (a & 1) == 0 ? a : a - 1;
+}
+
+// The solve with its exact bookkeeping.
+class Loesung
+{
+public:
+    Loesung(const Aufbau& aufbau, const std::vector<int>& unbekannte, Wache& wache,
+        DirektErgebnis& ergebnis)
+        : a_(aufbau)
+        , g_(aufbau.g)
+        , unbekannte_(unbekannte)
+        , wache_(wache)
+        , ergebnis_(ergebnis)
+        , rest_(aufbau.RestExakt())
+        , d_(g_.Typen.size(), 0)
+        , s_(g_.Typen.size(), 0)
+        , z_(g_.Typen.size(), 0)
+        , ad_(g_.Typen.size(), 0)
+        , b_(g_.Typen.size(), 0.0)
+        , x_(g_.Typen.size(), 0.0)
+    {
+        for (const int i : unbekannte_)
+            s_[i] = static_cast<Int128>(rest_[i]) * Eins;
+        sMax_ = GroessterRest();
+    }
+
+    // Runs until every unknown's rounded value is proven, or until it cannot go on. On
+    // success the values are in Ergebnis().
+    DirektStatus Ausfuehren()
+    {
+        int stockend = 0;
+        const double anfang = std::max(2.0, static_cast<double>(sMax_));
+        for (;;) {
+            if (sMax_ == 0 || zBereit_) {
+                if (Entscheiden())
+                    return DirektStatus::Exakt;
+            }
+            if (wache_.Halt())
+                return wache_.Grund();
+
+            // One refinement round: a correction for the exact residual, then the residual
+            // anew.
+            for (const int i : unbekannte_)
+                b_[i] = static_cast<double>(s_[i]) / static_cast<double>(Eins);
+            const Ausgang ausgang = MitLoeser(RundenGenauigkeit);
+            if (ausgang == Ausgang::Halt)
+                return wache_.Grund();
+            if (ausgang == Ausgang::Stockt)
+                return DirektStatus::NichtNachgewiesen;
+            if (!KorrekturAddieren())
+                return DirektStatus::NichtNachgewiesen;
+            ++ergebnis_.Runden;
+            const Int128 vorher = sMax_;
+            sMax_ = GroessterRest();
+            const double fortschritt
+                = std::log(anfang / std::max(1.0, static_cast<double>(sMax_))) / std::log(anfang);
+            wache_.Melden(0.1 + 0.85 * fortschritt);
+
+            if (sMax_ != 0 && !zBereit_) {
+                const DirektStatus schranke = SchrankeBilden();
+                if (schranke != DirektStatus::Exakt)
+                    return schranke;
+            }
+            if (static_cast<double>(sMax_) > RundenFortschritt * static_cast<double>(vorher)) {
+                // No more to gain from this solver: a value may sit exactly on a half unit.
+                if (BruchProbe())
+                    return DirektStatus::Exakt;
+                // At the resolution of the corrections' units another solver gains nothing
+                // either.
+                if (sMax_ < (Int128(1) << 16))
+                    return DirektStatus::NichtNachgewiesen;
+                if (++stockend >= 2) {
+                    if (weg_ == DirektWeg::Faktorisierung)
+                        return DirektStatus::NichtNachgewiesen;
+                    if (!ZurFaktorisierung())
+                        return wache_.Halt() ? wache_.Grund() : DirektStatus::NichtNachgewiesen;
+                    stockend = 0;
+                }
+            } else {
+                stockend = 0;
+            }
+        }
+    }
+
+    DirektWeg Weg() const { return weg_; }
+
+    // The rounded values of the unknowns, by cell.
+    const std::vector<std::int64_t>& Ergebnis() const { return neu_; }
+
+    double Schranke() const { return schranke_; }
+
+private:
+    // Runs the current solver on b_ into x_, changing over to the factorisation if the
+    // conjugate gradients stall.
+    Ausgang MitLoeser(double genauigkeit)
+    {
+        if (!loeser_) {
+            loeser_ = std::make_unique<CgLoeser>(g_, a_.kehrDiag, wache_);
+            weg_ = DirektWeg::Mehrgitter;
+        }
+        Ausgang ausgang = loeser_->Loesen(b_, x_, genauigkeit, ergebnis_.Schritte);
+        if (ausgang == Ausgang::Stockt && weg_ == DirektWeg::Mehrgitter) {
+            if (!ZurFaktorisierung())
+                return wache_.Halt() ? Ausgang::Halt : Ausgang::Stockt;
+            ausgang = loeser_->Loesen(b_, x_, genauigkeit, ergebnis_.Schritte);
+        }
+        return ausgang;
+    }
+
+    bool ZurFaktorisierung()
+    {
+        if (weg_ == DirektWeg::Faktorisierung)
+            return true;
+        if (wache_.Halt())
+            return false;
+        wache_.Melden(0.3);
+        try {
+            loeser_.reset();
+            auto faktor = std::make_unique<FaktorLoeser>(g_, unbekannte_);
+            if (!faktor->Gelungen())
+                return false;
+            loeser_ = std::move(faktor);
+        } catch (const std::bad_alloc&) {
+            loeser_.reset();
+            return false;
+        }
+        weg_ = DirektWeg::Faktorisierung;
+        // z from the conjugate gradients may stand; it was checked exactly.
+        return !wache_.Halt();
+    }
+
+    bool KorrekturAddieren()
+    {
+        for (const int i : unbekannte_) {
+            const double schritt = x_[i];
+            if (!(std::abs(schritt) < GroessteKorrektur))
+                return false;
+            d_[i] += static_cast<Int128>(std::nearbyint(schritt * static_cast<double>(Eins)));
+            if (BetragExakt(d_[i]) > Int128(1) << 100)
+                return false;
+        }
+        AnwendenExakt(g_, unbekannte_, d_, ad_);
+        for (const int i : unbekannte_)
+            s_[i] = static_cast<Int128>(rest_[i]) * Eins - ad_[i];
+        return true;
+    }
+
+    Int128 GroessterRest() const
+    {
+        Int128 m = 0;
+        for (const int i : unbekannte_)
+            m = std::max(m, BetragExakt(s_[i]));
+        return m;
+    }
+
+    // z with A z >= 1 on every unknown, proven exactly; a tighter solve, then the
+    // factorisation, if the rough one does not pass.
+    DirektStatus SchrankeBilden()
+    {
+        if (ParabelSchranke())
+            return DirektStatus::Exakt;
+        for (double genauigkeit = SchrankenGenauigkeit;; genauigkeit *= 1e-4) {
+            for (const int i : unbekannte_)
+                b_[i] = 1.0;
+            const Ausgang ausgang = MitLoeser(genauigkeit);
+            if (ausgang == Ausgang::Halt)
+                return wache_.Grund();
+            if (ausgang == Ausgang::Stockt)
+                return DirektStatus::NichtNachgewiesen;
+            bool endlich = true;
+            for (const int i : unbekannte_) {
+                const double w = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(Eins));
+                endlich = endlich && std::abs(x_[i]) < GroessteKorrektur;
+                z_[i] = endlich ? static_cast<Int128>(w) : 0;
+            }
+            if (endlich) {
+                AnwendenExakt(g_, unbekannte_, z_, ad_);
+                const bool haelt = std::all_of(unbekannte_.begin(), unbekannte_.end(),
+                    [&](int i) { return ad_[i] >= Eins; });
+                if (haelt) {
+                    zBereit_ = true;
+                    return DirektStatus::Exakt;
+                }
+            }
+            if (weg_ == DirektWeg::Faktorisierung && genauigkeit < SchrankenGenauigkeit)
+                return DirektStatus::NichtNachgewiesen;
+            if (genauigkeit < SchrankenGenauigkeit && !ZurFaktorisierung())
+                return wache_.Halt() ? wache_.Grund() : DirektStatus::NichtNachgewiesen;
+        }
+    }
+
+    // Without a solve: f = t (T - t) along the shorter side (t the column or row, T the last
+    // one) is 0 on the border and positive inside, and the box stencil maps it to 6 wherever
+    // all eight neighbours are unknowns; a neighbour that is fixed only drops a negative term.
+    // So on grids of free cells A f >= 6, and f / 6 serves as z. Inner-edge cells can break
+    // that; the exact check finds out, and the solve takes over.
+    bool ParabelSchranke()
+    {
+        const bool zeilen = g_.Ny < g_.Nx;
+        const Int128 letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
+        const Int128 faktor = Eins / 6 + 1;
+        for (const int i : unbekannte_) {
+            const Int128 t = zeilen ? i / g_.Nx : i % g_.Nx;
+            z_[i] = t * (letzte - t) * faktor;
+        }
+        AnwendenExakt(g_, unbekannte_, z_, ad_);
+        zBereit_ = std::all_of(unbekannte_.begin(), unbekannte_.end(),
+            [&](int i) { return ad_[i] >= Eins; });
+        return zBereit_;
+    }
+
+    // Every unknown's rounding proven? Then its value goes to neu_.
+    bool Entscheiden()
+    {
+        const double s = static_cast<double>(sMax_) / static_cast<double>(Eins);
+        // Both conversions and the product round by at most 2^-52 relatively each.
+        const double zuschlag = 1.0 + std::ldexp(1.0, -40);
+        double groessteSchranke = 0;
+        for (const int i : unbekannte_) {
+            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
+            const Int128 rest = d_[i] - ganz * Eins;
+            if (sMax_ == 0)
+                continue;
+            const double schranke = s * static_cast<double>(z_[i]) * zuschlag + 1.0;
+            const double abstand = static_cast<double>(Halb - BetragExakt(rest))
+                * (1.0 - std::ldexp(1.0, -40));
+            if (!(schranke < abstand))
+                return false;
+            groessteSchranke = std::max(groessteSchranke, schranke);
+        }
+        neu_.assign(g_.Typen.size(), 0);
+        for (const int i : unbekannte_) {
+            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
+            const Int128 rest = d_[i] - ganz * Eins;
+            const std::int64_t wert = a_.werte[i] + static_cast<std::int64_t>(ganz);
+            neu_[i] = sMax_ == 0 ? HalbGerade(wert, rest) : wert;
+        }
+        schranke_ = groessteSchranke / static_cast<double>(Eins);
+        return true;
+    }
+
+    // When the refinement can resolve no further, the exact solution may be a fraction with a
+    // small denominator q (a cell exactly on a half unit needs an even one): q times the
+    // computed values, rounded, solves the equations times q exactly then, which integers
+    // check, and decides even exact halves.
+    bool BruchProbe()
+    {
+        std::vector<Int128> y(g_.Typen.size());
+        for (Int128 q = 2; q <= 64; ++q) {
+            for (std::size_t i = 0; i < y.size(); ++i)
+                y[i] = q * a_.werte[i];
+            for (const int i : unbekannte_)
+                y[i] += (q * d_[i] + Halb) >> Bruchbits;
+            bool geloest = true;
+            for (const int i : unbekannte_) {
+                const bool frei = g_.Typen[i] == GleichungsGitter::Frei;
+                Int128 s = 0;
+                for (int k = 0; k < 9; ++k) {
+                    const int j = i + g_.Versatz(k);
+                    if (k != 4 && (frei || ZaehltFuerInnenRand(a_.arten[j])))
+                        s += y[j];
+                }
+                if (s != static_cast<Int128>(g_.Diag(i)) * y[i]) {
+                    geloest = false;
+                    break;
+                }
+            }
+            if (!geloest)
+                continue;
+            neu_.assign(g_.Typen.size(), 0);
+            for (const int i : unbekannte_) {
+                Int128 ganz = y[i] / q;
+                Int128 rest = y[i] - ganz * q;
+                if (rest < 0) {
+                    --ganz;
+                    rest += q;
+                }
+                if (2 * rest > q || (2 * rest == q && (ganz & 1) != 0))
+                    ++ganz;
+                neu_[i] = static_cast<std::int64_t>(ganz);
+            }
+            schranke_ = 0;
+            return true;
+        }
+        return false;
+    }
+
+    const Aufbau& a_;
+    const GleichungsGitter& g_;
+    const std::vector<int>& unbekannte_;
+    Wache& wache_;
+    DirektErgebnis& ergebnis_;
+    std::vector<std::int64_t> rest_;
+    std::vector<Int128> d_;
+    std::vector<Int128> s_;
+    std::vector<Int128> z_;
+    std::vector<Int128> ad_;
+    std::vector<double> b_;
+    std::vector<double> x_;
+    Int128 sMax_ = 0;
+    bool zBereit_ = false;
+    std::unique_ptr<Loeser> loeser_;
+    DirektWeg weg_ = DirektWeg::Keiner;
+    std::vector<std::int64_t> neu_;
+    double schranke_ = 0;
+};
 
 } // namespace
 
-DirektErgebnis DirektLoesen(TRaster& raster)
+DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
 {
+    const auto start = Wache::Uhr::now();
     DirektErgebnis ergebnis;
+    const auto fertig = [&](DirektStatus status) {
+        ergebnis.Status = status;
+        if (status != DirektStatus::Exakt)
+            ergebnis.Zellen = 0;
+        ergebnis.Millisekunden
+            = std::chrono::duration<double, std::milli>(Wache::Uhr::now() - start).count();
+        return ergebnis;
+    };
     const int nx = std::min(raster.AnzHor, MaxRasterPunkte);
     const int ny = std::min(raster.AnzVer, MaxRasterPunkte);
     if (nx < 3 || ny < 3)
-        return ergebnis;
+        return fertig(DirektStatus::Exakt);
 
-    Aufbau aufbau(raster, nx, ny);
-    ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
-    aufbau.KehrwerteBilden();
-    const GleichungsGitter& g = aufbau.g;
-    const double toleranz = std::max(ToleranzAbsolut, ToleranzRelativ * aufbau.Skala());
-
-    // Solved for the correction to the grid's values: A x = r0.
-    const std::vector<double> r0 = aufbau.Rest();
-    const std::size_t n = r0.size();
-    std::vector<double> x(n, 0.0);
-    std::vector<double> r = r0;
-    std::vector<double> z(n);
-    std::vector<double> p(n);
-    std::vector<double> q(n);
-    VZyklus vorkonditionierer(g);
-
-    for (int runde = 0; runde < MaxRunden; ++runde) {
-        if (aufbau.GroessteAenderung(r) <= toleranz)
-            break;
-        vorkonditionierer.Anwenden(r.data(), z.data());
-        p = z;
-        double rz = Skalar(r, z);
-        for (int schritt = 0; schritt < MaxSchritte; ++schritt) {
-            g.Anwenden(p.data(), q.data());
-            const double pq = Skalar(p, q);
-            if (!(pq > 0) || !(rz > 0))
-                break;
-            const double alpha = rz / pq;
-            double groesste = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                x[i] += alpha * p[i];
-                r[i] -= alpha * q[i];
-                groesste = std::max(groesste, std::abs(r[i]) * aufbau.kehrDiag[i]);
-            }
-            ++ergebnis.Schritte;
-            if (groesste <= toleranz)
-                break;
-            vorkonditionierer.Anwenden(r.data(), z.data());
-            const double rzNeu = Skalar(r, z);
-            const double beta = rzNeu / rz;
-            rz = rzNeu;
-            for (std::size_t i = 0; i < n; ++i)
-                p[i] = z[i] + beta * p[i];
+    Wache wache(steuerung, start);
+    try {
+        Aufbau aufbau(raster, nx, ny);
+        ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
+        aufbau.KehrwerteBilden();
+        std::vector<int> unbekannte;
+        for (int i = 0; i < static_cast<int>(aufbau.g.Typen.size()); ++i) {
+            if (aufbau.g.Unbekannt(i))
+                unbekannte.push_back(i);
         }
-        g.Anwenden(x.data(), q.data());
-        for (std::size_t i = 0; i < n; ++i)
-            r[i] = r0[i] - q[i];
-    }
-    ergebnis.Restaenderung = aufbau.GroessteAenderung(r);
+        if (unbekannte.empty())
+            return fertig(DirektStatus::Exakt);
+        wache.Melden(0);
 
-    for (int y = 1; y < ny - 1; ++y) {
-        for (int xx = 1; xx < nx - 1; ++xx) {
-            const int i = xx + nx * y;
-            if (!g.Unbekannt(i) || !std::isfinite(x[i]))
-                continue;
-            raster.Werte[RasterIndex(xx, y)] = Runden(aufbau.werte[i] + x[i]);
-            ++ergebnis.Zellen;
+        Loesung loesung(aufbau, unbekannte, wache, ergebnis);
+        const DirektStatus status = loesung.Ausfuehren();
+        ergebnis.Weg = loesung.Weg();
+        if (status != DirektStatus::Exakt)
+            return fertig(status);
+        ergebnis.Schranke = loesung.Schranke();
+        const std::vector<std::int64_t>& neu = loesung.Ergebnis();
+        for (const int i : unbekannte) {
+            // The exact values lie between the fixed ones, so this only guards the type.
+            raster.Werte[RasterIndex(i % nx, i / nx)] = static_cast<RasterWert>(
+                std::clamp<std::int64_t>(neu[i], std::numeric_limits<RasterWert>::min(),
+                    std::numeric_limits<RasterWert>::max()));
         }
+        ergebnis.Zellen = static_cast<std::int32_t>(unbekannte.size());
+        wache.Melden(1);
+        return fertig(DirektStatus::Exakt);
+    } catch (const std::bad_alloc&) {
+        return fertig(DirektStatus::NichtNachgewiesen);
     }
-    return ergebnis;
 }
 
 std::int64_t SweepAbweichung(const TRaster& raster)

@@ -54,22 +54,15 @@ bool NurZiffern(std::string_view text)
         && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "Sofort gelöst  (<ms> ms  Diff = <d>.<dd>)" and a line end.
+// "Sofort gelöst (<ms> ms, exakt)" and a line end.
 bool IstDirektText(std::string_view text)
 {
-    const std::string_view anfang = "Sofort gelöst  (";
-    const std::string_view mitte = " ms  Diff = ";
-    if (text.substr(0, anfang.size()) != anfang || text.size() < anfang.size() + 2
-        || text.substr(text.size() - 2) != ")\n")
+    const std::string_view anfang = "Sofort gelöst (";
+    const std::string_view ende = " ms, exakt)\n";
+    if (text.size() <= anfang.size() + ende.size() || text.substr(0, anfang.size()) != anfang
+        || text.substr(text.size() - ende.size()) != ende)
         return false;
-    text = text.substr(anfang.size(), text.size() - anfang.size() - 2);
-    const auto m = text.find(mitte);
-    if (m == std::string_view::npos || !NurZiffern(text.substr(0, m)))
-        return false;
-    const std::string_view diff = text.substr(m + mitte.size());
-    const auto punkt = diff.find('.');
-    return punkt != std::string_view::npos && NurZiffern(diff.substr(0, punkt))
-        && diff.size() == punkt + 3 && NurZiffern(diff.substr(punkt + 1));
+    return NurZiffern(text.substr(anfang.size(), text.size() - anfang.size() - ende.size()));
 }
 
 struct Zelle
@@ -215,15 +208,70 @@ TEST_F(DirektKommandoTest, OutputsAndTheirErrors)
     EXPECT_EQ(Eintraege(), (std::vector<std::string> { "Dachvis.ini", "ordner.csv" }));
 }
 
+TEST_F(DirektKommandoTest, ASolveWithoutExactResultSaysSoWritesNothingAndFails)
+{
+    // A millisecond is far too little for 499 x 499 points: the command gives up, prints why
+    // on the error output and writes no file, whatever else was asked for.
+    EXPECT_EQ(Ausfuehren({ "--punkte", "499x499", "--direkt", "--zeitgrenze", "1", "--rechnen",
+                  "--werte", Pfad("w.csv").string(), "--aus", Pfad("b.bmp").string() }),
+        ExitNichtGeloest);
+    EXPECT_EQ(fehlerText_, "Sofort lösen ohne exaktes Ergebnis, Feld unverändert\n");
+    EXPECT_EQ(ausgabe_, "");
+    EXPECT_EQ(Eintraege(), (std::vector<std::string> { "Dachvis.ini" }));
+    EXPECT_NE(ExitNichtGeloest, ExitOk);
+    EXPECT_NE(ExitNichtGeloest, ExitDateiFehler);
+    EXPECT_NE(ExitNichtGeloest, ExitAufruf);
+
+    // A limit the solve keeps changes nothing.
+    ASSERT_EQ(Ausfuehren({ "--direkt", "--zeitgrenze", "100000", "--werte", Pfad("w.csv").string() }),
+        ExitOk)
+        << fehlerText_;
+    EXPECT_TRUE(IstDirektText(ausgabe_)) << ausgabe_;
+
+    // The help names the option and the exit code.
+    EXPECT_EQ(Ausfuehren({ "--hilfe" }), ExitOk);
+    EXPECT_NE(ausgabe_.find("--zeitgrenze MS"), std::string::npos);
+    EXPECT_NE(ausgabe_.find("3 Sofort lösen ohne exaktes Ergebnis"), std::string::npos);
+
+    for (const std::string falsch : { "0", "-5", "x", "", "1234567890" }) {
+        EXPECT_EQ(Ausfuehren({ "--direkt", "--zeitgrenze", falsch, "--werte",
+                      Pfad("w.csv").string() }),
+            ExitAufruf)
+            << falsch;
+        EXPECT_NE(fehlerText_.find("Zeitgrenze"), std::string::npos) << fehlerText_;
+    }
+}
+
+TEST(DirektStatusText, TimeRoundedHalfToEvenAndTheFailuresInPlainWords)
+{
+    DirektErgebnis ergebnis;
+    for (const auto& [ms, text] : std::vector<std::pair<double, std::string>> {
+             { 73.4, "Sofort gelöst (73 ms, exakt)" }, { 72.5, "Sofort gelöst (72 ms, exakt)" },
+             { 73.5, "Sofort gelöst (74 ms, exakt)" }, { 0.2, "Sofort gelöst (0 ms, exakt)" },
+             { 8156.0, "Sofort gelöst (8156 ms, exakt)" } }) {
+        ergebnis.Millisekunden = ms;
+        EXPECT_EQ(DirektStatusText(ergebnis), text);
+    }
+    ergebnis.Status = DirektStatus::Abgebrochen;
+    EXPECT_EQ(DirektStatusText(ergebnis), "Sofort lösen abgebrochen, Feld unverändert");
+    ergebnis.Status = DirektStatus::NichtNachgewiesen;
+    EXPECT_EQ(DirektStatusText(ergebnis), "Sofort lösen ohne exaktes Ergebnis, Feld unverändert");
+}
+
 TEST_F(DirektKommandoTest, ExecutableSolvesDirectly)
 {
     ASSERT_EQ(ProgrammAusfuehren("--direkt --werte w.csv --aus b.jpg"), 0)
         << Lesen(Pfad("fehler.txt"));
-    EXPECT_EQ(Lesen(Pfad("ausgabe.txt")).substr(0, 17), "Sofort gelöst  (");
+    EXPECT_TRUE(IstDirektText(Lesen(Pfad("ausgabe.txt")))) << Lesen(Pfad("ausgabe.txt"));
     int zeilen = 0;
     TabelleLesen(Pfad("w.csv"), zeilen);
     EXPECT_EQ(zeilen, 400);
     EXPECT_TRUE(fs::exists(Pfad("b.jpg")));
+
+    EXPECT_EQ(ProgrammAusfuehren("--punkte 499x499 --direkt --zeitgrenze 1 --werte n.csv"),
+        ExitNichtGeloest);
+    EXPECT_EQ(Lesen(Pfad("fehler.txt")), "Sofort lösen ohne exaktes Ergebnis, Feld unverändert\n");
+    EXPECT_FALSE(fs::exists(Pfad("n.csv")));
 }
 
 } // namespace

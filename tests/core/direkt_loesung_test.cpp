@@ -1,10 +1,16 @@
 #include "model/direkt_loesung.h"
 
+#include "../gemeinsam/harte_daecher.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 #include <memory>
 #include <random>
@@ -19,51 +25,160 @@ bool WirdGerechnet(const TRaster& r, int x, int y)
         && (r.Arten[RasterIndex(x, y)] == paFrei || r.Arten[RasterIndex(x, y)] == paInnenRand);
 }
 
-// The steady state of the sweep's rule, computed independently of the solver: the rule as
-// stated (a free cell the mean of all eight neighbours, an inner-edge cell the mean of its
-// free and fixed neighbours) applied in floating point by over-relaxed Gauss-Seidel until no
-// cell moves by more than 1e-9 units (relative to the values' size near the 32-bit limit).
-std::vector<double> Referenz(const TRaster& r)
+// The rule as stated: a free cell counts all eight neighbours; an inner-edge cell its free and
+// fixed-value neighbours.
+bool Zaehlt(const TRaster& r, int i, int j)
 {
-    std::vector<double> u(RasterZellen);
-    for (int i = 0; i < RasterZellen; ++i)
-        u[i] = r.Werte[i];
-    const double omega = 1.8;
-    double skala = 1;
-    for (const double w : u)
-        skala = std::max(skala, std::abs(w));
-    for (int runde = 0; runde < 200000; ++runde) {
-        double groesste = 0;
-        for (int y = 1; y <= r.AnzVer - 2; ++y) {
-            for (int x = 1; x <= r.AnzHor - 2; ++x) {
-                if (!WirdGerechnet(r, x, y))
+    return r.Arten[i] != paInnenRand || r.Arten[j] == paFrei || r.Arten[j] == paKonstantWert;
+}
+
+constexpr std::array<int, 8> Nachbarn { -RasterStride - 1, -RasterStride, -RasterStride + 1,
+    -1, 1, RasterStride - 1, RasterStride, RasterStride + 1 };
+
+// The exact steady state of the sweep's rule, computed independently of the solver: the
+// equations assembled from the rule as stated, a sparse LDL^T factorisation, and iterative
+// refinement of the correction to the rounded first solution with residuals in long double.
+// Cells of regions that reach no fixed value keep their values. Rounding is half to even; a
+// value that lies within 1e-9 of a half unit is reported as undecided (Zweifel); six rounds
+// of refinement in long double leave the reference far more accurate than that.
+struct Referenz
+{
+    std::vector<RasterWert> Soll;
+    std::vector<std::uint8_t> Geloest;
+    std::vector<std::uint8_t> Zweifel;
+    std::vector<long double> Wert;
+};
+
+Referenz ReferenzLoesen(const TRaster& r)
+{
+    Referenz ref { std::vector<RasterWert>(r.Werte.begin(), r.Werte.end()),
+        std::vector<std::uint8_t>(RasterZellen, 0), std::vector<std::uint8_t>(RasterZellen, 0),
+        std::vector<long double>(RasterZellen, 0.0L) };
+    std::vector<int> spalte(RasterZellen, -1);
+    std::vector<int> zellen;
+    for (int y = 1; y <= r.AnzVer - 2; ++y) {
+        for (int x = 1; x <= r.AnzHor - 2; ++x) {
+            if (!WirdGerechnet(r, x, y))
+                continue;
+            const int i = RasterIndex(x, y);
+            int anzahl = 0;
+            for (const int d : Nachbarn)
+                anzahl += Zaehlt(r, i, i + d);
+            if (anzahl > 0)
+                zellen.push_back(i);
+        }
+    }
+    std::vector<std::uint8_t> unbekannt(RasterZellen, 0);
+    for (const int i : zellen)
+        unbekannt[i] = 1;
+    // Regions that reach no fixed value: breadth first along the couplings.
+    std::vector<int> region(RasterZellen, -1);
+    std::vector<std::uint8_t> gehalten;
+    for (const int start : zellen) {
+        if (region[start] >= 0)
+            continue;
+        const int nummer = static_cast<int>(gehalten.size());
+        gehalten.push_back(0);
+        std::vector<int> offen { start };
+        region[start] = nummer;
+        while (!offen.empty()) {
+            const int i = offen.back();
+            offen.pop_back();
+            for (const int d : Nachbarn) {
+                const int j = i + d;
+                if (!Zaehlt(r, i, j))
                     continue;
-                const int i = RasterIndex(x, y);
-                double summe = 0;
-                int anzahl = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int j = RasterIndex(x + dx, y + dy);
-                        if ((dx == 0 && dy == 0)
-                            || (r.Arten[i] == paInnenRand && r.Arten[j] != paFrei
-                                && r.Arten[j] != paKonstantWert))
-                            continue;
-                        summe += u[j];
-                        ++anzahl;
-                    }
+                if (!unbekannt[j]) {
+                    gehalten[nummer] = 1;
+                } else if (region[j] < 0) {
+                    region[j] = nummer;
+                    offen.push_back(j);
                 }
-                if (anzahl == 0)
-                    continue;
-                const double aenderung = summe / anzahl - u[i];
-                groesste = std::max(groesste, std::abs(aenderung));
-                u[i] += omega * aenderung;
             }
         }
-        if (groesste < 1e-9 + 1e-13 * skala)
-            return u;
     }
-    ADD_FAILURE() << "the reference did not converge";
-    return u;
+    std::vector<int> loesen;
+    for (const int i : zellen) {
+        if (gehalten[region[i]]) {
+            spalte[i] = static_cast<int>(loesen.size());
+            loesen.push_back(i);
+        } else {
+            unbekannt[i] = 0;
+        }
+    }
+    const int n = static_cast<int>(loesen.size());
+    if (n == 0)
+        return ref;
+    std::vector<Eigen::Triplet<double>> eintraege;
+    Eigen::VectorXd b(n);
+    for (int k = 0; k < n; ++k) {
+        const int i = loesen[k];
+        double rechts = 0;
+        int anzahl = 0;
+        for (const int d : Nachbarn) {
+            const int j = i + d;
+            if (!Zaehlt(r, i, j))
+                continue;
+            ++anzahl;
+            if (unbekannt[j])
+                eintraege.emplace_back(k, spalte[j], -1.0);
+            else
+                rechts += r.Werte[j];
+        }
+        eintraege.emplace_back(k, k, static_cast<double>(anzahl));
+        b[k] = rechts;
+    }
+    Eigen::SparseMatrix<double> a(n, n);
+    a.setFromTriplets(eintraege.begin(), eintraege.end());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> faktor(a);
+    EXPECT_EQ(faktor.info(), Eigen::Success);
+    const Eigen::VectorXd erste = faktor.solve(b);
+    // v: the first solution rounded; the correction d to it solves A d = b - A v, whose
+    // right-hand side is exact in integers.
+    std::vector<long long> v(RasterZellen);
+    for (int i = 0; i < RasterZellen; ++i)
+        v[i] = r.Werte[i];
+    for (int k = 0; k < n; ++k)
+        v[loesen[k]] = std::llround(erste[k]);
+    std::vector<long double> korrektur(RasterZellen, 0.0L);
+    const auto rest = [&](int k) {
+        const int i = loesen[k];
+        long long ganz = 0;
+        long double bruch = 0;
+        int anzahl = 0;
+        for (const int d : Nachbarn) {
+            const int j = i + d;
+            if (!Zaehlt(r, i, j))
+                continue;
+            ++anzahl;
+            ganz += v[j];
+            bruch += korrektur[j];
+        }
+        return static_cast<long double>(ganz - anzahl * v[i])
+            + (bruch - anzahl * korrektur[i]);
+    };
+    Eigen::VectorXd s(n);
+    for (int runde = 0; runde < 6; ++runde) {
+        for (int k = 0; k < n; ++k)
+            s[k] = static_cast<double>(rest(k));
+        const Eigen::VectorXd c = faktor.solve(s);
+        for (int k = 0; k < n; ++k)
+            korrektur[loesen[k]] += c[k];
+    }
+    for (int k = 0; k < n; ++k) {
+        const int i = loesen[k];
+        const long double wert = static_cast<long double>(v[i]) + korrektur[i];
+        const long double unten = std::floor(wert);
+        const long double bruch = wert - unten;
+        long long gerundet = static_cast<long long>(unten) + (bruch > 0.5L ? 1 : 0);
+        if (bruch == 0.5L && static_cast<long long>(unten) % 2 != 0)
+            ++gerundet;
+        ref.Soll[i] = static_cast<RasterWert>(gerundet);
+        ref.Geloest[i] = 1;
+        ref.Zweifel[i] = std::abs(bruch - 0.5L) < 1e-9L;
+        ref.Wert[i] = wert;
+    }
+    return ref;
 }
 
 class DirektLoesungTest : public testing::Test
@@ -107,28 +222,42 @@ protected:
                 Setzen(x, y, art, prozent + (art == paFliessend ? x - x0 + 2 * (y - y0) : 0));
     }
 
-    // Every solved cell within one unit of the reference, every other cell as it was.
-    void PruefenGegenReferenz(const std::vector<std::uint8_t>& festgehalten = {})
+    // Every solved cell exactly the reference's value, every other cell as it was; the solve
+    // proven exact. Cells the reference cannot decide (within 1e-9 of a half unit) must be
+    // one of the two neighbours and are counted in zweifel.
+    DirektErgebnis PruefenGegenReferenz(int* zweifel = nullptr)
     {
         const auto vorher = std::make_unique<TRaster>(*raster);
-        const std::vector<double> soll = Referenz(*raster);
+        const Referenz ref = ReferenzLoesen(*raster);
         const DirektErgebnis ergebnis = DirektLoesen(*raster);
-        EXPECT_LT(ergebnis.Restaenderung, 1e-3);
+        EXPECT_EQ(ergebnis.Status, DirektStatus::Exakt);
         int geloest = 0;
-        for (int y = 0; y < RasterZellen / RasterStride; ++y) {
-            for (int x = 0; x < RasterStride; ++x) {
-                const int i = RasterIndex(x, y);
-                const bool frei = festgehalten.empty() || !festgehalten[i];
-                if (WirdGerechnet(*raster, x, y) && frei) {
-                    ASSERT_NEAR(raster->Werte[i], soll[i], 1.0) << x << ", " << y;
-                    geloest += raster->Werte[i] != vorher->Werte[i];
-                } else {
-                    ASSERT_EQ(raster->Werte[i], vorher->Werte[i]) << x << ", " << y;
-                }
-                ASSERT_EQ(raster->Arten[i], vorher->Arten[i]);
+        int unsicher = 0;
+        for (int i = 0; i < RasterZellen; ++i) {
+            if (ref.Geloest[i] && ref.Zweifel[i]) {
+                ++unsicher;
+                if (!zweifel)
+                    ADD_FAILURE() << "undecided: " << i % RasterStride << ", " << i / RasterStride
+                                  << std::setprecision(15) << " " << ref.Wert[i] << " -> "
+                                  << raster->Werte[i];
+                EXPECT_LE(std::abs(static_cast<long long>(raster->Werte[i]) - ref.Soll[i]), 1)
+                    << i % RasterStride << ", " << i / RasterStride;
+            } else if (raster->Werte[i] != ref.Soll[i]) {
+                ADD_FAILURE() << "cell " << i % RasterStride << ", " << i / RasterStride
+                              << ": " << raster->Werte[i] << " instead of " << ref.Soll[i]
+                              << (ref.Geloest[i] ? "" : " (not to be solved)");
+                break;
             }
+            geloest += ref.Geloest[i];
+            EXPECT_EQ(raster->Arten[i], vorher->Arten[i]);
         }
+        EXPECT_EQ(ergebnis.Zellen, geloest);
         EXPECT_GT(geloest, 0);
+        if (zweifel)
+            *zweifel = unsicher;
+        else
+            EXPECT_EQ(unsicher, 0);
+        return ergebnis;
     }
 };
 
@@ -183,7 +312,8 @@ TEST_F(DirektLoesungTest, GridOfFullSizeWithTheDrainPointAgainstSweepsOfItsOwnRu
             if (raster->Arten[RasterIndex(x, y)] == paFrei)
                 raster->Werte[RasterIndex(x, y)] = ProzentToWert(100);
     const DirektErgebnis ergebnis = DirektLoesen(*raster);
-    EXPECT_LT(ergebnis.Restaenderung, 1e-3);
+    EXPECT_EQ(ergebnis.Status, DirektStatus::Exakt);
+    EXPECT_LT(ergebnis.Schranke, 0.5);
     EXPECT_EQ(ergebnis.OhneHalt, 0);
     for (int y = 1; y < 498; ++y) {
         for (int x = 1; x < 498; ++x) {
@@ -239,7 +369,7 @@ TEST_F(DirektLoesungTest, RegionThatTouchesNoFixedCellKeepsItsValues)
         }
     }
     const auto vorher = std::make_unique<TRaster>(*raster);
-    PruefenGegenReferenz(raum);
+    PruefenGegenReferenz();
     for (int i = 0; i < RasterZellen; ++i) {
         if (raum[i]) {
             ASSERT_EQ(raster->Werte[i], vorher->Werte[i]);
@@ -286,6 +416,190 @@ TEST_F(DirektLoesungTest, SolvedGridIsCloseToTheSweepsOwnFixedPoint)
     const auto gesehen = std::make_unique<TRaster>(*raster);
     SweepAbweichung(*raster);
     EXPECT_EQ(raster->Werte, gesehen->Werte);
+}
+
+TEST_F(DirektLoesungTest, InsulatedSerpentineCorridorsAtSeveralSizes)
+{
+    // Along the corridor the error of an approximate solution grows with the square of its
+    // length: at 180 points a residual far below a unit still rounded cells the wrong way.
+    for (const int n : { 12, 37, 96, 180 }) {
+        SCOPED_TRACE(n);
+        test::SerpentinenDach(*raster, n);
+        PruefenGegenReferenz();
+    }
+}
+
+TEST_F(DirektLoesungTest, EnclosedRegions)
+{
+    Flaeche(70, 60, 100, 80, 60, 40);
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> wert(0, 100 * 8192);
+    for (int y = 1; y < 59; ++y)
+        for (int x = 1; x < 69; ++x)
+            Setzen(x, y, paFrei, 0), raster->Werte[RasterIndex(x, y)] = wert(gen);
+    const auto rahmen = [&](int x0, int y0, int x1, int y1, std::uint8_t art, double prozent) {
+        for (int x = x0; x <= x1; ++x)
+            Setzen(x, y0, art, prozent), Setzen(x, y1, art, prozent);
+        for (int y = y0; y <= y1; ++y)
+            Setzen(x0, y, art, prozent), Setzen(x1, y, art, prozent);
+    };
+    // A room behind a double inner-edge wall with a leak inside: held by the leak alone.
+    rahmen(3, 3, 20, 20, paInnenRand, 50);
+    rahmen(4, 4, 19, 19, paInnenRand, 50);
+    Setzen(12, 12, paAbflussPunkt, 0);
+    // A room inside a ring of fixed values, and one inside a ring of flowing values.
+    rahmen(25, 3, 40, 18, paKonstantWert, 70);
+    rahmen(45, 3, 60, 18, paFliessend, 30);
+    // A room behind a single inner-edge wall, which conducts.
+    rahmen(5, 30, 25, 50, paInnenRand, 10);
+    // A room behind a double wall of which nothing is fixed: kept as it was.
+    rahmen(35, 30, 55, 50, paInnenRand, 50);
+    rahmen(36, 31, 54, 49, paInnenRand, 50);
+    const DirektErgebnis ergebnis = PruefenGegenReferenz();
+    EXPECT_EQ(ergebnis.OhneHalt, 19 * 19);
+}
+
+TEST_F(DirektLoesungTest, ValuesNearTheEndsOfTheRangeAlongACorridor)
+{
+    test::SerpentinenDach(*raster, 40);
+    for (int i = 0; i < RasterZellen; ++i) {
+        if (raster->Arten[i] == paKonstantWert)
+            raster->Werte[i] = std::numeric_limits<RasterWert>::max() - 3;
+        else if (raster->Arten[i] == paAbflussPunkt)
+            raster->Werte[i] = std::numeric_limits<RasterWert>::min() + 1;
+    }
+    PruefenGegenReferenz();
+    for (int i = 0; i < RasterZellen; ++i)
+        ASSERT_GT(raster->Werte[i], std::numeric_limits<RasterWert>::min());
+}
+
+TEST_F(DirektLoesungTest, ThinWallsOfEveryKind)
+{
+    Flaeche(64, 48, 100, 90, 20, 0);
+    for (int y = 1; y < 47; ++y)
+        for (int x = 1; x < 63; ++x)
+            raster->Arten[RasterIndex(x, y)] = paFrei;
+    // One cell thick, each with a gap, one of them a kind the program never makes.
+    const std::array<std::uint8_t, 5> arten { paKonstantWert, paAbflussPunkt, paInnenRand,
+        paFliessend, 9 };
+    for (std::size_t k = 0; k < arten.size(); ++k) {
+        const int x = 8 + 11 * static_cast<int>(k);
+        for (int y = 1; y < 47; ++y)
+            if (y < 20 + static_cast<int>(k) || y > 24 + static_cast<int>(k))
+                Setzen(x, y, arten[k], 10.0 + 15.0 * static_cast<double>(k));
+        // And a diagonal one.
+        for (int d = 0; d < 8; ++d)
+            Setzen(x + 1 + d, 30 + d, arten[k], 55);
+    }
+    PruefenGegenReferenz();
+}
+
+TEST_F(DirektLoesungTest, ExactHalvesAreRoundedToEven)
+{
+    // 5 x 3 points: the free cell (1, 1) sees only fixed values, the mean of which lies on a
+    // half unit; the inner-edge cell (3, 1) counts three values, so its value is no binary
+    // fraction and the residual never vanishes.
+    for (const auto [summe, soll] :
+        { std::array { 4, 0 }, { 12, 2 }, { -4, 0 }, { -12, -2 }, { 20, 2 }, { 5, 1 } }) {
+        SCOPED_TRACE(summe);
+        Flaeche(5, 3, 0, 0, 0, 0);
+        Setzen(1, 1, paFrei, 0);
+        Setzen(2, 1, paAbflussPunkt, 0);
+        Setzen(3, 1, paInnenRand, 0);
+        for (const auto [x, y] : { std::array { 2, 0 }, { 4, 0 }, { 2, 2 }, { 4, 2 } })
+            Setzen(x, y, paAbflussPunkt, 0);
+        raster->Werte[RasterIndex(1, 0)] = summe;
+        raster->Werte[RasterIndex(3, 0)] = 1;
+        raster->Werte[RasterIndex(4, 1)] = 1;
+        const DirektErgebnis ergebnis = DirektLoesen(*raster);
+        ASSERT_EQ(ergebnis.Status, DirektStatus::Exakt);
+        EXPECT_EQ(raster->Werte[RasterIndex(1, 1)], soll);
+        EXPECT_EQ(raster->Werte[RasterIndex(3, 1)], 1); // 2 / 3
+    }
+    // The same alone: a single unknown, its residual exactly zero after one round.
+    Flaeche(3, 3, 0, 0, 0, 0);
+    raster->Arten[RasterIndex(1, 1)] = paFrei;
+    raster->Werte[RasterIndex(1, 0)] = 8 * 1001 + 4;
+    ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
+    EXPECT_EQ(raster->Werte[RasterIndex(1, 1)], 1002);
+}
+
+TEST_F(DirektLoesungTest, SolvingASolvedGridChangesNothing)
+{
+    test::SerpentinenDach(*raster, 30);
+    ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
+    const auto geloest = std::make_unique<TRaster>(*raster);
+    ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
+    EXPECT_EQ(raster->Werte, geloest->Werte);
+}
+
+// A roof with work to do, and what stopping it early must leave.
+class DirektSteuerungTest : public DirektLoesungTest
+{
+protected:
+    void SetUp() override
+    {
+        DirektLoesungTest::SetUp();
+        test::SerpentinenDach(*raster, 60);
+        vorher = std::make_unique<TRaster>(*raster);
+    }
+
+    void Unveraendert(const DirektErgebnis& ergebnis, DirektStatus status)
+    {
+        EXPECT_EQ(ergebnis.Status, status);
+        EXPECT_EQ(ergebnis.Zellen, 0);
+        EXPECT_EQ(raster->Werte, vorher->Werte);
+        EXPECT_EQ(raster->Arten, vorher->Arten);
+        EXPECT_EQ(raster->AnzHor, vorher->AnzHor);
+    }
+
+    std::unique_ptr<TRaster> vorher;
+};
+
+TEST_F(DirektSteuerungTest, CancelledBeforeOrWhileSolvingLeavesTheGridAsItWas)
+{
+    std::atomic<bool> abbrechen { true };
+    DirektSteuerung steuerung;
+    steuerung.Abbrechen = &abbrechen;
+    Unveraendert(DirektLoesen(*raster, steuerung), DirektStatus::Abgebrochen);
+
+    // Cancelled at the first report of progress, as a window would from its thread.
+    abbrechen = false;
+    int meldungen = 0;
+    steuerung.Fortschritt = [&](double) {
+        ++meldungen;
+        abbrechen = true;
+    };
+    Unveraendert(DirektLoesen(*raster, steuerung), DirektStatus::Abgebrochen);
+    EXPECT_GE(meldungen, 1);
+}
+
+TEST_F(DirektSteuerungTest, OutOfTimeLeavesTheGridAsItWasAndSaysSo)
+{
+    DirektSteuerung steuerung;
+    steuerung.ZeitGrenze = 1e-9;
+    Unveraendert(DirektLoesen(*raster, steuerung), DirektStatus::NichtNachgewiesen);
+}
+
+TEST_F(DirektSteuerungTest, ProgressAndLimitsThatAreKept)
+{
+    std::atomic<bool> abbrechen { false };
+    std::vector<double> anteile;
+    DirektSteuerung steuerung;
+    steuerung.Abbrechen = &abbrechen;
+    steuerung.ZeitGrenze = 600;
+    steuerung.Fortschritt = [&](double anteil) { anteile.push_back(anteil); };
+    const Referenz ref = ReferenzLoesen(*raster);
+    const DirektErgebnis ergebnis = DirektLoesen(*raster, steuerung);
+    ASSERT_EQ(ergebnis.Status, DirektStatus::Exakt);
+    EXPECT_EQ(std::vector<RasterWert>(raster->Werte.begin(), raster->Werte.end()), ref.Soll);
+    ASSERT_GE(anteile.size(), 2u);
+    EXPECT_EQ(anteile.front(), 0.0);
+    EXPECT_EQ(anteile.back(), 1.0);
+    for (const double a : anteile) {
+        EXPECT_GE(a, 0.0);
+        EXPECT_LE(a, 1.0);
+    }
 }
 
 TEST(DirektText, TimeInMillisecondsAndTheSweepsDifferenceInPercentPoints)

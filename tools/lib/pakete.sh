@@ -19,8 +19,10 @@ pakete_sicherstellen() {
 # What every build of the project needs.
 # qt6-translations-l10n gives the standard dialogs their German buttons.
 # libcairo2-dev: the report is a PDF that cairo writes, in the window and in dachvis-bild.
+# libeigen3-dev: the direct solve's sparse factorisation (header-only, nothing to install with
+# the program).
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev qt6-translations-l10n libcairo2-dev)
+  libgtest-dev libbenchmark-dev qt6-translations-l10n libcairo2-dev libeigen3-dev)
 
 # What the tests need beyond the build: poppler-utils reads the reports back (pdfinfo,
 # pdftotext, pdfimages) with tools the project did not write; a font for their text. The tests
