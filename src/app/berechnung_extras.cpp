@@ -15,9 +15,36 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <thread>
 
 namespace dachvis {
+
+// The solve's own thread and what it shares with the window: its copy of the grid, the
+// cancel flag, the progress, the result once done.
+struct BerechnungExtras::Lauf
+{
+    std::unique_ptr<TRaster> Raster;
+    std::atomic<bool> Abbrechen { false };
+    std::atomic<double> Anteil { 0 };
+    std::atomic<bool> Fertig { false };
+    DirektErgebnis Ergebnis;
+    std::thread Faden;
+};
+
+namespace {
+
+// How long the window waits for a solve before it lets it run beside: no one notices that,
+// and a small roof is then solved as if it had never left the window.
+constexpr auto Augenblick = std::chrono::milliseconds(150);
+
+} // namespace
 
 BerechnungExtras::BerechnungExtras(TMainForm& fenster)
     : QObject(&fenster)
@@ -30,9 +57,19 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
         [this] { SofortLoesen(); }, QKeySequence(Qt::Key_F5));
     exportieren_ = extras.Aktion(ExtrasMenu::Abschnitt::Berechnung,
         QStringLiteral("Werte exportieren …"), [this] { WerteExportieren(); });
-    // The shortcut works with the menu closed, so the handler checks as well.
-    connect(
-        extras.Menu(), &QMenu::aboutToShow, this, [this] { loesen_->setEnabled(LoesenErlaubt()); });
+    // The shortcut works with the menu closed, so the handler checks as well. While a solve
+    // runs, the entry cancels it.
+    connect(extras.Menu(), &QMenu::aboutToShow, this,
+        [this] { loesen_->setEnabled(Loest() || LoesenErlaubt()); });
+    uhr_ = new QTimer(this);
+    uhr_->setInterval(50);
+    connect(uhr_, &QTimer::timeout, this, [this] { Fortschritt(); });
+    abbrechen_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
+    abbrechen_->setEnabled(false);
+    connect(abbrechen_, &QShortcut::activated, this, [this] {
+        if (lauf_)
+            lauf_->Abbrechen = true;
+    });
 
     dialog_ = new QFileDialog(&fenster);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
@@ -47,6 +84,14 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
     };
 }
 
+BerechnungExtras::~BerechnungExtras()
+{
+    if (!lauf_)
+        return;
+    lauf_->Abbrechen = true;
+    lauf_->Faden.join();
+}
+
 bool BerechnungExtras::LoesenErlaubt() const
 {
     return fenster_.Darf(Aktion::SofortLoesen);
@@ -54,18 +99,86 @@ bool BerechnungExtras::LoesenErlaubt() const
 
 void BerechnungExtras::SofortLoesen()
 {
+    // The same entry cancels a solve that runs.
+    if (lauf_) {
+        lauf_->Abbrechen = true;
+        return;
+    }
     if (!LoesenErlaubt())
         return;
-    TRaster& raster = fenster_.Modell().Raster();
-    const double start = LaufzeitSekunden();
-    DirektLoesen(raster);
-    const double dauer = LaufzeitSekunden() - start;
-    fenster_.PaintBox->Invalidate();
-    const std::string text
-        = DirektText(dauer, SweepAbweichung(raster), QLocale::system().decimalPoint().toStdString());
-    fenster_.StatusBar->SetPanelText(1, QString::fromStdString(text));
+    lauf_ = std::make_unique<Lauf>();
+    Lauf& lauf = *lauf_;
+    lauf.Raster = std::make_unique<TRaster>(fenster_.Modell().Raster());
+    DirektSteuerung steuerung;
+    steuerung.Abbrechen = &lauf.Abbrechen;
+    steuerung.Fortschritt = [&lauf](double anteil) { lauf.Anteil = anteil; };
+    lauf.Faden = std::thread([&lauf, steuerung] {
+        lauf.Ergebnis = DirektLoesen(*lauf.Raster, steuerung);
+        lauf.Fertig = true;
+    });
+
+    const auto bis = std::chrono::steady_clock::now() + Augenblick;
+    while (!lauf.Fertig && std::chrono::steady_clock::now() < bis)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (lauf.Fertig) {
+        Abschliessen();
+        return;
+    }
+    fenster_.SitzungsZustand().LoesenSetzen(true);
+    fenster_.ModusZeigen();
+    abbrechen_->setEnabled(true);
+    Fortschritt();
+    uhr_->start();
+}
+
+void BerechnungExtras::Fortschritt()
+{
+    if (!lauf_)
+        return;
+    if (lauf_->Fertig) {
+        Abschliessen();
+        return;
+    }
+    const int prozent = static_cast<int>(std::clamp(lauf_->Anteil.load(), 0.0, 1.0) * 100);
+    fenster_.StatusBar->SetPanelText(
+        1, QString::fromUtf8("Sofort lösen … %1 %  (Esc bricht ab)").arg(prozent));
+}
+
+void BerechnungExtras::Abschliessen()
+{
+    uhr_->stop();
+    abbrechen_->setEnabled(false);
+    std::unique_ptr<Lauf> lauf = std::move(lauf_);
+    lauf->Faden.join();
+    const bool nebenher = fenster_.SitzungsZustand().Loest();
+    fenster_.SitzungsZustand().LoesenSetzen(false);
+    if (nebenher)
+        fenster_.ModusZeigen();
+    if (lauf->Ergebnis.Status == DirektStatus::Exakt) {
+        fenster_.Modell().Raster() = *lauf->Raster;
+        fenster_.PaintBox->Invalidate();
+    }
+    const QString text = DirektStatusText(lauf->Ergebnis);
+    fenster_.StatusBar->SetPanelText(1, text);
     // The report names the last final text, of a run or of this solve.
-    fenster_.LetzterEndText = text;
+    fenster_.LetzterEndText = text.toStdString();
+}
+
+QString DirektStatusText(const DirektErgebnis& ergebnis)
+{
+    switch (ergebnis.Status) {
+    case DirektStatus::Abgebrochen:
+        return QString::fromUtf8("Sofort lösen abgebrochen, Feld unverändert");
+    case DirektStatus::NichtNachgewiesen:
+        return QString::fromUtf8("Sofort lösen ohne exaktes Ergebnis, Feld unverändert");
+    case DirektStatus::Exakt:
+        break;
+    }
+    // Half to even in the default rounding mode.
+    const double ms = std::nearbyint(ergebnis.Millisekunden);
+    const qlonglong millisekunden
+        = std::isfinite(ms) ? static_cast<qlonglong>(std::clamp(ms, 0.0, 1e15)) : 0;
+    return QString::fromUtf8("Sofort gelöst (%1 ms, exakt)").arg(millisekunden);
 }
 
 void BerechnungExtras::WerteExportieren()

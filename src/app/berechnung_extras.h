@@ -5,14 +5,18 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QFileDialog;
+class QShortcut;
+class QTimer;
 
 namespace dachvis {
 
 class TMainForm;
+struct DirektErgebnis;
 
 class BerechnungExtras : public QObject
 {
@@ -24,10 +28,16 @@ public:
     QAction* SofortLoesenAktion() const { return loesen_; }
     QAction* WerteExportierenAktion() const { return exportieren_; }
 
-    // Solves the grid directly, draws the field and shows the time and the sweep's distance
-    // from the result in the status bar. Does nothing while a calculation runs or in the edit
-    // mode, where the calculate button is hidden too.
+    ~BerechnungExtras() override;
+
+    // Solves the grid directly on a copy beside the window. What is done within a blink is
+    // written back at once; a longer solve shows its progress in the status bar, keeps the
+    // window answering (the session's mode holds back whatever would change the grid), and
+    // is written back on completion only if it is proven exact. While it runs, the same
+    // entry or Escape cancels it. Does nothing while a calculation runs or in the edit mode.
     void SofortLoesen();
+    // A solve runs beside the window.
+    bool Loest() const { return lauf_ != nullptr; }
     // Asks for a file name and writes the grid's values there.
     void WerteExportieren();
 
@@ -36,12 +46,24 @@ public:
     std::function<std::optional<QString>()> WerteDialogZeigen;
 
 private:
+    struct Lauf;
+
     bool LoesenErlaubt() const;
+    // Collects a finished solve: the grid written back when it is exact, the status text,
+    // the mode back to what it was.
+    void Abschliessen();
+    void Fortschritt();
 
     TMainForm& fenster_;
     QAction* loesen_ = nullptr;
     QAction* exportieren_ = nullptr;
     QFileDialog* dialog_ = nullptr;
+    std::unique_ptr<Lauf> lauf_;
+    QTimer* uhr_ = nullptr;
+    QShortcut* abbrechen_ = nullptr;
 };
+
+// The status bar's words for a direct solve's result.
+QString DirektStatusText(const DirektErgebnis& ergebnis);
 
 } // namespace dachvis

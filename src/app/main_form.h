@@ -105,6 +105,9 @@ public:
     const Sitzung& SitzungsZustand() const { return sitzung_; }
     Sitzung& SitzungsZustand() { return sitzung_; }
     bool Darf(Aktion aktion) const { return sitzung_.Erlaubt(aktion); }
+    // Shows the session's mode in the controls: while a solve runs beside the window, the
+    // settings column and the edit mode's button are disabled.
+    void ModusZeigen();
     // The settings file as read at start; each capability reads and puts back its own
     // section here, and the window writes it once at its end. Null before FormCreate.
     EinstellungsSpeicher& Einstellungen() { return *einstellungen_; }

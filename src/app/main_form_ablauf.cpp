@@ -218,6 +218,13 @@ void TMainForm::FensterGeschlossen()
     PaintBox->Invalidate();
 }
 
+void TMainForm::ModusZeigen()
+{
+    const bool loest = sitzung_.Loest();
+    EinstellPanel->setEnabled(!loest);
+    InstallModeBtn->setEnabled(!loest);
+}
+
 void TMainForm::NeuZeichnenMitSonden()
 {
     sondenNachPaint_ = true;

@@ -74,9 +74,15 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
 {
     // The exact steady state at once: at the sweep's own criterion the field is still flat
     // away from the leak, and the bar would show nothing over most of the roof.
-    FeldLoesen = [](DachModell& modell) {
-        DirektLoesen(modell.Raster());
-        return true;
+    // Only a field proven exact makes an exercise: the readings would otherwise point at a
+    // leak that is not there.
+    FeldLoesen = [this](DachModell& modell) {
+        if (DirektLoesen(modell.Raster()).Status == DirektStatus::Exakt)
+            return true;
+        Hinweis(&form_,
+            QString::fromUtf8("Das Feld dieses Dachs ließ sich nicht exakt lösen; die Übung "
+                              "beginnt nicht."));
+        return false;
     };
     StartDialogZeigen
         = [this](const UebungsWahl& vorschlag) { return StartDialogAusfuehren(vorschlag); };

@@ -60,7 +60,6 @@ bool ZaehltFuerInnenRand(std::uint8_t art)
     return art == paFrei || art == paKonstantWert;
 }
 
-
 Int128 BetragExakt(Int128 a)
 {
     return a < 0 ? -a : a;
@@ -819,17 +818,6 @@ std::int64_t SweepAbweichung(const TRaster& raster)
         return 0;
     auto kopie = std::make_unique<TRaster>(raster);
     return SweepZeilenweise(*kopie, nx, ny);
-}
-
-std::string DirektText(
-    double sekunden, std::int64_t abweichungsSumme, std::string_view dezimalzeichen)
-{
-    const double ms = std::nearbyint(sekunden * 1000.0);
-    const long long millisekunden
-        = std::isfinite(ms) ? static_cast<long long>(std::clamp(ms, 0.0, 1e15)) : 0;
-    return "Sofort gelöst  (" + std::to_string(millisekunden) + " ms  Diff = "
-        + FestKomma42(static_cast<double>(abweichungsSumme) / WertEinsProzent, dezimalzeichen)
-        + ")";
 }
 
 } // namespace dachvis

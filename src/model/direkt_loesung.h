@@ -79,9 +79,4 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung = 
 // it: how far the sweep's own rule is from the grid.
 std::int64_t SweepAbweichung(const TRaster& raster);
 
-// "Sofort gelöst  (%d ms  Diff = %4.2f)" with the solve's time and SweepAbweichung in percent
-// points. The window's former status text; the command uses DirektStatusText.
-std::string DirektText(
-    double sekunden, std::int64_t abweichungsSumme, std::string_view dezimalzeichen);
-
 } // namespace dachvis

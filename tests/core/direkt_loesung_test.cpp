@@ -602,11 +602,5 @@ TEST_F(DirektSteuerungTest, ProgressAndLimitsThatAreKept)
     }
 }
 
-TEST(DirektText, TimeInMillisecondsAndTheSweepsDifferenceInPercentPoints)
-{
-    EXPECT_EQ(DirektText(0.0125, 8192 * 3 + 4096, ","), "Sofort gelöst  (12 ms  Diff = 3,50)");
-    EXPECT_EQ(DirektText(1.5, 0, "."), "Sofort gelöst  (1500 ms  Diff = 0.00)");
-}
-
 } // namespace
 } // namespace dachvis

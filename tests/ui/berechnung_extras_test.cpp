@@ -81,11 +81,10 @@ TEST_F(BerechnungExtrasTest, ShortcutSolvesDrawsAndShowsTimeAndDifference)
 
     form->activateWindow();
     QTest::keyClick(form.get(), Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(!extras->Loest(), 60000);
 
     EXPECT_GT(GroessteAenderung(*vorher), 8192) << "the start grid is far from the solution";
-    const QString komma = QRegularExpression::escape(QLocale::system().decimalPoint());
-    EXPECT_TRUE(QRegularExpression(
-        QStringLiteral("^Sofort gelöst  \\(\\d+ ms  Diff = +\\d+%1\\d\\d\\)$").arg(komma))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Sofort gelöst \\(\\d+ ms, exakt\\)$"))
                     .match(Status())
                     .hasMatch())
         << Status().toStdString();
@@ -145,6 +144,7 @@ TEST_F(BerechnungExtrasTest, ExportWritesTheGridAsItIsAndReportsAFailure)
     ASSERT_FALSE(HasFatalFailure());
     const std::filesystem::path hier = ordner.path().toStdString();
     extras->SofortLoesenAktion()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!extras->Loest(), 60000);
 
     std::optional<QString> wahl = ordner.filePath(QStringLiteral("werte.csv"));
     extras->WerteDialogZeigen = [&] { return wahl; };
@@ -174,6 +174,64 @@ TEST_F(BerechnungExtrasTest, ExportWritesTheGridAsItIsAndReportsAFailure)
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(meldung, QStringLiteral("Werte nicht gespeichert"));
     EXPECT_TRUE(std::filesystem::is_empty(hier / "ordner.csv"));
+}
+
+} // namespace
+
+namespace {
+
+// A large roof takes longer than a blink even in the fastest build: the solve goes beside the
+// window, which keeps answering. Escape cancels it and leaves the grid as it was; a solve left
+// alone is written back once, proven exact.
+TEST_F(BerechnungExtrasTest, ALongSolveRunsBesideTheWindowAndEscapeCancelsIt)
+{
+    TEinstellungen werte;
+    werte.AnzHor = 499;
+    werte.AnzVer = 499;
+    FensterTest::Oeffnen(werte);
+    ASSERT_FALSE(HasFatalFailure());
+    extras = form->findChild<BerechnungExtras*>();
+    ASSERT_NE(extras, nullptr);
+    const auto vorher = std::make_unique<TRaster>(form->Modell().Raster());
+
+    form->activateWindow();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_TRUE(extras->Loest()) << "499 x 499 is solved in far more than a blink";
+    EXPECT_EQ(form->SitzungsZustand().AktuellerModus(), Modus::Loesen);
+    EXPECT_FALSE(form->EinstellPanel->isEnabled());
+    EXPECT_FALSE(form->Darf(Aktion::Rechnen));
+    // The window answers: events run, the status shows the progress.
+    QTRY_VERIFY(Status().startsWith(QString::fromUtf8("Sofort lösen … ")));
+    // Allowed: it only reads the grid the solve has not touched.
+    int dialoge = 0;
+    form->BmpSaveDialogZeigen = [&](const BildDialogWahl&) -> std::optional<BildDialogWahl> {
+        ++dialoge;
+        return std::nullopt;
+    };
+    form->SavePicBtnClick();
+    EXPECT_EQ(dialoge, 1);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!extras->Loest(), 60000);
+    EXPECT_EQ(Status(), QString::fromUtf8("Sofort lösen abgebrochen, Feld unverändert"));
+    EXPECT_EQ(GroessteAenderung(*vorher), 0);
+    EXPECT_TRUE(form->EinstellPanel->isEnabled());
+    EXPECT_EQ(form->SitzungsZustand().AktuellerModus(), Modus::Normal);
+
+    // Left alone this time: written back whole, and the status says it is exact.
+    extras->SofortLoesen();
+    ASSERT_TRUE(extras->Loest());
+    QTRY_VERIFY_WITH_TIMEOUT(!extras->Loest(), 240000);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Sofort gelöst \\(\\d+ ms, exakt\\)$"))
+                    .match(Status())
+                    .hasMatch())
+        << Status().toStdString();
+    EXPECT_GT(GroessteAenderung(*vorher), 8192);
+    EXPECT_EQ(QString::fromStdString(form->LetzterEndText), Status());
+
+    // Closing the window while a solve runs ends it without waiting for the result.
+    extras->SofortLoesen();
+    ASSERT_TRUE(extras->Loest());
+    form.reset();
 }
 
 } // namespace
