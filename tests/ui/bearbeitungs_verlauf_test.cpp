@@ -31,16 +31,6 @@ protected:
         return saetze;
     }
 
-    // Shortcuts reach the window only while it is the active one. A desktop makes it active
-    // again when a dialog closes; the offscreen platform leaves the hidden dialog active.
-    void Tasten(Qt::Key taste, Qt::KeyboardModifiers mit)
-    {
-        form->activateWindow();
-        if (QApplication::activeWindow() != form.get())
-            QApplication::setActiveWindow(form.get());
-        ASSERT_EQ(QApplication::activeWindow(), form.get());
-        QTest::keyClick(form.get(), taste, mit);
-    }
     void Rueckgaengig() { Tasten(Qt::Key_Z, Qt::ControlModifier); }
     void Wiederherstellen() { Tasten(Qt::Key_Y, Qt::ControlModifier); }
 

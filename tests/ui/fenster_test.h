@@ -19,6 +19,19 @@ namespace dachvis::test {
 
 class FensterTest : public ::testing::Test
 {
+public:
+    // A key pressed into the window, as its shortcuts see it. Shortcuts reach the window only
+    // while it is the active one; a desktop makes it active again when a dialog closes, the
+    // offscreen platform leaves the hidden dialog active.
+    void Tasten(Qt::Key taste, Qt::KeyboardModifiers mit)
+    {
+        form->activateWindow();
+        if (QApplication::activeWindow() != form.get())
+            QApplication::setActiveWindow(form.get());
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        QTest::keyClick(form.get(), taste, mit);
+    }
+
 protected:
     QTemporaryDir ordner;
     std::filesystem::path vorher = std::filesystem::current_path();

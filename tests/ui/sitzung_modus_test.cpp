@@ -149,14 +149,6 @@ public:
         return *extras;
     }
 
-    void Tasten(Qt::Key taste, Qt::KeyboardModifiers mit)
-    {
-        form->activateWindow();
-        if (QApplication::activeWindow() != form.get())
-            QApplication::setActiveWindow(form.get());
-        ASSERT_EQ(QApplication::activeWindow(), form.get());
-        QTest::keyClick(form.get(), taste, mit);
-    }
 
     void Ablegen(const QString& datei)
     {

@@ -99,16 +99,6 @@ protected:
         QTest::keyClicks(feld, text);
     }
 
-    // Shortcuts reach the window only while it is the active one. A desktop makes it active
-    // again when a dialog closes; the offscreen platform leaves the hidden dialog active.
-    void Tasten(Qt::Key taste, Qt::KeyboardModifiers mit)
-    {
-        form->activateWindow();
-        if (QApplication::activeWindow() != form.get())
-            QApplication::setActiveWindow(form.get());
-        ASSERT_EQ(QApplication::activeWindow(), form.get());
-        QTest::keyClick(form.get(), taste, mit);
-    }
 
     void Ablegen(const QString& datei, bool angenommen = true)
     {
