@@ -79,7 +79,13 @@ protected:
             auto* liste = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             ASSERT_NE(zeile, nullptr);
             ASSERT_NE(liste, nullptr);
+            // Typed into a line edit that has no keyboard focus yet (the dialog's window is not
+            // active at once on a loaded machine), each '/' leaves the folder typed so far selected
+            // in the dialog's list, and the dialog then opens that folder instead of saving. A
+            // user types into the focused line; so does this test.
+            dialog->activateWindow();
             zeile->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(zeile->hasFocus(), 20000);
             zeile->selectAll();
             QTest::keyClick(zeile, Qt::Key_Backspace);
             QTest::keyClicks(zeile, QString::fromStdString(Pfad(name).string()));
