@@ -687,7 +687,9 @@ class Soak:
 
     def nach_aktion(self):
         haupt = self.treiber.hauptfenster()
-        if haupt is None and self.programm.laeuft():
+        if haupt is not None and self.antwortet(haupt):
+            return
+        if self.programm.laeuft():
             # The main window has been closed: the program is on its way out (the leak check
             # at its end takes a while).
             try:
@@ -695,28 +697,28 @@ class Soak:
             except subprocess.TimeoutExpired:
                 raise Befund("Hauptfenster verschwunden, Programm läuft weiter",
                              rueckverfolgung(self.programm.pid))
-        if not self.programm.laeuft():
-            self.ende_pruefen("nach Aktion %d" % self.aktionen)
-            # Closed by the user, cleanly: start again on the settings it wrote.
-            self.starten()
-            return
+        self.ende_pruefen("nach Aktion %d" % self.aktionen)
+        # Closed by the user, cleanly: start again on the settings it wrote.
+        self.starten()
+
+    def antwortet(self, haupt):
+        """Waits for the main window to answer a ping. A calculation that runs its sweeps
+        without an event round is waited for as long as one may take; anything else that
+        keeps the window from answering is a hang. False when the program has ended or its
+        main window has gone meanwhile."""
         if self.treiber.ping(haupt[0], PING_FRIST):
-            return
-        if not self.programm.laeuft():
-            self.ende_pruefen("nach Aktion %d" % self.aktionen)
-            self.starten()
-            return
+            return True
+        if not self.programm.laeuft() or self.treiber.hauptfenster() is None:
+            return False
         beginn = time.monotonic() - PING_FRIST
         stapel = rueckverfolgung(self.programm.pid)
         while rechnet_ohne_ereignisse(stapel) and time.monotonic() - beginn < RECHEN_FRIST:
             if self.treiber.ping(haupt[0], RECHEN_BLICK):
                 self.protokoll.write("(Rechnung ohne Ereignisse: Antwort nach %d s)\n"
                                      % (time.monotonic() - beginn))
-                return
+                return True
             if not self.programm.laeuft():
-                self.ende_pruefen("nach Aktion %d" % self.aktionen)
-                self.starten()
-                return
+                return False
             stapel = rueckverfolgung(self.programm.pid)
         raise Befund("Hänger: keine Antwort auf _NET_WM_PING seit %d s"
                      % (time.monotonic() - beginn), stapel)
@@ -738,8 +740,9 @@ class Soak:
                     self.treiber.taste("Escape")
                 else:
                     self.treiber.taste("Return")
-            haupt = self.treiber.hauptfenster(fenster)
-            if haupt is not None and not self.treiber.ping(haupt[0], PING_FRIST):
+            # Asked anew: the window closed just now may have been the main window.
+            haupt = self.treiber.hauptfenster()
+            if haupt is not None and not self.antwortet(haupt):
                 break
             time.sleep(0.3)
         try:
