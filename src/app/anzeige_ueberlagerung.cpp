@@ -199,21 +199,6 @@ void AnzeigeUeberlagerung::Geaendert()
     form_.NeuZeichnenMitSonden();
 }
 
-void AnzeigeUeberlagerung::Zeichnen(Canvas& canvas)
-{
-    const DachModell& modell = form_.Modell();
-    ueberlagerung_.Zeichnen(canvas, modell.Raster(), form_.FarbTabelle(), modell.Dach.SizeHor,
-        modell.Dach.SizeVer, wahl_);
-}
-
-void AnzeigeUeberlagerung::MitFeldZeichnen(
-    Canvas& canvas, const std::function<void()>& feldZeichnen)
-{
-    const DachModell& modell = form_.Modell();
-    ueberlagerung_.MitFeldZeichnen(canvas, feldZeichnen, modell.Raster(), form_.FarbTabelle(),
-        modell.Dach.SizeHor, modell.Dach.SizeVer, wahl_);
-}
-
 void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
 {
     // An exercise's readings are the exercise's own: its window lists them.

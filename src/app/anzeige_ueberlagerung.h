@@ -62,12 +62,6 @@ public:
     // Takes new choices as the menu would, with a repaint request.
     void WahlSetzen(const UeberlagerungsWahl& wahl);
 
-    // Draws the chosen overlays over the field picture on the canvas.
-    void Zeichnen(Canvas& canvas);
-    // Draws the field picture with feldZeichnen and the chosen overlays over it, the overlays'
-    // tracing on a second thread while the field is drawn (a progress point's drawing).
-    void MitFeldZeichnen(Canvas& canvas, const std::function<void()>& feldZeichnen);
-
     // The form has placed a probe with a click, or put both to the corners.
     void SondeGesetzt(SondenArt art);
     void EckenGesetzt();
@@ -94,7 +88,6 @@ private:
 
     TMainForm& form_;
     UeberlagerungsWahl wahl_;
-    Ueberlagerung ueberlagerung_;
     MessProtokoll protokoll_;
     QPointer<TMessProtokollForm> protokollForm_;
 };

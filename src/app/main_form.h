@@ -3,11 +3,11 @@
 #pragma once
 
 #include "display/farb_tabelle.h"
-#include "display/feld_bild.h"
 #include "display/sonden.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
 #include "model/feld_anzeige.h"
+#include "sitzung/bild_aufbau.h"
 #include "sitzung/sitzung.h"
 #include "stoerungen/stoerung.h"
 
@@ -211,6 +211,12 @@ public:
     void SavePicBtnClick();
     void SondeSetzen(TSonde& sonde, int x, int y);
     void SondenZeichnen();
+    // What the picture shows now: the model's grid and size, the raster lines and overlays as
+    // chosen, the disturbances in the edit mode.
+    BildEbenen Ebenen() const;
+    // The picture through the one composition; the snapshot goes to BildPuffer. zusatz draws
+    // what the exercise adds over the overlays.
+    void BildZeichnen(const BildEbenen& ebenen, const BildAufbau::Zusatz& zusatz = {});
     void VergleichAnzeigen();
     void KaestchenFuellen(int k, Farbe farbe);
     void CursorWertAnzeigen(int x, int y);
@@ -315,7 +321,7 @@ private:
     DachModell modell_;
     TFarbTabelle farbTabelle_ {};
     // The pixel block of the field picture, kept between paints.
-    FeldBild feldBild_;
+    BildAufbau bildAufbau_;
     std::unique_ptr<TBildPuffer> bildPuffer_;
     std::array<TNumRealEdit*, FeldAnzahl> realFelder_ {};
     std::array<TNumIntEdit*, FeldAnzahl> intFelder_ {};

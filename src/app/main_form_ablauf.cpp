@@ -373,27 +373,37 @@ void TMainForm::PaintBoxPaint()
     // The exercise draws the probes itself where they may be seen.
     if (uebung_ && uebung_->PaintBoxPaint())
         return;
-    Canvas& flaeche = PaintBox->canvas();
-    feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, flaeche);
-    const int breite = flaeche.Width();
-    const int hoehe = flaeche.Height();
-    if (bildPuffer_)
-        bildPuffer_->SetSize(breite, hoehe);
-    if (RasterCheckBox->isChecked())
-        MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
-    if (Anzeige)
-        Anzeige->Zeichnen(flaeche);
-    if (bildPuffer_) {
-        const Rect ganz { 0, 0, breite, hoehe };
-        bildPuffer_->canvas().CopyRect(ganz, flaeche, ganz);
-    }
-    // Over the raster lines; BildPuffer keeps the picture without them, for erasing.
-    if (InstallModeBtn->Down()) {
-        StoerungenZeichnen(flaeche, farbTabelle_, StoerungsListe);
-        return;
-    }
-    if (sonden)
+    BildZeichnen(Ebenen());
+    // The edit mode shows the boxes, not the probes.
+    if (sonden && !InstallModeBtn->Down())
         SondenZeichnen();
+}
+
+BildEbenen TMainForm::Ebenen() const
+{
+    BildEbenen ebenen;
+    ebenen.Raster = &modell_.Raster();
+    ebenen.Farben = &farbTabelle_;
+    ebenen.SizeHor = modell_.Dach.SizeHor;
+    ebenen.SizeVer = modell_.Dach.SizeVer;
+    ebenen.MeterRaster = RasterCheckBox->isChecked();
+    if (Anzeige)
+        ebenen.Ueberlagerungen = Anzeige->Wahl();
+    if (InstallModeBtn->Down())
+        ebenen.Stoerungen = &StoerungsListe;
+    return ebenen;
+}
+
+void TMainForm::BildZeichnen(const BildEbenen& ebenen, const BildAufbau::Zusatz& zusatz)
+{
+    const auto schnappschuss = [this](const Canvas& bild) {
+        if (!bildPuffer_)
+            return;
+        const Rect ganz { 0, 0, bild.Width(), bild.Height() };
+        bildPuffer_->SetSize(ganz.right, ganz.bottom);
+        bildPuffer_->canvas().CopyRect(ganz, bild, ganz);
+    };
+    bildAufbau_.Zeichnen(PaintBox->canvas(), ebenen, schnappschuss, zusatz);
 }
 
 void TMainForm::StatusBarClick()
@@ -471,15 +481,8 @@ void TMainForm::FeldZeichnen()
     // The field and the overlays that follow it show together: a repaint for each of the
     // overlays' hundreds of strokes would cost a progress point more than all its drawing.
     // The overlays are traced beside the field's drawing, on a second thread.
-    PaintBox->ZeichnenUndZeigen([this] {
-        const auto feld = [this] {
-            feldBild_.FeldZeichnen(modell_.Raster(), farbTabelle_, PaintBox->canvas());
-        };
-        if (Anzeige)
-            Anzeige->MitFeldZeichnen(PaintBox->canvas(), feld);
-        else
-            feld();
-    });
+    PaintBox->ZeichnenUndZeigen(
+        [this] { bildAufbau_.FeldMitUeberlagerungen(PaintBox->canvas(), Ebenen()); });
 }
 
 } // namespace dachvis

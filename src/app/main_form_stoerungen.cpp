@@ -113,12 +113,8 @@ void TMainForm::InstallModeBtnClick()
     SaveParSpeedButton->setEnabled(liste);
     PurgeSpeedButton->setEnabled(liste);
 
-    Canvas& flaeche = PaintBox->canvas();
     if (m) {
-        FeldZeichnen();
-        if (RasterCheckBox->isChecked())
-            MeterRasterZeichnen(flaeche, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
-        StoerungenZeichnen(flaeche, farbTabelle_, StoerungsListe);
+        PaintBox->ZeichnenUndZeigen([this] { BildZeichnen(Ebenen()); });
         return;
     }
     InitRaster(modell_, *this);

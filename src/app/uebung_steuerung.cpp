@@ -366,31 +366,27 @@ bool UebungsSteuerung::PaintBoxPaint()
 {
     if (!uebung_)
         return false;
-    Canvas& flaeche = form_.PaintBox->canvas();
-    const DachModell& modell = form_.Modell();
-    const double sizeHor = modell.Dach.SizeHor;
-    const double sizeVer = modell.Dach.SizeVer;
-    if (Verdeckt()) {
-        VerdecktesDachZeichnen(flaeche, Hindernisse(), sizeHor, sizeVer);
-    } else {
-        form_.feldBild_.FeldZeichnen(modell.Raster(), form_.FarbTabelle(), flaeche);
-        if (form_.RasterCheckBox->isChecked())
-            MeterRasterZeichnen(flaeche, sizeHor, sizeVer);
-    }
-    PfeileZeichnen(flaeche, uebung_->Messungen(), sizeHor, sizeVer);
-    if (const auto& ergebnis = uebung_->Ergebnis()) {
-        const std::string abstand
-            = ergebnis->Abstand ? FestKomma(*ergebnis->Abstand, 0, Dezimal()) + " m" : "";
-        AufloesungZeichnen(flaeche, uebung_->Aufgabe(), uebung_->Tipp(), abstand, sizeHor, sizeVer);
-    } else if (uebung_->Tipp()) {
-        TippZeichnen(flaeche, *uebung_->Tipp(), sizeHor, sizeVer);
-    }
+    // The exercise shows no overlays and no boxes: the neutral roof while the leak is hidden,
+    // the field after it is revealed, with the readings' arrows and the result over either.
+    BildEbenen ebenen = form_.Ebenen();
+    ebenen.Ueberlagerungen = {};
+    ebenen.Stoerungen = nullptr;
+    ebenen.NeutralesDach = Verdeckt();
+    ebenen.Hindernisse = Hindernisse();
+    const double sizeHor = ebenen.SizeHor;
+    const double sizeVer = ebenen.SizeVer;
     // The picture with everything the exercise shows is what the probe markers erase to.
-    if (TBildPuffer* puffer = form_.BildPuffer()) {
-        const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
-        puffer->SetSize(ganz.right, ganz.bottom);
-        puffer->canvas().CopyRect(ganz, flaeche, ganz);
-    }
+    form_.BildZeichnen(ebenen, [&](Canvas& flaeche) {
+        PfeileZeichnen(flaeche, uebung_->Messungen(), sizeHor, sizeVer);
+        if (const auto& ergebnis = uebung_->Ergebnis()) {
+            const std::string abstand
+                = ergebnis->Abstand ? FestKomma(*ergebnis->Abstand, 0, Dezimal()) + " m" : "";
+            AufloesungZeichnen(
+                flaeche, uebung_->Aufgabe(), uebung_->Tipp(), abstand, sizeHor, sizeVer);
+        } else if (uebung_->Tipp()) {
+            TippZeichnen(flaeche, *uebung_->Tipp(), sizeHor, sizeVer);
+        }
+    });
     if (uebung_->SondenSichtbar())
         form_.SondenZeichnen();
     return true;

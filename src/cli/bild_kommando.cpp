@@ -7,7 +7,6 @@
 #include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
-#include "display/feld_bild.h"
 #include "display/jpeg_datei.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
@@ -17,6 +16,7 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
+#include "sitzung/bild_aufbau.h"
 #include "platform/zahl_text.h"
 #include "stoerungen/einbrennen.h"
 #include "stoerungen/par_datei.h"
@@ -377,6 +377,19 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
     return umgebung.Status;
 }
 
+BildEbenen KommandoEbenen(
+    const BildAuftrag& auftrag, const DachModell& modell, const TFarbTabelle& farben)
+{
+    BildEbenen ebenen;
+    ebenen.Raster = &modell.Raster();
+    ebenen.Farben = &farben;
+    ebenen.SizeHor = modell.Dach.SizeHor;
+    ebenen.SizeVer = modell.Dach.SizeVer;
+    ebenen.MeterRaster = auftrag.Raster;
+    ebenen.Ueberlagerungen = auftrag.Ueberlagerungen;
+    return ebenen;
+}
+
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler)
 {
     // A missing default file starts with the defaults, as the program's first start does; a
@@ -434,13 +447,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
         aus << *status << "\n";
 
     SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
-    FeldBild bild;
-    bild.FeldZeichnen(modell.Raster(), farben, canvas);
-    if (auftrag.Raster)
-        MeterRasterZeichnen(canvas, modell.Dach.SizeHor, modell.Dach.SizeVer);
-    Ueberlagerung ueberlagerung;
-    ueberlagerung.Zeichnen(canvas, modell.Raster(), farben, modell.Dach.SizeHor,
-        modell.Dach.SizeVer, auftrag.Ueberlagerungen);
+    BildAufbau().Zeichnen(canvas, KommandoEbenen(auftrag, modell, farben));
 
     if (!auftrag.Aus.empty()) {
         const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg

@@ -7,6 +7,7 @@
 #include "model/direkt_loesung.h"
 #include "model/einstellungen.h"
 #include "model/feld_anzeige.h"
+#include "sitzung/bild_aufbau.h"
 
 #include <array>
 #include <cstdint>
@@ -108,6 +109,11 @@ struct TSzenario;
 // nothing when neither ran. feldTexte, when given, gets the number fields' texts as they stand
 // at the end. direkt, when given, gets the direct solve's status (Exakt when it did not run);
 // a direct solve that is not exact leaves the grid as it was and runs nothing after it.
+// What the command's picture shows of the roof it built: the field, the raster lines and the
+// overlays as ordered; drawn through the same composition as the window's picture.
+BildEbenen KommandoEbenen(
+    const BildAuftrag& auftrag, const DachModell& modell, const TFarbTabelle& farben);
+
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
     const TSzenario* szenario = nullptr, std::array<std::string, FeldAnzahl>* feldTexte = nullptr,
