@@ -10,6 +10,7 @@
 #include "app/num_edit.h"
 #include "app/sitzung_texte.h"
 #include "app/uebung_steuerung.h"
+#include "sitzung/bericht_aufbau.h"
 #include "display/bild_datei.h"
 #include "platform/qt/paint_box.h"
 #include "stoerungen/param_umrechnung.h"
@@ -71,42 +72,39 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     for (int runde = 0; runde < 10; ++runde)
         QCoreApplication::processEvents();
 
-    TBericht bericht;
-    bericht.Erstellt = std::time(nullptr);
+    BerichtQuelle quelle;
+    quelle.Erstellt = std::time(nullptr);
+    quelle.Modell = &modell_;
+    quelle.Farben = &farbTabelle_;
+    QImage rgb;
     if (bildPuffer_ && !bildPuffer_->Bild().isNull()) {
-        const QImage rgb = bildPuffer_->Bild().convertToFormat(QImage::Format_RGB888);
-        bericht.Bild = BerichtBildAus(
-            { rgb.width(), rgb.height(), static_cast<std::size_t>(rgb.bytesPerLine()),
-                { rgb.constBits(), static_cast<std::size_t>(rgb.sizeInBytes()) } });
+        rgb = bildPuffer_->Bild().convertToFormat(QImage::Format_RGB888);
+        quelle.Bild = { rgb.width(), rgb.height(), static_cast<std::size_t>(rgb.bytesPerLine()),
+            { rgb.constBits(), static_cast<std::size_t>(rgb.sizeInBytes()) } };
     }
-    bericht.Farben = farbTabelle_;
-
-    BerichtEinstellungen& einstellungen = bericht.Einstellungen;
+    // The boxes are pixels of the paint area they were drawn in, which is this one.
+    quelle.FlaecheBreite = PaintBox->width();
+    quelle.FlaecheHoehe = PaintBox->height();
     for (std::size_t f = 0; f < realFelder_.size(); ++f) {
         if (realFelder_[f])
-            einstellungen.Felder[f] = realFelder_[f]->text().toStdString();
+            quelle.FeldTexte[f] = realFelder_[f]->text().toStdString();
         else if (intFelder_[f])
-            einstellungen.Felder[f] = intFelder_[f]->text().toStdString();
+            quelle.FeldTexte[f] = intFelder_[f]->text().toStdString();
     }
-    einstellungen.Zufall = IterArtCheckBox->isChecked();
-    einstellungen.Raster = RasterCheckBox->isChecked();
-    einstellungen.FarbSchema = FarbSchemaComboBox->currentText().toStdString();
-
-    bericht.StatusText = LetzterEndText;
-    // The boxes are pixels of the paint area they were drawn in, which is this one.
-    bericht.Stoerungen = BerichtStoerungen(StoerungsListe,
-        Massstab {
-            modell_.Dach.SizeHor, modell_.Dach.SizeVer, PaintBox->width(), PaintBox->height() });
-    bericht.RSonde = RSonde;
-    bericht.GSonde = GSonde;
-    bericht.APunkt = modell_.Dach.APunkt;
-    bericht.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
+    quelle.Zufall = IterArtCheckBox->isChecked();
+    quelle.Raster = RasterCheckBox->isChecked();
+    quelle.StatusText = LetzterEndText;
+    quelle.Stoerungen = &StoerungsListe;
+    quelle.RSonde = RSonde;
+    quelle.GSonde = GSonde;
+    quelle.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
     if (Anzeige)
-        bericht.SondenProtokoll = BerichtZeilen(Anzeige->Protokoll().Eintraege());
-    if (uebung_ && !uebung_->Ergebnisse().empty())
-        bericht.Uebung = ErgebnisTabelle(uebung_->Ergebnisse());
+        quelle.Protokoll = &Anzeige->Protokoll().Eintraege();
+    if (uebung_)
+        quelle.Uebung = uebung_->Ergebnisse();
 
-    return BerichtSchreiben(std::filesystem::path(QFile::encodeName(datei).toStdString()), bericht);
+    return BerichtSchreiben(
+        std::filesystem::path(QFile::encodeName(datei).toStdString()), BerichtAufbauen(quelle));
 }
 
 } // namespace dachvis

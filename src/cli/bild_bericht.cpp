@@ -1,6 +1,7 @@
 #include "cli/bild_bericht.h"
 
 #include "cli/bild_kommando.h"
+#include "sitzung/bericht_aufbau.h"
 #include "display/sonden.h"
 #include "model/dach_modell.h"
 #include "stoerungen/param_umrechnung.h"
@@ -15,27 +16,24 @@ TBericht KommandoBericht(const BildAuftrag& auftrag, const DachModell& modell,
     const TStoerungsListe* stoerungen, const std::optional<std::string>& status,
     const RgbBild& bild)
 {
-    TBericht bericht;
-    bericht.Erstellt = std::time(nullptr);
-    bericht.Bild = BerichtBildAus(bild);
-    bericht.Farben = farben;
-    bericht.Einstellungen.Felder = feldTexte;
-    bericht.Einstellungen.Zufall = auftrag.Zufall;
-    bericht.Einstellungen.Raster = auftrag.Raster;
-    // The scheme box shows no text for a number outside the six schemes.
-    if (modell.FarbSchema >= 1 && modell.FarbSchema <= static_cast<int>(FarbSchemaTexte.size()))
-        bericht.Einstellungen.FarbSchema
-            = FarbSchemaTexte[static_cast<std::size_t>(modell.FarbSchema - 1)];
-    bericht.StatusText = status.value_or(std::string());
-    if (stoerungen)
-        bericht.Stoerungen = BerichtStoerungen(*stoerungen,
-            Massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, auftrag.Breite, auftrag.Hoehe });
+    BerichtQuelle quelle;
+    quelle.Erstellt = std::time(nullptr);
+    quelle.Modell = &modell;
+    quelle.Farben = &farben;
+    quelle.Bild = bild;
+    quelle.FlaecheBreite = auftrag.Breite;
+    quelle.FlaecheHoehe = auftrag.Hoehe;
+    quelle.FeldTexte = feldTexte;
+    quelle.Zufall = auftrag.Zufall;
+    quelle.Raster = auftrag.Raster;
+    quelle.StatusText = status.value_or(std::string());
+    quelle.Stoerungen = stoerungen;
+    // As the window shows them after its first activation.
     SondeAnEcke(
-        bericht.RSonde, SondenArt::R, modell.Raster(), modell.Dach.SizeHor, modell.Dach.SizeVer);
+        quelle.RSonde, SondenArt::R, modell.Raster(), modell.Dach.SizeHor, modell.Dach.SizeVer);
     SondeAnEcke(
-        bericht.GSonde, SondenArt::G, modell.Raster(), modell.Dach.SizeHor, modell.Dach.SizeVer);
-    bericht.APunkt = modell.Dach.APunkt;
-    return bericht;
+        quelle.GSonde, SondenArt::G, modell.Raster(), modell.Dach.SizeHor, modell.Dach.SizeVer);
+    return BerichtAufbauen(quelle);
 }
 
 } // namespace dachvis

@@ -1,0 +1,46 @@
+// The report of what is on screen, put together in one place for the window and the picture
+// command: each gathers what it shows into a BerichtQuelle, this makes the report of it.
+#pragma once
+
+#include "analyse/bericht.h"
+#include "analyse/mess_protokoll.h"
+#include "display/bild_datei.h"
+#include "display/sonden.h"
+#include "uebung/ergebnisse.h"
+
+#include <array>
+#include <ctime>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace dachvis {
+
+class DachModell;
+class TStoerungsListe;
+
+struct BerichtQuelle
+{
+    std::time_t Erstellt = 0;
+    const DachModell* Modell = nullptr;
+    const TFarbTabelle* Farben = nullptr;
+    // The picture as drawn; none when there is nothing drawn yet.
+    RgbBild Bild {};
+    // The paint area the disturbances' pixels belong to.
+    int FlaecheBreite = 0;
+    int FlaecheHoehe = 0;
+    std::array<std::string, FeldAnzahl> FeldTexte;
+    bool Zufall = false;
+    bool Raster = false;
+    std::string StatusText;
+    const TStoerungsListe* Stoerungen = nullptr;
+    TSonde RSonde;
+    TSonde GSonde;
+    std::string Dezimalzeichen = ".";
+    const std::vector<MessEintrag>* Protokoll = nullptr;
+    std::span<const ErgebnisZeile> Uebung;
+};
+
+TBericht BerichtAufbauen(const BerichtQuelle& quelle);
+
+} // namespace dachvis
