@@ -9,6 +9,7 @@
 #include "model/feld_anzeige.h"
 #include "sitzung/bild_aufbau.h"
 #include "sitzung/sitzung.h"
+#include "szenario/bearbeitungs_verlauf.h"
 #include "stoerungen/stoerung.h"
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -243,6 +245,12 @@ public:
     void StoerungenEinbrennen();
     // Shows the parameter dialog of disturbance k and takes its values over on OK.
     void ParameterDialog(int k);
+    // Every change of the disturbance list is announced here once it is done: the name of the
+    // step and the list as it was before (ListeGeaendert); nothing when no record changed.
+    void ListeAnkuendigen(std::string_view schritt, const ListenStand& vorher);
+    // A drag of a box that is under way (the button still down) is one change: announced
+    // when the button goes up, or now, before anything else takes the list.
+    void ZiehenAnkuendigen();
 
     void SizeHorNumRealEditChange();
     void SizeVerNumRealEditChange();
@@ -278,6 +286,8 @@ public:
 signals:
     // The window has really closed (not just been asked to while a calculation ran).
     void Geschlossen();
+    // The disturbance list has changed by the step named schritt; vorher is what it was.
+    void ListeGeaendert(std::string_view schritt, const dachvis::ListenStand& vorher);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -322,6 +332,8 @@ private:
     TFarbTabelle farbTabelle_ {};
     // The pixel block of the field picture, kept between paints.
     BildAufbau bildAufbau_;
+    // The list at the left press that grabbed a box; the drag is announced at release.
+    std::optional<ListenStand> ziehVorher_;
     std::unique_ptr<TBildPuffer> bildPuffer_;
     std::array<TNumRealEdit*, FeldAnzahl> realFelder_ {};
     std::array<TNumIntEdit*, FeldAnzahl> intFelder_ {};
@@ -335,6 +347,23 @@ private:
     bool sondenNachPaint_ = false;
     std::unique_ptr<EinstellungsSpeicher> einstellungen_;
     std::unique_ptr<UebungsSteuerung> uebung_;
+};
+
+// Announces one change of the window's list: the list is taken when this is made and the
+// change announced when it goes, so a handler with early returns announces what it changed
+// (the history records nothing when the records stayed the same).
+class ListenSchritt
+{
+public:
+    ListenSchritt(TMainForm& form, std::string_view name);
+    ~ListenSchritt();
+    ListenSchritt(const ListenSchritt&) = delete;
+    ListenSchritt& operator=(const ListenSchritt&) = delete;
+
+private:
+    TMainForm& form_;
+    std::string_view name_;
+    ListenStand vorher_;
 };
 
 } // namespace dachvis

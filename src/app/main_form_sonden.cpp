@@ -77,9 +77,13 @@ void TMainForm::PaintBoxMouseMove(Qt::MouseButtons knoepfe, Qt::KeyboardModifier
     CursorWertAnzeigen(punkt.x(), punkt.y());
 }
 
-void TMainForm::PaintBoxMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint)
+void TMainForm::PaintBoxMouseUp(
+    Qt::MouseButton knopf, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint)
 {
     BildschirmCursorSetzen(Qt::ArrowCursor);
+    // The button that held a box lets go: the drag is done.
+    if (knopf == Qt::LeftButton)
+        ZiehenAnkuendigen();
 }
 
 void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)

@@ -215,6 +215,9 @@ void TMainForm::EditierPress(Qt::MouseButton knopf, QPoint punkt)
         const auto flaeche = Flaeche(*this, *PaintBox);
         if (!flaeche)
             return;
+        // A press may grab a box: whatever the drag then does is one change.
+        ZiehenAnkuendigen();
+        ziehVorher_ = ListenStand::Von(StoerungsListe);
         const LinksDruckErgebnis ergebnis
             = LinksDruck(StoerungsListe, punkt.x(), punkt.y(), *flaeche);
         if (ergebnis.Cursor)
@@ -259,6 +262,36 @@ void TMainForm::ParameterDialog(int k)
         return;
     if (const auto flaeche = Flaeche(*this, *PaintBox))
         ParamDialogOk(StoerungsListe, k, ShowParam->Werte(), massstab, *flaeche);
+}
+
+// Announcing changes -------------------------------------------------------------------------
+
+void TMainForm::ListeAnkuendigen(std::string_view schritt, const ListenStand& vorher)
+{
+    // Selecting, or a handler that stopped early, changed no record.
+    if (vorher.GleicheStoerungen(StoerungsListe))
+        return;
+    emit ListeGeaendert(schritt, vorher);
+}
+
+void TMainForm::ZiehenAnkuendigen()
+{
+    if (!ziehVorher_)
+        return;
+    const ListenStand vorher = std::move(*ziehVorher_);
+    ziehVorher_.reset();
+    ListeAnkuendigen(StoerungsListe.ZiehModus >= 1 ? SchrittGroesse : SchrittVerschieben, vorher);
+}
+
+ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)
+    : form_(form)
+    , name_(name)
+    , vorher_((form.ZiehenAnkuendigen(), ListenStand::Von(form.StoerungsListe)))
+{ }
+
+ListenSchritt::~ListenSchritt()
+{
+    form_.ListeAnkuendigen(name_, vorher_);
 }
 
 } // namespace dachvis

@@ -93,7 +93,11 @@ SzenarioSteuerung::SzenarioSteuerung(TMainForm& form)
     zuletzt_ = ZuletztLesen(form_.Einstellungen().Ini());
     MenuAktualisieren();
 
-    form_.PaintBox->installEventFilter(this);
+    // Every change of the list, as the window announces it, is a step of the history.
+    connect(&form_, &TMainForm::ListeGeaendert, this,
+        [this](std::string_view schritt, const ListenStand& vorher) {
+            Aufzeichnen(schritt, vorher);
+        });
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);
     // The number fields drop Ctrl with a letter anyway (with a beep); they would still claim
@@ -164,35 +168,38 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
         return false;
     }
     const TSzenario& szenario = gelesen.Szenario;
-    ZiehenAbschliessen();
     TStoerungsListe& liste = form_.StoerungsListe;
-    ListenStand vorher = ListenStand::Von(liste);
+    ParLadeErgebnis geladen;
+    {
+        // The list's change is announced before the recent list changes or a message shows.
+        const ListenSchritt schritt(form_, SchrittSzenarioLaden);
 
-    for (const FeldEingabe& eingabe : SzenarioEingaben(szenario))
-        Eingeben(eingabe);
-    if (szenario.FarbSchema) {
-        // The box has no number to type; the scheme is taken as start-up takes the settings'.
-        form_.modell_.FarbSchema = *szenario.FarbSchema;
-        form_.FarbSchemaAnzeigen();
-        SetFarbSchema(form_.farbTabelle_, form_.modell_.FarbSchema);
+        for (const FeldEingabe& eingabe : SzenarioEingaben(szenario))
+            Eingeben(eingabe);
+        if (szenario.FarbSchema) {
+            // The box has no number to type; the scheme is taken as start-up takes the
+            // settings'.
+            form_.modell_.FarbSchema = *szenario.FarbSchema;
+            form_.FarbSchemaAnzeigen();
+            SetFarbSchema(form_.farbTabelle_, form_.modell_.FarbSchema);
+        }
+
+        const DachModell& modell = form_.modell_;
+        geladen = StoerungenAusSzenario(szenario, liste,
+            { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
+                form_.PaintBox->height() });
+        // The grid as leaving the edit mode leaves it, whichever mode is on; the edit mode then
+        // shows the list over it.
+        InitRaster(form_.modell_, static_cast<FeldAnzeige&>(form_));
+        form_.StoerungenEinbrennen();
+        form_.PaintBox->PaintJetzt();
+        if (form_.InstallModeBtn->Down()) {
+            const bool voll = liste.InGebrauch() > 0;
+            form_.SaveParSpeedButton->setEnabled(voll);
+            form_.PurgeSpeedButton->setEnabled(voll);
+        }
     }
 
-    const DachModell& modell = form_.modell_;
-    const ParLadeErgebnis geladen = StoerungenAusSzenario(szenario, liste,
-        { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
-            form_.PaintBox->height() });
-    // The grid as leaving the edit mode leaves it, whichever mode is on; the edit mode then
-    // shows the list over it.
-    InitRaster(form_.modell_, static_cast<FeldAnzeige&>(form_));
-    form_.StoerungenEinbrennen();
-    form_.PaintBox->PaintJetzt();
-    if (form_.InstallModeBtn->Down()) {
-        const bool voll = liste.InGebrauch() > 0;
-        form_.SaveParSpeedButton->setEnabled(voll);
-        form_.PurgeSpeedButton->setEnabled(voll);
-    }
-
-    Aufzeichnen(SchrittSzenarioLaden, std::move(vorher));
     ZuletztMerken(datei);
     if (geladen.Ausgelassen > 0) {
         QMessageBox box(QMessageBox::NoIcon, Text(MaximalzahlTitel),
@@ -265,21 +272,11 @@ void SzenarioSteuerung::Aufzeichnen(std::string_view name, ListenStand vorher)
         MenuAktualisieren();
 }
 
-void SzenarioSteuerung::ZiehenAbschliessen()
-{
-    if (!ziehVorher_)
-        return;
-    ListenStand vorher = std::move(*ziehVorher_);
-    ziehVorher_.reset();
-    const bool groesse = form_.StoerungsListe.ZiehModus >= 1;
-    Aufzeichnen(groesse ? SchrittGroesse : SchrittVerschieben, std::move(vorher));
-}
-
 void SzenarioSteuerung::Rueckgaengig()
 {
     if (!form_.Darf(Aktion::Rueckgaengig))
         return;
-    ZiehenAbschliessen();
+    form_.ZiehenAnkuendigen();
     if (!verlauf_.Rueckgaengig(form_.StoerungsListe))
         return;
     ListeZeigen();
@@ -290,7 +287,7 @@ void SzenarioSteuerung::Wiederherstellen()
 {
     if (!form_.Darf(Aktion::Wiederherstellen))
         return;
-    ZiehenAbschliessen();
+    form_.ZiehenAnkuendigen();
     if (!verlauf_.Wiederherstellen(form_.StoerungsListe))
         return;
     ListeZeigen();
@@ -351,19 +348,6 @@ bool SzenarioSteuerung::eventFilter(QObject* objekt, QEvent* ereignis)
     if (beendet_)
         return false;
     const QEvent::Type art = ereignis->type();
-    if (objekt == form_.PaintBox) {
-        if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonRelease)
-            return false;
-        if (static_cast<QMouseEvent*>(ereignis)->button() != Qt::LeftButton)
-            return false;
-        // Seen before the window's own handlers: the list as it is before the press, and the
-        // list the drag has left when the button goes up.
-        ZiehenAbschliessen();
-        if (art == QEvent::MouseButtonPress && form_.InstallModeBtn->Down()
-            && !form_.InsertKonstRectBtn->Down() && !form_.InsertFluidRectBtn->Down())
-            ziehVorher_ = ListenStand::Von(form_.StoerungsListe);
-        return false;
-    }
     if (objekt == &form_) {
         if (art == QEvent::DragEnter || art == QEvent::DragMove) {
             auto* ziehen = static_cast<QDropEvent*>(ereignis);
@@ -387,20 +371,6 @@ bool SzenarioSteuerung::eventFilter(QObject* objekt, QEvent* ereignis)
     if (art == QEvent::ShortcutOverride && IstRueckgaengigTaste(*static_cast<QKeyEvent*>(ereignis)))
         return true; // not accepted: the window's shortcut takes the keys
     return false;
-}
-
-// Recording a change -------------------------------------------------------------------------
-
-ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)
-    : form_(form)
-    , name_(name)
-    , vorher_(ListenStand::Von(form.StoerungsListe))
-{ }
-
-ListenSchritt::~ListenSchritt()
-{
-    if (form_.Szenario)
-        form_.Szenario->Aufzeichnen(name_, std::move(vorher_));
 }
 
 // From outside -------------------------------------------------------------------------------

@@ -76,34 +76,15 @@ protected:
 private:
     void Eingeben(const FeldEingabe& eingabe);
     void ListeZeigen();
-    void ZiehenAbschliessen();
     void MenuAktualisieren();
     void ZuletztMerken(const QString& datei);
     std::optional<QString> DialogAusfuehren(bool speichern);
 
     TMainForm& form_;
     BearbeitungsVerlauf verlauf_;
-    // The list at the press that may start a drag; the drag is one step, recorded at release.
-    std::optional<ListenStand> ziehVorher_;
     std::vector<std::string> zuletzt_;
     bool zuletztGeaendert_ = false;
     bool beendet_ = false;
-};
-
-// Records one change of the window's list: the list is taken when this is made and compared
-// when it goes, so a handler with early returns records exactly what it changed.
-class ListenSchritt
-{
-public:
-    ListenSchritt(TMainForm& form, std::string_view name);
-    ~ListenSchritt();
-    ListenSchritt(const ListenSchritt&) = delete;
-    ListenSchritt& operator=(const ListenSchritt&) = delete;
-
-private:
-    TMainForm& form_;
-    std::string_view name_;
-    ListenStand vorher_;
 };
 
 // The file named on the command line (after Qt has taken its own options out): the first

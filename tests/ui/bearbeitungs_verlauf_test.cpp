@@ -155,6 +155,57 @@ TEST_F(Verlauf, EveryKindOfChangeIsOneStepThatComesBackAndAgain)
     EXPECT_EQ(Szenario().Verlauf().RueckgaengigAnzahl(), 6u);
 }
 
+TEST_F(Verlauf, EachChangeIsAnnouncedOnceAndOnlyChangesAre)
+{
+    std::vector<std::string> angekuendigt;
+    QObject::connect(form.get(), &TMainForm::ListeGeaendert,
+        [&](std::string_view schritt, const ListenStand&) { angekuendigt.emplace_back(schritt); });
+    const auto gehoert = [&] { return std::exchange(angekuendigt, {}); };
+    using Namen = std::vector<std::string>;
+
+    // Presses on the picture outside the edit mode touch no list.
+    Klick(Qt::LeftButton, QPoint(100, 100));
+    Ziehen(QPoint(100, 100), QPoint(140, 120));
+    EXPECT_EQ(gehoert(), Namen {});
+
+    ModusUmschalten();
+    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    Klick(Qt::LeftButton, QPoint(100, 100));
+    EXPECT_EQ(gehoert(), Namen { std::string(SchrittEinfuegen) });
+
+    // Selecting, and a press that grabs without moving, change nothing.
+    Klick(Qt::LeftButton, QPoint(100, 100));
+    Klick(Qt::LeftButton, QPoint(100, 100));
+    EXPECT_EQ(gehoert(), Namen {});
+
+    // A drag of many moves is one change, announced as the button goes up.
+    Druecken(Qt::LeftButton, QPoint(100, 100));
+    for (int i = 1; i <= 6; ++i)
+        Bewegen(QPoint(100 + 5 * i, 100 + i), Qt::LeftButton);
+    EXPECT_EQ(gehoert(), Namen {});
+    Loslassen(Qt::LeftButton, QPoint(130, 106));
+    EXPECT_EQ(gehoert(), Namen { std::string(SchrittVerschieben) });
+    Loesen();
+    EXPECT_EQ(gehoert(), Namen {});
+
+    DialogWiderstand(QPoint(130, 106), "50");
+    EXPECT_EQ(gehoert(), Namen { std::string(SchrittParameter) });
+
+    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    EXPECT_EQ(gehoert(), Namen { std::string(SchrittLoeschen) });
+
+    TSzenario s;
+    s.Stoerungen = { { 1, 0, 1, 1, 2, 2, 10 } };
+    ASSERT_FALSE(SzenarioDateiSpeichern(Pfad("eins.dach").toStdString(), s));
+    ASSERT_TRUE(Szenario().SzenarioOeffnen(Pfad("eins.dach")));
+    EXPECT_EQ(gehoert(), Namen { std::string(SchrittSzenarioLaden) });
+
+    // Undo and redo put back what was announced; they announce nothing themselves.
+    Rueckgaengig();
+    Wiederherstellen();
+    EXPECT_EQ(gehoert(), Namen {});
+}
+
 TEST_F(Verlauf, ANewEditDropsWhatCouldBeRedone)
 {
     ModusUmschalten();
