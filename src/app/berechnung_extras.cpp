@@ -156,7 +156,8 @@ void BerechnungExtras::Abschliessen()
         fenster_.ModusZeigen();
     if (lauf->Ergebnis.Status == DirektStatus::Exakt) {
         fenster_.Modell().Raster() = *lauf->Raster;
-        fenster_.PaintBox->Invalidate();
+        // The probes stay where the user put them, on top of the solved field.
+        fenster_.NeuZeichnenMitSonden();
     }
     const QString text = DirektStatusText(lauf->Ergebnis);
     fenster_.StatusBar->SetPanelText(1, text);

@@ -93,6 +93,9 @@ TEST_F(BerechnungExtrasTest, ShortcutSolvesDrawsAndShowsTimeAndDifference)
     EXPECT_TRUE(form->PaintBox->PaintFaellig());
     QApplication::processEvents();
     EXPECT_NE(form->BildPuffer()->Bild(), bildVorher);
+    // The probe markers stay on the solved field: the R-Sonde's upright cross at its corner.
+    const QImage bild = form->PaintBox->Bild();
+    EXPECT_NE(bild, form->BildPuffer()->Bild().convertToFormat(bild.format()));
 
     // A calculation afterwards starts from the solved grid: two truncating sweeps move it
     // by a few units only.
