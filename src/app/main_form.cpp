@@ -374,7 +374,9 @@ void TMainForm::Anordnen()
     EinstellPanel->setGeometry(0, LeistenHoehe, einstellBreite_, mitte);
     Splitter->setGeometry(einstellBreite_, LeistenHoehe, SplitterBreite, mitte);
     const int links = einstellBreite_ + SplitterBreite;
+    const FlaechenGroesse alt = PaintFlaeche();
     PaintBox->setGeometry(links, LeistenHoehe, std::max(0, breite - links), mitte);
+    ListeMitnehmen(alt, PaintFlaeche());
 }
 
 void TMainForm::EinstellBreiteSetzen(int breite)

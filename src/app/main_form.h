@@ -251,6 +251,8 @@ public:
     // A drag of a box that is under way (the button still down) is one change: announced
     // when the button goes up, or now, before anything else takes the list.
     void ZiehenAnkuendigen();
+    // The paint area the list's pixel boxes belong to: the picture's present size.
+    FlaechenGroesse PaintFlaeche() const;
 
     void SizeHorNumRealEditChange();
     void SizeVerNumRealEditChange();
@@ -334,6 +336,12 @@ private:
     BildAufbau bildAufbau_;
     // The list at the left press that grabbed a box; the drag is announced at release.
     std::optional<ListenStand> ziehVorher_;
+    // The list as it was last taken at a size of the paint area. The boxes are pixels of the
+    // picture; when the picture changes its size they are derived from here, so each keeps
+    // its place on the roof however often the window is resized (and is back on its very
+    // pixels at the size it was made for).
+    ListenStand listenBezug_;
+    void ListeMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu);
     std::unique_ptr<TBildPuffer> bildPuffer_;
     std::array<TNumRealEdit*, FeldAnzahl> realFelder_ {};
     std::array<TNumIntEdit*, FeldAnzahl> intFelder_ {};

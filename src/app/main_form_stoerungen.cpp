@@ -217,7 +217,7 @@ void TMainForm::EditierPress(Qt::MouseButton knopf, QPoint punkt)
             return;
         // A press may grab a box: whatever the drag then does is one change.
         ZiehenAnkuendigen();
-        ziehVorher_ = ListenStand::Von(StoerungsListe);
+        ziehVorher_ = ListenStand::Von(StoerungsListe, PaintFlaeche());
         const LinksDruckErgebnis ergebnis
             = LinksDruck(StoerungsListe, punkt.x(), punkt.y(), *flaeche);
         if (ergebnis.Cursor)
@@ -283,10 +283,35 @@ void TMainForm::ZiehenAnkuendigen()
     ListeAnkuendigen(StoerungsListe.ZiehModus >= 1 ? SchrittGroesse : SchrittVerschieben, vorher);
 }
 
+FlaechenGroesse TMainForm::PaintFlaeche() const
+{
+    return { PaintBox->width(), PaintBox->height() };
+}
+
+void TMainForm::ListeMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu)
+{
+    // A paint area without pixels holds no places; the boxes wait for one that has.
+    if (alt == neu || !alt.Bekannt() || !neu.Bekannt() || StoerungsListe.InGebrauch() == 0)
+        return;
+    // Whatever the list is now at the old size, unless it is what the last taken list gives
+    // there: then that one stays the source, and no rounding adds up.
+    bool wieGenommen = listenBezug_.Flaeche.Bekannt()
+        && listenBezug_.Stoerungen.size() == static_cast<std::size_t>(StoerungsListe.InGebrauch());
+    for (int k = 1; wieGenommen && k <= StoerungsListe.InGebrauch(); ++k)
+        wieGenommen = SatzAusStoerung(AufFlaeche(listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)],
+                          listenBezug_.Flaeche, alt))
+            == SatzAusStoerung(StoerungsListe.Stoerung(k));
+    if (!wieGenommen)
+        listenBezug_ = ListenStand::Von(StoerungsListe, alt);
+    for (int k = 1; k <= StoerungsListe.InGebrauch(); ++k)
+        StoerungsListe.Stoerung(k) = AufFlaeche(
+            listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)], listenBezug_.Flaeche, neu);
+}
+
 ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)
     : form_(form)
     , name_(name)
-    , vorher_((form.ZiehenAnkuendigen(), ListenStand::Von(form.StoerungsListe)))
+    , vorher_((form.ZiehenAnkuendigen(), ListenStand::Von(form.StoerungsListe, form.PaintFlaeche())))
 { }
 
 ListenSchritt::~ListenSchritt()

@@ -268,7 +268,7 @@ void SzenarioSteuerung::Beenden()
 
 void SzenarioSteuerung::Aufzeichnen(std::string_view name, ListenStand vorher)
 {
-    if (verlauf_.Aufzeichnen(name, std::move(vorher), form_.StoerungsListe))
+    if (verlauf_.Aufzeichnen(name, std::move(vorher), form_.StoerungsListe, form_.PaintFlaeche()))
         MenuAktualisieren();
 }
 
@@ -277,7 +277,7 @@ void SzenarioSteuerung::Rueckgaengig()
     if (!form_.Darf(Aktion::Rueckgaengig))
         return;
     form_.ZiehenAnkuendigen();
-    if (!verlauf_.Rueckgaengig(form_.StoerungsListe))
+    if (!verlauf_.Rueckgaengig(form_.StoerungsListe, form_.PaintFlaeche()))
         return;
     ListeZeigen();
     MenuAktualisieren();
@@ -288,7 +288,7 @@ void SzenarioSteuerung::Wiederherstellen()
     if (!form_.Darf(Aktion::Wiederherstellen))
         return;
     form_.ZiehenAnkuendigen();
-    if (!verlauf_.Wiederherstellen(form_.StoerungsListe))
+    if (!verlauf_.Wiederherstellen(form_.StoerungsListe, form_.PaintFlaeche()))
         return;
     ListeZeigen();
     MenuAktualisieren();

@@ -82,4 +82,16 @@ void ParamDialogOk(TStoerungsListe& liste, int k, const ParamWerte& werte, const
     MarkierungZeichnen(flaeche.PaintBox, s);
 }
 
+TStoerung AufFlaeche(const TStoerung& stoerung, FlaechenGroesse von, FlaechenGroesse nach)
+{
+    if (!von.Bekannt() || !nach.Bekannt() || von == nach)
+        return stoerung;
+    TStoerung s = stoerung;
+    s.X1 = PixelAusMeter(stoerung.X1, nach.Breite, von.Breite);
+    s.X2 = PixelAusMeter(stoerung.X2, nach.Breite, von.Breite);
+    s.Y1 = PixelAusMeter(stoerung.Y1, nach.Hoehe, von.Hoehe);
+    s.Y2 = PixelAusMeter(stoerung.Y2, nach.Hoehe, von.Hoehe);
+    return s;
+}
+
 } // namespace dachvis

@@ -48,4 +48,18 @@ void ParamDialogOk(TStoerungsListe& liste, int k, const ParamWerte& werte, const
 // 0) gives 0 and anything beyond the 32-bit range its nearest end.
 std::int32_t PixelAusMeter(double meter, int pixelZahl, double size);
 
+// The paint area a list's pixel boxes belong to; 0 x 0 when it is not known.
+struct FlaechenGroesse
+{
+    int Breite = 0;
+    int Hoehe = 0;
+
+    bool Bekannt() const { return Breite > 0 && Hoehe > 0; }
+    friend bool operator==(const FlaechenGroesse&, const FlaechenGroesse&) = default;
+};
+
+// The box for a paint area of another size: each corner keeps its place on the roof, at the
+// nearest pixel (halves to even). The box stays as it is when either size is not known.
+TStoerung AufFlaeche(const TStoerung& stoerung, FlaechenGroesse von, FlaechenGroesse nach);
+
 } // namespace dachvis

@@ -4,9 +4,10 @@
 
 namespace dachvis {
 
-ListenStand ListenStand::Von(const TStoerungsListe& liste)
+ListenStand ListenStand::Von(const TStoerungsListe& liste, FlaechenGroesse flaeche)
 {
     ListenStand stand;
+    stand.Flaeche = flaeche;
     stand.Stoerungen.reserve(static_cast<std::size_t>(liste.InGebrauch()));
     for (int k = 1; k <= liste.InGebrauch(); ++k)
         stand.Stoerungen.push_back(liste.Stoerung(k));
@@ -14,14 +15,14 @@ ListenStand ListenStand::Von(const TStoerungsListe& liste)
     return stand;
 }
 
-void ListenStand::Zurueckschreiben(TStoerungsListe& liste) const
+void ListenStand::Zurueckschreiben(TStoerungsListe& liste, FlaechenGroesse flaeche) const
 {
     liste.Anzahl = 0;
     for (const TStoerung& s : Stoerungen) {
         if (liste.Anzahl >= MaxStoerungen)
             break;
         ++liste.Anzahl;
-        liste.Stoerung(liste.Anzahl) = s;
+        liste.Stoerung(liste.Anzahl) = AufFlaeche(s, Flaeche, flaeche);
     }
     liste.Selektiert = liste.IstInListe(Selektiert) ? Selektiert : 0;
     liste.ZiehModus = -1;
@@ -40,12 +41,13 @@ bool ListenStand::GleicheStoerungen(const TStoerungsListe& liste) const
 }
 
 bool BearbeitungsVerlauf::Aufzeichnen(
-    std::string_view name, ListenStand vorher, const TStoerungsListe& jetzt)
+    std::string_view name, ListenStand vorher, const TStoerungsListe& jetzt,
+    FlaechenGroesse flaeche)
 {
     if (vorher.GleicheStoerungen(jetzt))
         return false;
     schritte_.erase(schritte_.begin() + static_cast<std::ptrdiff_t>(position_), schritte_.end());
-    schritte_.push_back({ std::string(name), std::move(vorher), ListenStand::Von(jetzt) });
+    schritte_.push_back({ std::string(name), std::move(vorher), ListenStand::Von(jetzt, flaeche) });
     if (schritte_.size() > MaxSchritte)
         schritte_.pop_front();
     position_ = schritte_.size();
@@ -66,20 +68,20 @@ std::optional<std::string> BearbeitungsVerlauf::WiederherstellenName() const
     return schritte_[position_].Name;
 }
 
-bool BearbeitungsVerlauf::Rueckgaengig(TStoerungsListe& liste)
+bool BearbeitungsVerlauf::Rueckgaengig(TStoerungsListe& liste, FlaechenGroesse flaeche)
 {
     if (position_ == 0)
         return false;
     --position_;
-    schritte_[position_].Vorher.Zurueckschreiben(liste);
+    schritte_[position_].Vorher.Zurueckschreiben(liste, flaeche);
     return true;
 }
 
-bool BearbeitungsVerlauf::Wiederherstellen(TStoerungsListe& liste)
+bool BearbeitungsVerlauf::Wiederherstellen(TStoerungsListe& liste, FlaechenGroesse flaeche)
 {
     if (position_ == schritte_.size())
         return false;
-    schritte_[position_].Nachher.Zurueckschreiben(liste);
+    schritte_[position_].Nachher.Zurueckschreiben(liste, flaeche);
     ++position_;
     return true;
 }

@@ -3,6 +3,7 @@
 // is written nowhere.
 #pragma once
 
+#include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
 
 #include <cstddef>
@@ -29,11 +30,14 @@ struct ListenStand
 {
     std::vector<TStoerung> Stoerungen; // slots 1 to Anzahl
     std::uint8_t Selektiert = 0;
+    // The paint area the boxes' pixels belong to.
+    FlaechenGroesse Flaeche;
 
-    static ListenStand Von(const TStoerungsListe& liste);
+    static ListenStand Von(const TStoerungsListe& liste, FlaechenGroesse flaeche = {});
     // Puts the records and the selection back and ends any drag, which was grabbed on a box
-    // that may now stand elsewhere.
-    void Zurueckschreiben(TStoerungsListe& liste) const;
+    // that may now stand elsewhere. For a paint area of another size than the stand's, the
+    // boxes keep their places on the roof (AufFlaeche).
+    void Zurueckschreiben(TStoerungsListe& liste, FlaechenGroesse flaeche = {}) const;
     // The same records, byte for byte as a PAR file would hold them; the selection does not
     // count, selecting is no edit.
     bool GleicheStoerungen(const TStoerungsListe& liste) const;
@@ -45,10 +49,11 @@ public:
     // Steps kept; the oldest goes when one more is recorded.
     static constexpr std::size_t MaxSchritte = 100;
 
-    // A change named name took the list from vorher to what it is now. Nothing is recorded
-    // (false) when the records did not change. A step recorded after an undo drops the steps
-    // that could have been redone.
-    bool Aufzeichnen(std::string_view name, ListenStand vorher, const TStoerungsListe& jetzt);
+    // A change named name took the list from vorher to what it is now, in a paint area of the
+    // size flaeche. Nothing is recorded (false) when the records did not change. A step
+    // recorded after an undo drops the steps that could have been redone.
+    bool Aufzeichnen(std::string_view name, ListenStand vorher, const TStoerungsListe& jetzt,
+        FlaechenGroesse flaeche = {});
 
     // The names of the steps that undo and redo would take, nothing when there is none.
     std::optional<std::string> RueckgaengigName() const;
@@ -56,10 +61,11 @@ public:
     std::size_t RueckgaengigAnzahl() const { return position_; }
     std::size_t WiederherstellenAnzahl() const { return schritte_.size() - position_; }
 
-    // Puts the list back as it was before the last step (after the next step); false when
-    // there is nothing to undo (redo).
-    bool Rueckgaengig(TStoerungsListe& liste);
-    bool Wiederherstellen(TStoerungsListe& liste);
+    // Puts the list back as it was before the last step (after the next step), its boxes at
+    // their places on the roof for a paint area of the size flaeche; false when there is
+    // nothing to undo (redo).
+    bool Rueckgaengig(TStoerungsListe& liste, FlaechenGroesse flaeche = {});
+    bool Wiederherstellen(TStoerungsListe& liste, FlaechenGroesse flaeche = {});
 
 private:
     struct Schritt

@@ -137,6 +137,47 @@ TEST(BearbeitungsVerlauf, KeepsTheLastHundredSteps)
     EXPECT_EQ(liste.Stoerung(1).X1, schritte);
 }
 
+TEST(BearbeitungsVerlauf, AStandComesBackAtThePlacesOfThePaintAreaItIsPutInto)
+{
+    const struct
+    {
+        FlaechenGroesse von;
+        FlaechenGroesse nach;
+        int x1; // of a box from 5 to 55 (y 10 to 40)
+        int x2;
+        int y2;
+    } faelle[] = {
+        { { 100, 80 }, { 100, 80 }, 5, 55, 40 }, // the size it was taken at
+        { { 100, 80 }, { 200, 40 }, 10, 110, 20 },
+        { { 100, 80 }, { 150, 80 }, 8, 82, 40 }, // 7.5 and 82.5: halves to even
+        { { 100, 80 }, { 0, 0 }, 5, 55, 40 }, // an area without pixels: as they are
+        { { 0, 0 }, { 200, 160 }, 5, 55, 40 }, // taken without a size: as they are
+    };
+    for (const auto& f : faelle) {
+        TStoerungsListe liste;
+        Hinzufuegen(liste, Box(5));
+        const ListenStand stand = ListenStand::Von(liste, f.von);
+        TStoerungsListe zurueck;
+        stand.Zurueckschreiben(zurueck, f.nach);
+        ASSERT_EQ(zurueck.Anzahl, 1);
+        EXPECT_EQ(zurueck.Stoerung(1).X1, f.x1) << f.nach.Breite;
+        EXPECT_EQ(zurueck.Stoerung(1).X2, f.x2) << f.nach.Breite;
+        EXPECT_EQ(zurueck.Stoerung(1).Y2, f.y2) << f.nach.Hoehe;
+        EXPECT_EQ(zurueck.Stoerung(1).Widerstand, 100.0);
+    }
+
+    // The history puts each step back for the area it is undone in.
+    TStoerungsListe liste;
+    BearbeitungsVerlauf verlauf;
+    ListenStand vorher = ListenStand::Von(liste, { 100, 80 });
+    Hinzufuegen(liste, Box(5));
+    ASSERT_TRUE(verlauf.Aufzeichnen("Einfügen", vorher, liste, { 100, 80 }));
+    ASSERT_TRUE(verlauf.Rueckgaengig(liste, { 300, 240 }));
+    EXPECT_EQ(liste.Anzahl, 0);
+    ASSERT_TRUE(verlauf.Wiederherstellen(liste, { 300, 240 }));
+    EXPECT_EQ(Anfaenge(liste), std::vector<int> { 15 });
+}
+
 TEST(BearbeitungsVerlauf, AFullListComesBackWhole)
 {
     TStoerungsListe liste;
