@@ -9,8 +9,8 @@
 #include "model/feld_anzeige.h"
 #include "sitzung/bild_aufbau.h"
 #include "sitzung/sitzung.h"
-#include "szenario/bearbeitungs_verlauf.h"
 #include "stoerungen/stoerung.h"
+#include "szenario/bearbeitungs_verlauf.h"
 
 #include <QPointer>
 #include <QString>
@@ -28,6 +28,7 @@ class QFileDialog;
 class QFrame;
 class QImage;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace dachvis {
@@ -77,9 +78,6 @@ class TMainForm : public QWidget, private FeldAnzeige, private RechenUmgebung
     Q_OBJECT
     // The exercise paints and restores the window in its place; a scenario types its values
     // into the fields and shows the list as the mode does.
-    friend class UebungsSteuerung;
-    friend class SzenarioSteuerung;
-
 public:
     static constexpr int ClientBreite = 787;
     static constexpr int ClientHoehe = 562;
@@ -113,6 +111,19 @@ public:
     // The settings file as read at start; each capability reads and puts back its own
     // section here, and the window writes it once at its end. Null before FormCreate.
     EinstellungsSpeicher& Einstellungen() { return *einstellungen_; }
+
+    // Named operations for the controllers (scenario, exercise) ------------------------------
+    // The line edit of a settings field.
+    QLineEdit* FeldEdit(Feld feld) const;
+    // Types text into a settings field as a user would: its change handling runs at once,
+    // with its limits, and its handler passes the value on to the model.
+    void FeldEingeben(Feld feld, const QString& text);
+    // Takes a colour scheme as start-up takes the settings' (the box has no number to type).
+    void FarbSchemaSetzen(int schema);
+    // Builds the grid anew from the model, as leaving the edit mode does before burning.
+    void RasterNeuAufbauen();
+    // The probe labels show the probes as they stand.
+    void SondenLabelsSetzen();
 
     // Tool strip
     TPanel* ToolPanel = nullptr;
@@ -322,7 +333,6 @@ private:
     void FarbSchemaAnzeigen();
     void FarbSchemaGetippt(const QString& text);
     std::optional<BildDialogWahl> BmpSaveDialogAusfuehren(const BildDialogWahl& zuletzt);
-    void SondenLabelsSetzen();
     void ErsteAktivierung();
     // Places the window so that its outer frame of this size is centred on the desktop.
     void AufDemDesktopZentrieren(QSize aussen);

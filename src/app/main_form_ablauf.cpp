@@ -12,6 +12,7 @@
 #include "display/feld_bild.h"
 #include "model/einstellungen.h"
 #include "model/feld_aenderung.h"
+#include "model/init_raster.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
 #include "platform/qt/paint_box.h"
@@ -182,6 +183,32 @@ void TMainForm::FormDestroy()
         Anzeige->EinstellungenSpeichern();
     // Silent by design: there is no one left to tell, and the old file stays.
     (void)einstellungen_->Speichern();
+}
+
+QLineEdit* TMainForm::FeldEdit(Feld feld) const
+{
+    const auto nummer = static_cast<std::size_t>(feld);
+    if (TNumRealEdit* edit = realFelder_[nummer])
+        return edit;
+    return intFelder_[nummer];
+}
+
+void TMainForm::FeldEingeben(Feld feld, const QString& text)
+{
+    if (QLineEdit* edit = FeldEdit(feld))
+        edit->setText(text);
+}
+
+void TMainForm::FarbSchemaSetzen(int schema)
+{
+    modell_.FarbSchema = schema;
+    FarbSchemaAnzeigen();
+    SetFarbSchema(farbTabelle_, modell_.FarbSchema);
+}
+
+void TMainForm::RasterNeuAufbauen()
+{
+    InitRaster(modell_, *this);
 }
 
 void TMainForm::FarbSchemaAnzeigen()

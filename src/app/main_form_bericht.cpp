@@ -10,9 +10,9 @@
 #include "app/num_edit.h"
 #include "app/sitzung_texte.h"
 #include "app/uebung_steuerung.h"
-#include "sitzung/bericht_aufbau.h"
 #include "display/bild_datei.h"
 #include "platform/qt/paint_box.h"
+#include "sitzung/bericht_aufbau.h"
 #include "stoerungen/param_umrechnung.h"
 #include "uebung/ergebnisse.h"
 

@@ -298,8 +298,9 @@ void TMainForm::ListeMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu)
     bool wieGenommen = listenBezug_.Flaeche.Bekannt()
         && listenBezug_.Stoerungen.size() == static_cast<std::size_t>(StoerungsListe.InGebrauch());
     for (int k = 1; wieGenommen && k <= StoerungsListe.InGebrauch(); ++k)
-        wieGenommen = SatzAusStoerung(AufFlaeche(listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)],
-                          listenBezug_.Flaeche, alt))
+        wieGenommen
+            = SatzAusStoerung(AufFlaeche(listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)],
+                  listenBezug_.Flaeche, alt))
             == SatzAusStoerung(StoerungsListe.Stoerung(k));
     if (!wieGenommen)
         listenBezug_ = ListenStand::Von(StoerungsListe, alt);
@@ -311,7 +312,8 @@ void TMainForm::ListeMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu)
 ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)
     : form_(form)
     , name_(name)
-    , vorher_((form.ZiehenAnkuendigen(), ListenStand::Von(form.StoerungsListe, form.PaintFlaeche())))
+    , vorher_(
+          (form.ZiehenAnkuendigen(), ListenStand::Von(form.StoerungsListe, form.PaintFlaeche())))
 { }
 
 ListenSchritt::~ListenSchritt()

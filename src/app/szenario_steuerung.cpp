@@ -6,7 +6,6 @@
 #include "app/num_edit.h"
 #include "app/sitzung_texte.h"
 #include "model/einstellungen.h"
-#include "model/init_raster.h"
 #include "model/programmstart.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
@@ -95,9 +94,8 @@ SzenarioSteuerung::SzenarioSteuerung(TMainForm& form)
 
     // Every change of the list, as the window announces it, is a step of the history.
     connect(&form_, &TMainForm::ListeGeaendert, this,
-        [this](std::string_view schritt, const ListenStand& vorher) {
-            Aufzeichnen(schritt, vorher);
-        });
+        [this](
+            std::string_view schritt, const ListenStand& vorher) { Aufzeichnen(schritt, vorher); });
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);
     // The number fields drop Ctrl with a letter anyway (with a beep); they would still claim
@@ -145,16 +143,8 @@ void SzenarioSteuerung::SpeichernClick()
 
 void SzenarioSteuerung::Eingeben(const FeldEingabe& eingabe)
 {
-    const auto nummer = static_cast<std::size_t>(eingabe.feld);
-    const QString text = QString::fromStdString(eingabe.Text);
-    // As typed or pasted: the field's own change handling runs at once, with its limits, and
-    // its handler passes the value on to the model.
-    if (TNumRealEdit* feld = form_.realFelder_[nummer]) {
-        feld->setText(text);
-        return;
-    }
-    if (TNumIntEdit* feld = form_.intFelder_[nummer])
-        feld->setText(text);
+    // As typed or pasted.
+    form_.FeldEingeben(eingabe.feld, QString::fromStdString(eingabe.Text));
 }
 
 bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
@@ -179,18 +169,16 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
         if (szenario.FarbSchema) {
             // The box has no number to type; the scheme is taken as start-up takes the
             // settings'.
-            form_.modell_.FarbSchema = *szenario.FarbSchema;
-            form_.FarbSchemaAnzeigen();
-            SetFarbSchema(form_.farbTabelle_, form_.modell_.FarbSchema);
+            form_.FarbSchemaSetzen(*szenario.FarbSchema);
         }
 
-        const DachModell& modell = form_.modell_;
+        const DachModell& modell = form_.Modell();
         geladen = StoerungenAusSzenario(szenario, liste,
             { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
                 form_.PaintBox->height() });
         // The grid as leaving the edit mode leaves it, whichever mode is on; the edit mode then
         // shows the list over it.
-        InitRaster(form_.modell_, static_cast<FeldAnzeige&>(form_));
+        form_.RasterNeuAufbauen();
         form_.StoerungenEinbrennen();
         form_.PaintBox->PaintJetzt();
         if (form_.InstallModeBtn->Down()) {
@@ -213,10 +201,11 @@ bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
 {
     if (!form_.Darf(Aktion::SzenarioSpeichern))
         return false;
-    const Massstab massstab { form_.modell_.Dach.SizeHor, form_.modell_.Dach.SizeVer,
-        form_.PaintBox->width(), form_.PaintBox->height() };
+    const DachModell& modell = form_.Modell();
+    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
+        form_.PaintBox->height() };
     const TSzenario szenario
-        = SzenarioAusModell(EinstellungenAusModell(form_.modell_), form_.StoerungsListe, massstab);
+        = SzenarioAusModell(EinstellungenAusModell(modell), form_.StoerungsListe, massstab);
     if (const auto fehler = SzenarioDateiSpeichern(DateiPfad(datei), szenario)) {
         FehlerZeigen(QString::fromStdString(*fehler));
         return false;
@@ -309,7 +298,7 @@ void SzenarioSteuerung::ListeZeigen()
         const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
         flaeche.CopyRect(ganz, puffer->canvas(), ganz);
     }
-    StoerungenZeichnen(flaeche, form_.farbTabelle_, liste);
+    StoerungenZeichnen(flaeche, form_.FarbTabelle(), liste);
     if (liste.IstInListe(liste.Selektiert))
         MarkierungZeichnen(flaeche, liste.Stoerung(liste.Selektiert));
     const bool voll = liste.InGebrauch() > 0;

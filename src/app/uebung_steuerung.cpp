@@ -296,10 +296,7 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
 
 QLineEdit* UebungsSteuerung::FeldEdit(Feld feld) const
 {
-    const auto nummer = static_cast<std::size_t>(feld);
-    if (TNumRealEdit* edit = form_.realFelder_[nummer])
-        return edit;
-    return form_.intFelder_[nummer];
+    return form_.FeldEdit(feld);
 }
 
 // Written back without the change handling: the fields' own state never saw the scenario.

@@ -1,9 +1,9 @@
 #include "cli/bild_bericht.h"
 
 #include "cli/bild_kommando.h"
-#include "sitzung/bericht_aufbau.h"
 #include "display/sonden.h"
 #include "model/dach_modell.h"
+#include "sitzung/bericht_aufbau.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
 

@@ -16,8 +16,8 @@ void BildAufbau::Grund(Canvas& canvas, const BildEbenen& ebenen)
     feld_.FeldZeichnen(*ebenen.Raster, *ebenen.Farben, canvas);
     if (ebenen.MeterRaster)
         MeterRasterZeichnen(canvas, ebenen.SizeHor, ebenen.SizeVer);
-    ueberlagerung_.Zeichnen(canvas, *ebenen.Raster, *ebenen.Farben, ebenen.SizeHor,
-        ebenen.SizeVer, ebenen.Ueberlagerungen);
+    ueberlagerung_.Zeichnen(canvas, *ebenen.Raster, *ebenen.Farben, ebenen.SizeHor, ebenen.SizeVer,
+        ebenen.Ueberlagerungen);
 }
 
 void BildAufbau::Zeichnen(Canvas& canvas, const BildEbenen& ebenen,

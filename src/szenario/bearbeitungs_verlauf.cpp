@@ -40,9 +40,8 @@ bool ListenStand::GleicheStoerungen(const TStoerungsListe& liste) const
     return true;
 }
 
-bool BearbeitungsVerlauf::Aufzeichnen(
-    std::string_view name, ListenStand vorher, const TStoerungsListe& jetzt,
-    FlaechenGroesse flaeche)
+bool BearbeitungsVerlauf::Aufzeichnen(std::string_view name, ListenStand vorher,
+    const TStoerungsListe& jetzt, FlaechenGroesse flaeche)
 {
     if (vorher.GleicheStoerungen(jetzt))
         return false;

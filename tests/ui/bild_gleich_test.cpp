@@ -119,8 +119,8 @@ TEST_P(BildGleich, WindowAndCommandDrawTheSamePixels)
     std::ostringstream aus;
     std::ostringstream fehler;
     ASSERT_EQ(BildErstellen(auftrag, aus, fehler), 0) << fehler.str();
-    const QImage geschrieben
-        = QImage(QString::fromStdString(auftrag.Aus.string())).convertToFormat(QImage::Format_RGB32);
+    const QImage geschrieben = QImage(QString::fromStdString(auftrag.Aus.string()))
+                                   .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(geschrieben.size(), fenster.size());
     if (!f.Isolinien && !f.Legende) {
         EXPECT_TRUE(geschrieben == fenster);

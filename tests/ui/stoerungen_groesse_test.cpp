@@ -33,8 +33,8 @@ protected:
     std::unique_ptr<TRaster> Gebrannt(const TRaster& start, const TStoerungsListe& liste)
     {
         auto raster = std::make_unique<TRaster>(start);
-        StoerungenEinbrennen(*raster, liste, W(), H(), form->Modell().Dach.APunktHor,
-            form->Modell().Dach.APunktVer);
+        StoerungenEinbrennen(
+            *raster, liste, W(), H(), form->Modell().Dach.APunktHor, form->Modell().Dach.APunktVer);
         return raster;
     }
 
@@ -76,9 +76,11 @@ TEST_F(StoerungenGroesse, BoxesKeepTheirPlaceOnTheRoofAndComeBackToTheirPixels)
 
     // An odd size rounds each corner to its nearest pixel; back at the first size every box
     // stands on its very pixels again, however often the size changed in between.
-    for (const auto& [b, h] : { std::pair { w0 + 37, h0 - 23 }, { w0 - 51, h0 + 9 }, { w0 + 3, h0 } }) {
+    for (const auto& [b, h] :
+        { std::pair { w0 + 37, h0 - 23 }, { w0 - 51, h0 + 9 }, { w0 + 3, h0 } }) {
         FlaecheSetzen(b, h);
-        const ParamWerte jetzt = ParamAusStoerung(Liste().Stoerung(1), { vorher.SizeHor, vorher.SizeVer, b, h });
+        const ParamWerte jetzt
+            = ParamAusStoerung(Liste().Stoerung(1), { vorher.SizeHor, vorher.SizeVer, b, h });
         EXPECT_NEAR(jetzt.X1, ort.X1, 0.5 * vorher.SizeHor / b);
         EXPECT_NEAR(jetzt.Y2, ort.Y2, 0.5 * vorher.SizeVer / h);
     }
