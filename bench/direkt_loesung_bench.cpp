@@ -103,21 +103,19 @@ void DachBauen(DachModell& modell, int n, bool stoerungen)
     kasten(0.09, 0.21, 0.26, 0.21, paInnenRand, 50);
 }
 
-void BM_DirektLoesen(benchmark::State& state)
+// Solves a fresh copy of start in raster at each iteration; reports the last solve's figures
+// and the most heap it held beyond what was there before it.
+void Messen(benchmark::State& state, const TRaster& start, TRaster& raster)
 {
-    const int n = static_cast<int>(state.range(0));
-    DachModell modell;
-    DachBauen(modell, n, state.range(1) != 0);
-    const auto start = std::make_unique<TRaster>(modell.Raster());
     long long hoechst = 0;
     DirektErgebnis ergebnis;
     for (auto _ : state) {
         state.PauseTiming();
-        modell.Raster() = *start;
+        raster = start;
         const long long vorher = belegt.load();
         spitze = vorher;
         state.ResumeTiming();
-        ergebnis = DirektLoesen(modell.Raster());
+        ergebnis = DirektLoesen(raster);
         hoechst = std::max(hoechst, spitze.load() - vorher);
     }
     state.counters["Schritte"] = ergebnis.Schritte;
@@ -125,6 +123,15 @@ void BM_DirektLoesen(benchmark::State& state)
     state.counters["Weg"] = static_cast<double>(ergebnis.Weg);
     state.counters["Exakt"] = ergebnis.Status == DirektStatus::Exakt;
     state.counters["Spitze_MB"] = static_cast<double>(hoechst) / (1024.0 * 1024.0);
+}
+
+void BM_DirektLoesen(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    DachModell modell;
+    DachBauen(modell, n, state.range(1) != 0);
+    const auto start = std::make_unique<TRaster>(modell.Raster());
+    Messen(state, *start, modell.Raster());
 }
 BENCHMARK(BM_DirektLoesen)
     ->ArgsProduct({ { 150, 499 }, { 0, 1 } })
@@ -188,22 +195,7 @@ void BM_DirektSerpentine(benchmark::State& state)
     const auto start = std::make_unique<TRaster>();
     test::SerpentinenDach(*start, n);
     auto raster = std::make_unique<TRaster>();
-    long long hoechst = 0;
-    DirektErgebnis ergebnis;
-    for (auto _ : state) {
-        state.PauseTiming();
-        *raster = *start;
-        const long long vorher = belegt.load();
-        spitze = vorher;
-        state.ResumeTiming();
-        ergebnis = DirektLoesen(*raster);
-        hoechst = std::max(hoechst, spitze.load() - vorher);
-    }
-    state.counters["Schritte"] = ergebnis.Schritte;
-    state.counters["Runden"] = ergebnis.Runden;
-    state.counters["Weg"] = static_cast<double>(ergebnis.Weg);
-    state.counters["Exakt"] = ergebnis.Status == DirektStatus::Exakt;
-    state.counters["Spitze_MB"] = static_cast<double>(hoechst) / (1024.0 * 1024.0);
+    Messen(state, *start, *raster);
 }
 BENCHMARK(BM_DirektSerpentine)
     ->Arg(180)
