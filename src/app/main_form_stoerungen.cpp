@@ -15,6 +15,7 @@
 #include "stoerungen/par_datei.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung_zeichnen.h"
+#include "texte/meldungs_texte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,7 +165,7 @@ void TMainForm::ParLaden(const QString& name)
     const ListenSchritt schritt(*this, SchrittParLaden);
     const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(name), StoerungsListe);
     if (ergebnis.Fehler) {
-        FehlerZeigen(QString::fromStdString(*ergebnis.Fehler));
+        FehlerZeigen(QString::fromStdString(MeldungsText(*ergebnis.Fehler)));
         return;
     }
     // Over what is on screen, as they are read; the next repaint shows the new list alone.
@@ -174,7 +175,7 @@ void TMainForm::ParLaden(const QString& name)
     PurgeSpeedButton->setEnabled(liste);
     if (ergebnis.Ausgelassen > 0)
         HinweisZeigen(
-            this, Text(MaximalzahlTitel), QString::fromStdString(AusgelassenText(ergebnis)));
+            this, Text(MaximalzahlTitel), QString::fromStdString(MeldungsText(AusgelassenMeldung(ergebnis))));
 }
 
 void TMainForm::SaveParSpeedButtonClick()
@@ -183,7 +184,7 @@ void TMainForm::SaveParSpeedButtonClick()
     if (!name)
         return;
     if (const auto fehler = ParDateiSpeichern(DateiPfad(*name), StoerungsListe))
-        FehlerZeigen(QString::fromStdString(*fehler));
+        FehlerZeigen(QString::fromStdString(MeldungsText(*fehler)));
 }
 
 void TMainForm::PurgeSpeedButtonClick()

@@ -16,6 +16,7 @@
 #include "stoerungen/stoerung_zeichnen.h"
 #include "szenario/szenario.h"
 #include "szenario/szenario_umrechnung.h"
+#include "texte/meldungs_texte.h"
 #include "szenario/zuletzt_geoeffnet.h"
 
 #include <QAction>
@@ -191,7 +192,7 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
     ZuletztMerken(datei);
     if (geladen.Ausgelassen > 0) {
         QMessageBox box(QMessageBox::NoIcon, Text(MaximalzahlTitel),
-            QString::fromStdString(AusgelassenText(geladen)), QMessageBox::Ok, &form_);
+            QString::fromStdString(MeldungsText(AusgelassenMeldung(geladen))), QMessageBox::Ok, &form_);
         box.exec();
     }
     return true;

@@ -23,6 +23,7 @@
 #include "stoerungen/stoerung.h"
 #include "szenario/szenario.h"
 #include "szenario/szenario_umrechnung.h"
+#include "texte/meldungs_texte.h"
 
 #include <algorithm>
 #include <cctype>
@@ -406,11 +407,11 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     if (auftrag.Par) {
         const ParLadeErgebnis geladen = ParDateiLaden(*auftrag.Par, stoerungen);
         if (geladen.Fehler) {
-            fehler << *geladen.Fehler << "\n";
+            fehler << MeldungsText(*geladen.Fehler) << "\n";
             return ExitDateiFehler;
         }
         if (geladen.Ausgelassen > 0)
-            fehler << "Hinweis: " << AusgelassenText(geladen) << "\n";
+            fehler << "Hinweis: " << MeldungsText(AusgelassenMeldung(geladen)) << "\n";
     }
 
     std::optional<TSzenario> szenario;
@@ -427,7 +428,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             geschnitten.Geladen = MaxStoerungen;
             geschnitten.Ausgelassen = static_cast<int>(
                 szenario->Stoerungen.size() - static_cast<std::size_t>(MaxStoerungen));
-            fehler << "Hinweis: " << AusgelassenText(geschnitten) << "\n";
+            fehler << "Hinweis: " << MeldungsText(AusgelassenMeldung(geschnitten)) << "\n";
         }
     }
 

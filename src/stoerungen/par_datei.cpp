@@ -50,7 +50,7 @@ ParLadeErgebnis ParLesen(std::span<const std::uint8_t> daten, TStoerungsListe& l
 ParLadeErgebnis ParDateiLaden(const std::filesystem::path& datei, TStoerungsListe& liste)
 {
     ParLadeErgebnis fehler;
-    fehler.Fehler = "Datei " + datei.string() + " kann nicht geöffnet werden";
+    fehler.Fehler = Meldung { MeldungsArt::DateiNichtGeoeffnet, datei.string(), {} };
 
     std::ifstream ein(datei, std::ios::binary);
     if (!ein)
@@ -81,11 +81,10 @@ ParLadeErgebnis ParDateiLaden(const std::filesystem::path& datei, TStoerungsList
     return Einlesen(kopf, gesamt, liste);
 }
 
-std::string AusgelassenText(const ParLadeErgebnis& ergebnis)
+Meldung AusgelassenMeldung(const ParLadeErgebnis& ergebnis)
 {
-    return "Die Datei enthält " + std::to_string(ergebnis.Geladen + ergebnis.Ausgelassen)
-        + " Störungen. Geladen wurden die ersten " + std::to_string(ergebnis.Geladen)
-        + ", die übrigen " + std::to_string(ergebnis.Ausgelassen) + " wurden ausgelassen.";
+    return { MeldungsArt::StoerungenAusgelassen, {},
+        { ergebnis.Geladen + ergebnis.Ausgelassen, ergebnis.Geladen, ergebnis.Ausgelassen } };
 }
 
 std::vector<std::uint8_t> ParBytes(const TStoerungsListe& liste)
@@ -99,12 +98,12 @@ std::vector<std::uint8_t> ParBytes(const TStoerungsListe& liste)
     return bytes;
 }
 
-std::optional<std::string> ParDateiSpeichern(
+std::optional<Meldung> ParDateiSpeichern(
     const std::filesystem::path& datei, const TStoerungsListe& liste)
 {
     const std::vector<std::uint8_t> bytes = ParBytes(liste);
     if (DateiSicherSchreiben(datei, bytes))
-        return "Datei " + datei.string() + " kann nicht erstellt werden";
+        return Meldung { MeldungsArt::DateiNichtErstellt, datei.string(), {} };
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "model/einstellungen.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/par_datei.h"
+#include "texte/meldungs_texte.h"
 #include "stoerungen/stoerung.h"
 
 #include <cerrno>
@@ -119,7 +120,9 @@ std::optional<std::string> Schreiben(Schreiber s, const fs::path& ziel)
         EinstellungenSchreiben(ziel, Werte());
         return std::nullopt;
     case Schreiber::Par:
-        return ParDateiSpeichern(ziel, Liste());
+        if (const auto fehler = ParDateiSpeichern(ziel, Liste()))
+            return MeldungsText(*fehler);
+        return std::nullopt;
     case Schreiber::Bmp:
         return BmpSchreiben(ziel, Bild());
     case Schreiber::Jpeg:

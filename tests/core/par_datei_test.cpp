@@ -1,6 +1,7 @@
 // PAR files: saving and loading the list, the record count from the file size, files of more
 // than 100 records and files that cannot be read or written.
 #include "stoerungen/par_datei.h"
+#include "texte/meldungs_texte.h"
 #include "stoerungen/stoerung.h"
 
 #include <filesystem>
@@ -152,6 +153,9 @@ TEST_F(ParDatei, EinhundertEinSatzLaedtDieErstenHundert)
     EXPECT_FALSE(e.Fehler);
     EXPECT_EQ(e.Geladen, 100);
     EXPECT_EQ(e.Ausgelassen, 1);
+    EXPECT_EQ(MeldungsText(AusgelassenMeldung(e)),
+        "Die Datei enthält 101 Störungen. Geladen wurden die ersten 100, die übrigen 1 wurden "
+        "ausgelassen.");
     EXPECT_EQ(liste.Anzahl, 100);
     EXPECT_EQ(liste.Stoerung(100).X1, 100);
     EXPECT_EQ(ParBytes(liste).size(), 5600u);
@@ -203,7 +207,8 @@ TEST_F(ParDatei, UnlesbareDateiLaesstDieListeUnveraendert)
 
         const ParLadeErgebnis e = ParDateiLaden(pfad, liste);
         ASSERT_TRUE(e.Fehler) << f.name;
-        EXPECT_EQ(*e.Fehler, "Datei " + pfad.string() + " kann nicht geöffnet werden");
+        EXPECT_EQ(*e.Fehler, (Meldung { MeldungsArt::DateiNichtGeoeffnet, pfad.string(), {} }));
+        EXPECT_EQ(MeldungsText(*e.Fehler), "Datei " + pfad.string() + " kann nicht geöffnet werden");
         EXPECT_EQ(liste.Anzahl, 3);
         EXPECT_EQ(liste.Selektiert, 2);
         EXPECT_EQ(ParBytes(liste), Saetze(3));
@@ -213,15 +218,16 @@ TEST_F(ParDatei, UnlesbareDateiLaesstDieListeUnveraendert)
 TEST_F(ParDatei, NichtErstellbareDateiMeldetFehlerUndLaesstDieAlteStehen)
 {
     const fs::path ohneOrdner = Pfad("gibt_es_nicht") / "a.par";
-    EXPECT_EQ(ParDateiSpeichern(ohneOrdner, ListeMit(1)),
-        "Datei " + ohneOrdner.string() + " kann nicht erstellt werden");
+    const std::optional<Meldung> fehlt = ParDateiSpeichern(ohneOrdner, ListeMit(1));
+    ASSERT_TRUE(fehlt);
+    EXPECT_EQ(MeldungsText(*fehlt), "Datei " + ohneOrdner.string() + " kann nicht erstellt werden");
     EXPECT_FALSE(fs::exists(ohneOrdner));
 
     const fs::path geschuetzt = Pfad("geschuetzt.par");
     Schreiben(geschuetzt, Saetze(2));
     fs::permissions(geschuetzt, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(ParDateiSpeichern(geschuetzt, ListeMit(1)),
-        "Datei " + geschuetzt.string() + " kann nicht erstellt werden");
+        (Meldung { MeldungsArt::DateiNichtErstellt, geschuetzt.string(), {} }));
     EXPECT_EQ(Lesen(geschuetzt), Saetze(2));
 }
 
