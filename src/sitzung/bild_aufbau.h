@@ -18,7 +18,7 @@
 namespace dachvis {
 
 class Canvas;
-class TRaster;
+struct TRaster;
 class TStoerungsListe;
 
 // What one picture shows.
