@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (gelesen.Fehler) {
         // A refused file gives nothing, and the message says where.
         FUZZ_PRUEFEN(gelesen.Szenario == TSzenario {});
-        FUZZ_PRUEFEN(gelesen.Fehler->starts_with("Datei f.dach, Zeile "));
+        FUZZ_PRUEFEN(gelesen.Fehler->Datei == "f.dach");
+        FUZZ_PRUEFEN(gelesen.Fehler->Zahlen.size() == 1 && gelesen.Fehler->Zahlen[0] >= 1);
     } else {
         for (const SzenarioStoerung& s : gelesen.Szenario.Stoerungen) {
             FUZZ_PRUEFEN(s.Art <= 4);

@@ -155,7 +155,7 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
     // Everything is read and checked before the first value goes anywhere.
     const SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(DateiPfad(datei));
     if (gelesen.Fehler) {
-        FehlerZeigen(QString::fromStdString(*gelesen.Fehler));
+        FehlerZeigen(QString::fromStdString(MeldungsText(*gelesen.Fehler)));
         return false;
     }
     const TSzenario& szenario = gelesen.Szenario;
@@ -208,7 +208,7 @@ bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
     const TSzenario szenario
         = SzenarioAusModell(EinstellungenAusModell(modell), form_.StoerungsListe, massstab);
     if (const auto fehler = SzenarioDateiSpeichern(DateiPfad(datei), szenario)) {
-        FehlerZeigen(QString::fromStdString(*fehler));
+        FehlerZeigen(QString::fromStdString(MeldungsText(*fehler)));
         return false;
     }
     ZuletztMerken(datei);

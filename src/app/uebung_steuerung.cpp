@@ -15,6 +15,7 @@
 #include "stoerungen/param_umrechnung.h"
 #include "szenario/szenario.h"
 #include "szenario/szenario_umrechnung.h"
+#include "texte/meldungs_texte.h"
 #include "uebung/ergebnisse.h"
 #include "uebung/uebung_bild.h"
 #include "uebung/uebung_szenario.h"
@@ -250,7 +251,7 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
     const SzenarioLeseErgebnis gelesen
         = SzenarioDateiLesen(std::filesystem::path(QFile::encodeName(wahl.Szenario).toStdString()));
     if (gelesen.Fehler) {
-        Hinweis(&form_, Text(*gelesen.Fehler));
+        Hinweis(&form_, Text(MeldungsText(*gelesen.Fehler)));
         return std::nullopt;
     }
     const std::optional<std::vector<MeterPunkt>> lecks

@@ -418,7 +418,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     if (auftrag.Szenario) {
         SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(*auftrag.Szenario);
         if (gelesen.Fehler) {
-            fehler << *gelesen.Fehler << "\n";
+            fehler << MeldungsText(*gelesen.Fehler) << "\n";
             return ExitDateiFehler;
         }
         szenario = std::move(gelesen.Szenario);

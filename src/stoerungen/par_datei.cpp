@@ -50,7 +50,7 @@ ParLadeErgebnis ParLesen(std::span<const std::uint8_t> daten, TStoerungsListe& l
 ParLadeErgebnis ParDateiLaden(const std::filesystem::path& datei, TStoerungsListe& liste)
 {
     ParLadeErgebnis fehler;
-    fehler.Fehler = Meldung { MeldungsArt::DateiNichtGeoeffnet, datei.string(), {} };
+    fehler.Fehler = Meldung { MeldungsArt::DateiNichtGeoeffnet, datei.string(), {}, {} };
 
     std::ifstream ein(datei, std::ios::binary);
     if (!ein)
@@ -84,7 +84,7 @@ ParLadeErgebnis ParDateiLaden(const std::filesystem::path& datei, TStoerungsList
 Meldung AusgelassenMeldung(const ParLadeErgebnis& ergebnis)
 {
     return { MeldungsArt::StoerungenAusgelassen, {},
-        { ergebnis.Geladen + ergebnis.Ausgelassen, ergebnis.Geladen, ergebnis.Ausgelassen } };
+        { ergebnis.Geladen + ergebnis.Ausgelassen, ergebnis.Geladen, ergebnis.Ausgelassen }, {} };
 }
 
 std::vector<std::uint8_t> ParBytes(const TStoerungsListe& liste)
@@ -103,7 +103,7 @@ std::optional<Meldung> ParDateiSpeichern(
 {
     const std::vector<std::uint8_t> bytes = ParBytes(liste);
     if (DateiSicherSchreiben(datei, bytes))
-        return Meldung { MeldungsArt::DateiNichtErstellt, datei.string(), {} };
+        return Meldung { MeldungsArt::DateiNichtErstellt, datei.string(), {}, {} };
     return std::nullopt;
 }
 

@@ -69,17 +69,18 @@ public:
         , datei_(datei)
     { }
 
-    std::optional<std::string> Fehler;
+    std::optional<Meldung> Fehler;
 
-    std::string Meldung(int zeile, const std::string& was) const
+    Meldung ZeilenMeldung(MeldungsArt art, int zeile, std::vector<std::string> namen = {}) const
     {
-        return "Datei " + std::string(datei_) + ", Zeile " + std::to_string(zeile) + ": " + was;
+        return { art, std::string(datei_), { zeile }, std::move(namen) };
     }
 
-    void Melden(int zeile, const std::string& was)
+    // The first fault found is the one reported.
+    void Melden(MeldungsArt art, int zeile, std::vector<std::string> namen)
     {
         if (!Fehler)
-            Fehler = Meldung(zeile, was);
+            Fehler = ZeilenMeldung(art, zeile, std::move(namen));
     }
 
     void Real(const IniEintrag* e, std::optional<double>& ziel)
@@ -88,7 +89,7 @@ public:
             return;
         ziel = RealLesen(e->Wert);
         if (!ziel)
-            Melden(e->Zeile, e->Schluessel + "=" + Zitat(e->Wert) + " ist keine Zahl");
+            Melden(MeldungsArt::KeineZahl, e->Zeile, { e->Schluessel, Zitat(e->Wert) });
     }
 
     void Ganz(const IniEintrag* e, std::optional<std::int32_t>& ziel)
@@ -97,7 +98,7 @@ public:
             return;
         ziel = GanzzahlLesen(e->Wert);
         if (!ziel)
-            Melden(e->Zeile, e->Schluessel + "=" + Zitat(e->Wert) + " ist keine ganze Zahl");
+            Melden(MeldungsArt::KeineGanzeZahl, e->Zeile, { e->Schluessel, Zitat(e->Wert) });
     }
 
     void Wert(std::string_view abschnitt, std::string_view schluessel, std::optional<double>& ziel)
@@ -164,8 +165,8 @@ void StoerungenLesen(const IniGliederung& g, Leser& leser, std::vector<SzenarioS
         const auto muss = [&](std::string_view schluessel) -> const IniEintrag* {
             const IniEintrag* e = InAbschnitten(abschnitte, schluessel);
             if (!e)
-                leser.Melden(abschnitte.front()->Zeile,
-                    "in [" + abschnitte.front()->Name + "] fehlt " + std::string(schluessel));
+                leser.Melden(MeldungsArt::EintragFehlt, abschnitte.front()->Zeile,
+                    { abschnitte.front()->Name, std::string(schluessel) });
             return e;
         };
         SzenarioStoerung s;
@@ -175,8 +176,8 @@ void StoerungenLesen(const IniGliederung& g, Leser& leser, std::vector<SzenarioS
         const IniEintrag* artEintrag = muss("Art");
         leser.Ganz(artEintrag, art);
         if (!leser.Fehler && (*art < 0 || *art > 4))
-            leser.Melden(artEintrag->Zeile,
-                "Art=" + Zitat(artEintrag->Wert) + " liegt nicht zwischen 0 und 4");
+            leser.Melden(
+                MeldungsArt::ArtAusserhalb, artEintrag->Zeile, { Zitat(artEintrag->Wert) });
         leser.Ganz(muss("Rund"), rund);
         leser.Real(muss("X1"), x1);
         leser.Real(muss("Y1"), y1);
@@ -226,8 +227,7 @@ SzenarioLeseErgebnis SzenarioLesen(std::string_view text, std::string_view datei
     Leser leser(g, dateiName);
     SzenarioLeseErgebnis ergebnis;
     if (!g.Unlesbar.empty()) {
-        ergebnis.Fehler = leser.Meldung(
-            g.Unlesbar.front(), "weder ein Abschnitt noch eine Zeile Schlüssel=Wert");
+        ergebnis.Fehler = leser.ZeilenMeldung(MeldungsArt::ZeileUnlesbar, g.Unlesbar.front());
         return ergebnis;
     }
 
@@ -260,7 +260,7 @@ SzenarioLeseErgebnis SzenarioLesen(std::string_view text, std::string_view datei
 SzenarioLeseErgebnis SzenarioDateiLesen(const std::filesystem::path& datei)
 {
     SzenarioLeseErgebnis fehler;
-    fehler.Fehler = "Datei " + datei.string() + " kann nicht geöffnet werden";
+    fehler.Fehler = Meldung { MeldungsArt::DateiNichtGeoeffnet, datei.string(), {}, {} };
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(datei, ec))
@@ -269,7 +269,7 @@ SzenarioLeseErgebnis SzenarioDateiLesen(const std::filesystem::path& datei)
     if (ec)
         return fehler;
     if (groesse > GroessteDatei) {
-        fehler.Fehler = "Datei " + datei.string() + " ist zu groß für ein Szenario";
+        fehler.Fehler = Meldung { MeldungsArt::SzenarioZuGross, datei.string(), {}, {} };
         return fehler;
     }
     std::ifstream ein(datei, std::ios::binary);
@@ -335,14 +335,13 @@ std::string SzenarioText(const TSzenario& s)
     return text;
 }
 
-std::optional<std::string> SzenarioDateiSpeichern(
+std::optional<Meldung> SzenarioDateiSpeichern(
     const std::filesystem::path& datei, const TSzenario& szenario)
 {
-    const std::string fehler = "Datei " + datei.string() + " kann nicht erstellt werden";
     if (!AllesEndlich(szenario))
-        return fehler + ": ein Wert ist keine endliche Zahl";
+        return Meldung { MeldungsArt::NichtEndlich, datei.string(), {}, {} };
     if (DateiSicherSchreiben(datei, std::string_view(SzenarioText(szenario))))
-        return fehler;
+        return Meldung { MeldungsArt::DateiNichtErstellt, datei.string(), {}, {} };
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // roof, so that a scenario means the same roof in a paint area of any size.
 #pragma once
 
+#include "platform/meldung.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -63,8 +65,8 @@ struct TSzenario
 struct SzenarioLeseErgebnis
 {
     TSzenario Szenario;
-    // Set when the file is refused; it names the file and, where there is one, the line.
-    std::optional<std::string> Fehler;
+    // Set when the file is refused: the file and, where there is one, the line (Zahlen[0]).
+    std::optional<Meldung> Fehler;
 };
 
 // Reads a scenario from its text. Refused, with the first fault: a line that is no INI line
@@ -76,8 +78,8 @@ struct SzenarioLeseErgebnis
 // number; the records come in the order of their numbers, whatever gaps lie between them.
 SzenarioLeseErgebnis SzenarioLesen(std::string_view text, std::string_view dateiName);
 
-// The same from a file; a file that cannot be read gives "Datei <name> kann nicht geöffnet
-// werden", one larger than any scenario could sensibly be is refused as well.
+// The same from a file; a file that cannot be read gives DateiNichtGeoeffnet, one larger than
+// any scenario could sensibly be SzenarioZuGross.
 SzenarioLeseErgebnis SzenarioDateiLesen(const std::filesystem::path& datei);
 
 // The text of a scenario: every value it holds, then one section per disturbance. Reals in
@@ -85,11 +87,11 @@ SzenarioLeseErgebnis SzenarioDateiLesen(const std::filesystem::path& datei);
 // the decimal point whatever the locale.
 std::string SzenarioText(const TSzenario& szenario);
 
-// Writes SzenarioText through the safe replacement of files. On failure the text "Datei
-// <name> kann nicht erstellt werden"; an existing file is then untouched. A value that is not
-// finite (a box measured in a paint area without size) is refused the same way, with the
-// reason, rather than written as a file that could not be read back.
-std::optional<std::string> SzenarioDateiSpeichern(
+// Writes SzenarioText through the safe replacement of files. On failure DateiNichtErstellt;
+// an existing file is then untouched. A value that is not finite (a box measured in a paint
+// area without size) is refused (NichtEndlich) rather than written as a file that could not be
+// read back.
+std::optional<Meldung> SzenarioDateiSpeichern(
     const std::filesystem::path& datei, const TSzenario& szenario);
 
 // The shortest decimal text of a real number that reads back as the same number.

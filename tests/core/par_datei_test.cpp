@@ -207,7 +207,7 @@ TEST_F(ParDatei, UnlesbareDateiLaesstDieListeUnveraendert)
 
         const ParLadeErgebnis e = ParDateiLaden(pfad, liste);
         ASSERT_TRUE(e.Fehler) << f.name;
-        EXPECT_EQ(*e.Fehler, (Meldung { MeldungsArt::DateiNichtGeoeffnet, pfad.string(), {} }));
+        EXPECT_EQ(*e.Fehler, (Meldung { MeldungsArt::DateiNichtGeoeffnet, pfad.string(), {}, {} }));
         EXPECT_EQ(MeldungsText(*e.Fehler), "Datei " + pfad.string() + " kann nicht geöffnet werden");
         EXPECT_EQ(liste.Anzahl, 3);
         EXPECT_EQ(liste.Selektiert, 2);
@@ -227,7 +227,7 @@ TEST_F(ParDatei, NichtErstellbareDateiMeldetFehlerUndLaesstDieAlteStehen)
     Schreiben(geschuetzt, Saetze(2));
     fs::permissions(geschuetzt, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(ParDateiSpeichern(geschuetzt, ListeMit(1)),
-        (Meldung { MeldungsArt::DateiNichtErstellt, geschuetzt.string(), {} }));
+        (Meldung { MeldungsArt::DateiNichtErstellt, geschuetzt.string(), {}, {} }));
     EXPECT_EQ(Lesen(geschuetzt), Saetze(2));
 }
 

@@ -6,6 +6,7 @@
 #include "szenario/szenario.h"
 #include "szenario/szenario_umrechnung.h"
 #include "szenario/zuletzt_geoeffnet.h"
+#include "texte/meldungs_texte.h"
 
 #include <cmath>
 #include <filesystem>
@@ -66,7 +67,7 @@ Widerstand=35.5
 TEST(SzenarioLesen, TakesEveryValueAndRecordOfTheFile)
 {
     const SzenarioLeseErgebnis gelesen = SzenarioLesen(Beispiel, "dach.dach");
-    ASSERT_FALSE(gelesen.Fehler) << *gelesen.Fehler;
+    ASSERT_FALSE(gelesen.Fehler) << MeldungsText(*gelesen.Fehler);
     const TSzenario& s = gelesen.Szenario;
     EXPECT_EQ(s.SizeHor, 12.5);
     EXPECT_EQ(s.SizeVer, 8.0);
@@ -107,7 +108,7 @@ TEST(SzenarioLesen, RecordsComeInTheOrderOfTheirNumbers)
         + "2\n[Hinweis]\nText=egal\n[STOERUNG0]\n" + satz + "0\n[STOERUNGx]\n" + satz
         + "99\n[stoerung7]\n" + satz + "7\nRund=5\n";
     const SzenarioLeseErgebnis gelesen = SzenarioLesen(text, "x.dach");
-    ASSERT_FALSE(gelesen.Fehler) << *gelesen.Fehler;
+    ASSERT_FALSE(gelesen.Fehler) << MeldungsText(*gelesen.Fehler);
     // STOERUNG0 and STOERUNGx are no disturbances; a repeated key counts with its first value.
     ASSERT_EQ(gelesen.Szenario.Stoerungen.size(), 3u);
     EXPECT_EQ(gelesen.Szenario.Stoerungen[0].Widerstand, 2.0);
@@ -142,11 +143,12 @@ TEST_P(SzenarioFehler, NamesFileAndLineAndGivesNothing)
     const FehlerFall& fall = GetParam();
     const SzenarioLeseErgebnis gelesen = SzenarioLesen(fall.text, "/tmp/mein dach.dach");
     ASSERT_TRUE(gelesen.Fehler);
-    EXPECT_EQ(gelesen.Fehler->rfind(
-                  "Datei /tmp/mein dach.dach, Zeile " + std::to_string(fall.zeile) + ": ", 0),
-        0u)
-        << *gelesen.Fehler;
-    EXPECT_NE(gelesen.Fehler->find(fall.grund), std::string::npos) << *gelesen.Fehler;
+    EXPECT_EQ(gelesen.Fehler->Zahlen, std::vector<long long> { fall.zeile });
+    const std::string text = MeldungsText(*gelesen.Fehler);
+    EXPECT_EQ(
+        text.rfind("Datei /tmp/mein dach.dach, Zeile " + std::to_string(fall.zeile) + ": ", 0), 0u)
+        << text;
+    EXPECT_NE(text.find(fall.grund), std::string::npos) << text;
     EXPECT_EQ(gelesen.Szenario, TSzenario {});
 }
 
@@ -185,7 +187,8 @@ TEST(SzenarioLesen, ALongFaultyValueIsQuotedShort)
     const SzenarioLeseErgebnis gelesen
         = SzenarioLesen("[GEO]\nSizeHor=" + std::string(500, 'x') + "\n", "x.dach");
     ASSERT_TRUE(gelesen.Fehler);
-    EXPECT_LT(gelesen.Fehler->size(), 120u) << *gelesen.Fehler;
+    const std::string text = MeldungsText(*gelesen.Fehler);
+    EXPECT_LT(text.size(), 120u) << text;
 }
 
 TSzenario VollesSzenario()
@@ -216,7 +219,7 @@ TEST(SzenarioText, ReadsBackAsTheSameNumbers)
     const TSzenario s = VollesSzenario();
     const std::string text = SzenarioText(s);
     const SzenarioLeseErgebnis gelesen = SzenarioLesen(text, "x.dach");
-    ASSERT_FALSE(gelesen.Fehler) << *gelesen.Fehler << "\n" << text;
+    ASSERT_FALSE(gelesen.Fehler) << MeldungsText(*gelesen.Fehler) << "\n" << text;
     EXPECT_EQ(gelesen.Szenario, s) << text;
     EXPECT_TRUE(std::signbit(*gelesen.Szenario.Unten));
 }
@@ -257,7 +260,7 @@ TEST_F(SzenarioDatei, SavedFileLoadsAsTheSameScenario)
     const fs::path datei = ordner / "dach.dach";
     ASSERT_FALSE(SzenarioDateiSpeichern(datei, VollesSzenario()));
     const SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(datei);
-    ASSERT_FALSE(gelesen.Fehler) << *gelesen.Fehler;
+    ASSERT_FALSE(gelesen.Fehler) << MeldungsText(*gelesen.Fehler);
     EXPECT_EQ(gelesen.Szenario, VollesSzenario());
     EXPECT_EQ(test::Eintraege(ordner), std::set<std::string> { "dach.dach" });
 }
@@ -267,7 +270,8 @@ TEST_F(SzenarioDatei, FilesThatCannotBeReadAreNamed)
     for (const fs::path& datei : { ordner / "fehlt.dach", ordner }) {
         const SzenarioLeseErgebnis gelesen = SzenarioDateiLesen(datei);
         ASSERT_TRUE(gelesen.Fehler);
-        EXPECT_EQ(*gelesen.Fehler, "Datei " + datei.string() + " kann nicht geöffnet werden");
+        EXPECT_EQ(MeldungsText(*gelesen.Fehler),
+            "Datei " + datei.string() + " kann nicht geöffnet werden");
     }
 }
 
@@ -279,7 +283,9 @@ TEST_F(SzenarioDatei, ValueWithoutFiniteNumberIsNotWritten)
     s.Stoerungen = { { 1, 0, std::numeric_limits<double>::infinity(), 0, 1, 1, 100 } };
     const auto fehler = SzenarioDateiSpeichern(datei, s);
     ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->rfind("Datei " + datei.string() + " kann nicht erstellt werden", 0), 0u);
+    EXPECT_EQ(MeldungsText(*fehler),
+        "Datei " + datei.string()
+            + " kann nicht erstellt werden: ein Wert ist keine endliche Zahl");
     EXPECT_EQ(test::Lesen(datei), "[GEO]\nSizeHor=3\n");
 }
 
@@ -288,7 +294,7 @@ TEST_F(SzenarioDatei, SavingIntoAFolderThatIsNoneFails)
     const fs::path datei = ordner / "fehlt" / "dach.dach";
     const auto fehler = SzenarioDateiSpeichern(datei, VollesSzenario());
     ASSERT_TRUE(fehler);
-    EXPECT_EQ(*fehler, "Datei " + datei.string() + " kann nicht erstellt werden");
+    EXPECT_EQ(MeldungsText(*fehler), "Datei " + datei.string() + " kann nicht erstellt werden");
 }
 
 // Pixels to metres and back -------------------------------------------------------------------
