@@ -93,6 +93,7 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     }
     quelle.Zufall = IterArtCheckBox->isChecked();
     quelle.Raster = RasterCheckBox->isChecked();
+    quelle.FarbSchemaText = FarbSchemaComboBox->currentText().toStdString();
     quelle.StatusText = LetzterEndText;
     quelle.Stoerungen = &StoerungsListe;
     quelle.RSonde = RSonde;

@@ -21,7 +21,9 @@ TBericht BerichtAufbauen(const BerichtQuelle& quelle)
     einstellungen.Zufall = quelle.Zufall;
     einstellungen.Raster = quelle.Raster;
     // The scheme box shows no text for a number outside the schemes.
-    if (modell.FarbSchema >= 1 && modell.FarbSchema <= static_cast<int>(FarbSchemaTexte.size()))
+    if (quelle.FarbSchemaText)
+        einstellungen.FarbSchema = *quelle.FarbSchemaText;
+    else if (modell.FarbSchema >= 1 && modell.FarbSchema <= static_cast<int>(FarbSchemaTexte.size()))
         einstellungen.FarbSchema = FarbSchemaTexte[static_cast<std::size_t>(modell.FarbSchema - 1)];
 
     bericht.StatusText = quelle.StatusText;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct BerichtQuelle
     std::array<std::string, FeldAnzahl> FeldTexte;
     bool Zufall = false;
     bool Raster = false;
+    // The scheme as the settings column shows it (a typed text stays as typed); without it,
+    // the name of the model's scheme number.
+    std::optional<std::string> FarbSchemaText;
     std::string StatusText;
     const TStoerungsListe* Stoerungen = nullptr;
     TSonde RSonde;

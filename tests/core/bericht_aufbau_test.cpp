@@ -38,6 +38,11 @@ TEST(BerichtAufbau, SchemeNameOnlyForTheSixSchemes)
         q.modell.FarbSchema = f.schema;
         EXPECT_EQ(BerichtAufbauen(q.quelle).Einstellungen.FarbSchema, f.name) << f.schema;
     }
+    // The window gives the text its box shows, typed text included.
+    Quelle q;
+    q.modell.FarbSchema = 2;
+    q.quelle.FarbSchemaText = "grau";
+    EXPECT_EQ(BerichtAufbauen(q.quelle).Einstellungen.FarbSchema, "grau");
 }
 
 TEST(BerichtAufbau, DisturbancesInMetresOfThePaintAreaTheyBelongTo)
