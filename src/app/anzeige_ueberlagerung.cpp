@@ -133,11 +133,13 @@ void TMessProtokollForm::LeerenBtnClick()
 AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
     : QObject(&form)
     , form_(form)
-    , wahl_(AnzeigeEinstellungenLesen(form.Einstellungen().Ini()))
 {
+    form.SitzungsZustand().UeberlagerungenSetzen(
+        AnzeigeEinstellungenLesen(form.Einstellungen().Ini()));
+    const UeberlagerungsWahl& wahl = Wahl();
     using A = ExtrasMenu::Abschnitt;
     ExtrasMenu& extras = *form.Extras;
-    IsolinienAktion = extras.Schalter(A::Anzeige, QStringLiteral("Isolinien"), wahl_.Isolinien,
+    IsolinienAktion = extras.Schalter(A::Anzeige, QStringLiteral("Isolinien"), wahl.Isolinien,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Isolinien = an; }); });
     QMenu* abstaende = extras.Untermenu(A::Anzeige, QStringLiteral("Isolinien-Abstand"));
     AbstandGruppe = new QActionGroup(abstaende);
@@ -150,25 +152,31 @@ AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
             Aendern([abstand](UeberlagerungsWahl& w) { w.IsolinienAbstand = abstand; });
         });
     }
-    StromAktion = extras.Schalter(A::Anzeige, QStringLiteral("Stromrichtung"), wahl_.Stromrichtung,
+    StromAktion = extras.Schalter(A::Anzeige, QStringLiteral("Stromrichtung"), wahl.Stromrichtung,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Stromrichtung = an; }); });
-    LegendeAktion = extras.Schalter(A::Anzeige, QStringLiteral("Farbskala"), wahl_.Legende,
+    LegendeAktion = extras.Schalter(A::Anzeige, QStringLiteral("Farbskala"), wahl.Legende,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Legende = an; }); });
     ProtokollAktion = extras.Aktion(
         A::Anzeige, QString::fromUtf8("Messprotokoll …"), [this] { ProtokollZeigen(); });
     MenuAnzeigen();
 }
 
+const UeberlagerungsWahl& AnzeigeUeberlagerung::Wahl() const
+{
+    return form_.SitzungsZustand().Ueberlagerungen();
+}
+
 void AnzeigeUeberlagerung::MenuAnzeigen()
 {
+    const UeberlagerungsWahl& wahl = Wahl();
     const QSignalBlocker a(IsolinienAktion);
     const QSignalBlocker b(StromAktion);
     const QSignalBlocker c(LegendeAktion);
-    IsolinienAktion->setChecked(wahl_.Isolinien);
-    StromAktion->setChecked(wahl_.Stromrichtung);
-    LegendeAktion->setChecked(wahl_.Legende);
+    IsolinienAktion->setChecked(wahl.Isolinien);
+    StromAktion->setChecked(wahl.Stromrichtung);
+    LegendeAktion->setChecked(wahl.Legende);
     for (QAction* aktion : AbstandGruppe->actions())
-        aktion->setChecked(aktion->data().toInt() == wahl_.IsolinienAbstand);
+        aktion->setChecked(aktion->data().toInt() == wahl.IsolinienAbstand);
 }
 
 void AnzeigeUeberlagerung::Aendern(const std::function<void(UeberlagerungsWahl&)>& aendern)
@@ -178,7 +186,9 @@ void AnzeigeUeberlagerung::Aendern(const std::function<void(UeberlagerungsWahl&)
         MenuAnzeigen();
         return;
     }
-    aendern(wahl_);
+    UeberlagerungsWahl wahl = Wahl();
+    aendern(wahl);
+    form_.SitzungsZustand().UeberlagerungenSetzen(wahl);
     Geaendert();
 }
 
@@ -186,9 +196,10 @@ void AnzeigeUeberlagerung::WahlSetzen(const UeberlagerungsWahl& wahl)
 {
     if (!form_.Darf(Aktion::UeberlagerungWaehlen))
         return;
-    wahl_ = wahl;
-    if (!IsolinienAbstandErlaubt(wahl_.IsolinienAbstand))
-        wahl_.IsolinienAbstand = IsolinienAbstandVorgabe;
+    UeberlagerungsWahl neu = wahl;
+    if (!IsolinienAbstandErlaubt(neu.IsolinienAbstand))
+        neu.IsolinienAbstand = IsolinienAbstandVorgabe;
+    form_.SitzungsZustand().UeberlagerungenSetzen(neu);
     MenuAnzeigen();
     Geaendert();
 }
@@ -205,7 +216,7 @@ void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
     if (!form_.SitzungsZustand().MessungenProtokollieren())
         return;
     protokoll_.Klick(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(), art,
-        form_.RSonde, form_.GSonde);
+        form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     if (protokollForm_)
         protokollForm_->Aktualisieren();
 }
@@ -215,7 +226,7 @@ void AnzeigeUeberlagerung::EckenGesetzt()
     if (!form_.SitzungsZustand().MessungenProtokollieren())
         return;
     protokoll_.Ecken(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
-        form_.RSonde, form_.GSonde);
+        form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     if (protokollForm_)
         protokollForm_->Aktualisieren();
 }
@@ -223,7 +234,7 @@ void AnzeigeUeberlagerung::EckenGesetzt()
 void AnzeigeUeberlagerung::EinstellungenSpeichern() const
 {
     // Silent, as the settings of the old keys are: there is no one to tell at exit.
-    (void)AnzeigeEinstellungenSchreiben(form_.Einstellungen().Ini(), wahl_);
+    (void)AnzeigeEinstellungenSchreiben(form_.Einstellungen().Ini(), Wahl());
 }
 
 void AnzeigeUeberlagerung::ProtokollZeigen()

@@ -58,7 +58,7 @@ public:
     // to the form's Extras menu.
     explicit AnzeigeUeberlagerung(TMainForm& form);
 
-    const UeberlagerungsWahl& Wahl() const { return wahl_; }
+    const UeberlagerungsWahl& Wahl() const;
     // Takes new choices as the menu would, with a repaint request.
     void WahlSetzen(const UeberlagerungsWahl& wahl);
 
@@ -87,7 +87,6 @@ private:
     void Geaendert();
 
     TMainForm& form_;
-    UeberlagerungsWahl wahl_;
     MessProtokoll protokoll_;
     QPointer<TMessProtokollForm> protokollForm_;
 };

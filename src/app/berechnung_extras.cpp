@@ -162,7 +162,7 @@ void BerechnungExtras::Abschliessen()
     const QString text = DirektStatusText(lauf->Ergebnis);
     fenster_.StatusBar->SetPanelText(1, text);
     // The report names the last final text, of a run or of this solve.
-    fenster_.LetzterEndText = text.toStdString();
+    fenster_.SitzungsZustand().LetzterEndTextSetzen(text.toStdString());
 }
 
 QString DirektStatusText(const DirektErgebnis& ergebnis)

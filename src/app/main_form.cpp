@@ -376,7 +376,7 @@ void TMainForm::Anordnen()
     const int links = einstellBreite_ + SplitterBreite;
     const FlaechenGroesse alt = PaintFlaeche();
     PaintBox->setGeometry(links, LeistenHoehe, std::max(0, breite - links), mitte);
-    ListeMitnehmen(alt, PaintFlaeche());
+    sitzung_.StoerungenMitnehmen(alt, PaintFlaeche());
 }
 
 void TMainForm::EinstellBreiteSetzen(int breite)

@@ -1,5 +1,6 @@
 // The main window: tool strip, settings column, the field picture and the status bar. It owns
-// the model and shows it; its handlers read the controls, call the core and draw.
+// the session and shows it; its handlers read the controls, ask the session whether the action
+// is allowed now, call the core and draw.
 #pragma once
 
 #include "display/farb_tabelle.h"
@@ -94,8 +95,8 @@ public:
     // Runs FormDestroy, which writes Dachvis.ini.
     ~TMainForm() override;
 
-    DachModell& Modell() { return modell_; }
-    const TFarbTabelle& FarbTabelle() const { return farbTabelle_; }
+    // The session's roof.
+    DachModell& Modell() { return sitzung_.Modell(); }
     // Null before FormCreate and after FormDestroy.
     TBildPuffer* BildPuffer() { return bildPuffer_.get(); }
     // True while a calculation runs (also nested ones).
@@ -181,13 +182,6 @@ public:
     QFileDialog* ParOpenDialog = nullptr;
     QFileDialog* ParSaveDialog = nullptr;
 
-    // The two probes; zero until the first activation.
-    TSonde RSonde;
-    TSonde GSonde;
-
-    // The disturbances drawn in the edit mode; burnt into the grid when it is left.
-    TStoerungsListe StoerungsListe;
-
     // The parameter dialog of a disturbance, created once with the window and reused.
     TShowParam* ShowParam = nullptr;
 
@@ -202,9 +196,7 @@ public:
     // The dialog's remembered name and filter entry, as the next showing starts from them.
     const BildDialogWahl& BmpSaveWahl() const { return bmpSaveWahl_; }
 
-    // Report (main_form_bericht.cpp). The final status text of the last run as the status bar
-    // showed it; whatever finishes a calculation sets it.
-    std::string LetzterEndText;
+    // Report (main_form_bericht.cpp).
     QFileDialog* BerichtSaveDialog = nullptr;
     // Shows the report's save dialog; nothing on cancel. Tests put their own choice here.
     std::function<std::optional<QString>()> BerichtSaveDialogZeigen;
@@ -340,18 +332,10 @@ private:
     void StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt);
     std::optional<QString> ParDialogAusfuehren(QFileDialog* dialog);
 
-    DachModell modell_;
-    TFarbTabelle farbTabelle_ {};
     // The pixel block of the field picture, kept between paints.
     BildAufbau bildAufbau_;
     // The list at the left press that grabbed a box; the drag is announced at release.
     std::optional<ListenStand> ziehVorher_;
-    // The list as it was last taken at a size of the paint area. The boxes are pixels of the
-    // picture; when the picture changes its size they are derived from here, so each keeps
-    // its place on the roof however often the window is resized (and is back on its very
-    // pixels at the size it was made for).
-    ListenStand listenBezug_;
-    void ListeMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu);
     std::unique_ptr<TBildPuffer> bildPuffer_;
     std::array<TNumRealEdit*, FeldAnzahl> realFelder_ {};
     std::array<TNumIntEdit*, FeldAnzahl> intFelder_ {};

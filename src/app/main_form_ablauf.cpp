@@ -90,31 +90,27 @@ void TMainForm::Verbinden()
 
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     KaestchenPaintBox->OnPaint = [this] { KaestchenPaintBoxPaint(); };
-    PaintBox->OnMouseDown = [this](Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
-                                Qt::KeyboardModifiers tasten, QPoint punkt) {
-        PaintBoxMouseDown(knopf, knoepfe, tasten, punkt);
-    };
-    PaintBox->OnMouseMove
-        = [this](Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten, QPoint punkt) {
-              PaintBoxMouseMove(knoepfe, tasten, punkt);
-          };
-    PaintBox->OnMouseUp = [this](Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
-                              Qt::KeyboardModifiers tasten, QPoint punkt) {
-        PaintBoxMouseUp(knopf, knoepfe, tasten, punkt);
-    };
+    PaintBox->OnMouseDown
+        = [this](Qt::MouseButton knopf, Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten,
+              QPoint punkt) { PaintBoxMouseDown(knopf, knoepfe, tasten, punkt); };
+    PaintBox->OnMouseMove = [this](Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten,
+                                QPoint punkt) { PaintBoxMouseMove(knoepfe, tasten, punkt); };
+    PaintBox->OnMouseUp
+        = [this](Qt::MouseButton knopf, Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten,
+              QPoint punkt) { PaintBoxMouseUp(knopf, knoepfe, tasten, punkt); };
     connect(SavePicBtn, &QAbstractButton::clicked, this, [this] { SavePicBtnClick(); });
     BmpSaveDialogZeigen
         = [this](const BildDialogWahl& zuletzt) { return BmpSaveDialogAusfuehren(zuletzt); };
 
     connect(InstallModeBtn, &QAbstractButton::clicked, this, [this] { InstallModeBtnClick(); });
-    connect(InsertKonstRectBtn, &QAbstractButton::clicked, this,
-        [this] { InsertKonstRectBtnClick(); });
-    connect(InsertFluidRectBtn, &QAbstractButton::clicked, this,
-        [this] { InsertFluidRectBtnClick(); });
-    connect(LoadParSpeedButton, &QAbstractButton::clicked, this,
-        [this] { LoadParSpeedButtonClick(); });
-    connect(SaveParSpeedButton, &QAbstractButton::clicked, this,
-        [this] { SaveParSpeedButtonClick(); });
+    connect(
+        InsertKonstRectBtn, &QAbstractButton::clicked, this, [this] { InsertKonstRectBtnClick(); });
+    connect(
+        InsertFluidRectBtn, &QAbstractButton::clicked, this, [this] { InsertFluidRectBtnClick(); });
+    connect(
+        LoadParSpeedButton, &QAbstractButton::clicked, this, [this] { LoadParSpeedButtonClick(); });
+    connect(
+        SaveParSpeedButton, &QAbstractButton::clicked, this, [this] { SaveParSpeedButtonClick(); });
     connect(PurgeSpeedButton, &QAbstractButton::clicked, this, [this] { PurgeSpeedButtonClick(); });
     ParOpenDialogZeigen = [this] { return ParDialogAusfuehren(ParOpenDialog); };
     ParSaveDialogZeigen = [this] { return ParDialogAusfuehren(ParSaveDialog); };
@@ -155,13 +151,13 @@ void TMainForm::FormCreate()
     const TEinstellungen werte = EinstellungenLesen(einstellungen_->Ini());
     // Drain point to (0, 0), the values into the model and through the fields, the colour
     // box and table, the final rebuild.
-    Starten(modell_, *this, werte, [this] {
+    Starten(sitzung_.Modell(), *this, werte, [this] {
         FarbSchemaAnzeigen();
-        SetFarbSchema(farbTabelle_, modell_.FarbSchema);
+        SetFarbSchema(sitzung_.Farben(), sitzung_.Modell().FarbSchema);
     });
     bildPuffer_ = std::make_unique<TBildPuffer>();
-    RSonde.MarkeX = RSonde.MarkeY = 0;
-    GSonde.MarkeX = GSonde.MarkeY = 0;
+    sitzung_.RSonde().MarkeX = sitzung_.RSonde().MarkeY = 0;
+    sitzung_.GSonde().MarkeX = sitzung_.GSonde().MarkeY = 0;
     HintZeitSetzen(HintDauer);
 }
 
@@ -176,7 +172,7 @@ void TMainForm::FormDestroy()
     einstellungenGeschrieben_ = true;
     bildPuffer_.reset();
     // Every section into the one copy, then one write: the old keys first, as ever.
-    EinstellungenSchreiben(einstellungen_->Ini(), EinstellungenAusModell(modell_));
+    EinstellungenSchreiben(einstellungen_->Ini(), EinstellungenAusModell(sitzung_.Modell()));
     if (Szenario)
         Szenario->Beenden();
     if (Anzeige)
@@ -201,20 +197,20 @@ void TMainForm::FeldEingeben(Feld feld, const QString& text)
 
 void TMainForm::FarbSchemaSetzen(int schema)
 {
-    modell_.FarbSchema = schema;
+    sitzung_.Modell().FarbSchema = schema;
     FarbSchemaAnzeigen();
-    SetFarbSchema(farbTabelle_, modell_.FarbSchema);
+    SetFarbSchema(sitzung_.Farben(), sitzung_.Modell().FarbSchema);
 }
 
 void TMainForm::RasterNeuAufbauen()
 {
-    InitRaster(modell_, *this);
+    InitRaster(sitzung_.Modell(), *this);
 }
 
 void TMainForm::FarbSchemaAnzeigen()
 {
     const QSignalBlocker ruhe(FarbSchemaComboBox);
-    const int index = modell_.FarbSchema - 1;
+    const int index = sitzung_.Modell().FarbSchema - 1;
     if (index < 0 || index >= FarbSchemaComboBox->count()) {
         FarbSchemaComboBox->setCurrentIndex(-1);
         FarbSchemaComboBox->setEditText(QString());
@@ -282,72 +278,72 @@ void TMainForm::AboutBtnClick()
 
 void TMainForm::SizeHorNumRealEditChange()
 {
-    SizeHorGeaendert(modell_, SizeHorNumRealEdit->Value());
+    SizeHorGeaendert(sitzung_.Modell(), SizeHorNumRealEdit->Value());
 }
 
 void TMainForm::SizeVerNumRealEditChange()
 {
-    SizeVerGeaendert(modell_, SizeVerNumRealEdit->Value());
+    SizeVerGeaendert(sitzung_.Modell(), SizeVerNumRealEdit->Value());
 }
 
 void TMainForm::AKoordHorNumRealEditChange()
 {
-    APosHorGeaendert(modell_, *this, AKoordHorNumRealEdit->Value());
+    APosHorGeaendert(sitzung_.Modell(), *this, AKoordHorNumRealEdit->Value());
 }
 
 void TMainForm::AKoordVerNumRealEditChange()
 {
-    APosVerGeaendert(modell_, *this, AKoordVerNumRealEdit->Value());
+    APosVerGeaendert(sitzung_.Modell(), *this, AKoordVerNumRealEdit->Value());
 }
 
 void TMainForm::W_LinksNumRealEditChange()
 {
-    LinksGeaendert(modell_, *this, W_LinksNumRealEdit->Value());
+    LinksGeaendert(sitzung_.Modell(), *this, W_LinksNumRealEdit->Value());
 }
 
 void TMainForm::W_ObenNumRealEditChange()
 {
-    ObenGeaendert(modell_, *this, W_ObenNumRealEdit->Value());
+    ObenGeaendert(sitzung_.Modell(), *this, W_ObenNumRealEdit->Value());
 }
 
 void TMainForm::W_RechtsNumRealEditChange()
 {
-    RechtsGeaendert(modell_, *this, W_RechtsNumRealEdit->Value());
+    RechtsGeaendert(sitzung_.Modell(), *this, W_RechtsNumRealEdit->Value());
 }
 
 void TMainForm::W_UntenNumRealEditChange()
 {
-    UntenGeaendert(modell_, *this, W_UntenNumRealEdit->Value());
+    UntenGeaendert(sitzung_.Modell(), *this, W_UntenNumRealEdit->Value());
 }
 
 void TMainForm::W_ApunktNumRealEditChange()
 {
-    APunktGeaendert(modell_, *this, W_ApunktNumRealEdit->Value());
+    APunktGeaendert(sitzung_.Modell(), *this, W_ApunktNumRealEdit->Value());
 }
 
 void TMainForm::AnzHorIntEditChange()
 {
-    AnzHorGeaendert(modell_, *this, AnzHorIntEdit->Value());
+    AnzHorGeaendert(sitzung_.Modell(), *this, AnzHorIntEdit->Value());
 }
 
 void TMainForm::AnzVerIntEditChange()
 {
-    AnzVerGeaendert(modell_, *this, AnzVerIntEdit->Value());
+    AnzVerGeaendert(sitzung_.Modell(), *this, AnzVerIntEdit->Value());
 }
 
 void TMainForm::MaxIterIntEditChange()
 {
-    MaxIterationGeaendert(modell_, maxIterIntEdit->Value());
+    MaxIterationGeaendert(sitzung_.Modell(), maxIterIntEdit->Value());
 }
 
 void TMainForm::RefreshIntEditChange()
 {
-    RefreshAnzGeaendert(modell_, RefreshIntEdit->Value());
+    RefreshAnzGeaendert(sitzung_.Modell(), RefreshIntEdit->Value());
 }
 
 void TMainForm::AbbruchKriteriumRealEditChange()
 {
-    AbbruchKriteriumGeaendert(modell_, AbbruchKriteriumRealEdit->Value());
+    AbbruchKriteriumGeaendert(sitzung_.Modell(), AbbruchKriteriumRealEdit->Value());
 }
 
 void TMainForm::WertZeigen(Feld feld, double wert)
@@ -387,8 +383,8 @@ void TMainForm::FarbSchemaGetippt(const QString& text)
 
 void TMainForm::FarbSchemaComboBoxChange()
 {
-    modell_.FarbSchema = FarbSchemaComboBox->currentIndex() + 1;
-    SetFarbSchema(farbTabelle_, modell_.FarbSchema);
+    sitzung_.Modell().FarbSchema = FarbSchemaComboBox->currentIndex() + 1;
+    SetFarbSchema(sitzung_.Farben(), sitzung_.Modell().FarbSchema);
     PaintBox->Invalidate();
 }
 
@@ -409,15 +405,14 @@ void TMainForm::PaintBoxPaint()
 BildEbenen TMainForm::Ebenen() const
 {
     BildEbenen ebenen;
-    ebenen.Raster = &modell_.Raster();
-    ebenen.Farben = &farbTabelle_;
-    ebenen.SizeHor = modell_.Dach.SizeHor;
-    ebenen.SizeVer = modell_.Dach.SizeVer;
+    ebenen.Raster = &sitzung_.Modell().Raster();
+    ebenen.Farben = &sitzung_.Farben();
+    ebenen.SizeHor = sitzung_.Modell().Dach.SizeHor;
+    ebenen.SizeVer = sitzung_.Modell().Dach.SizeVer;
     ebenen.MeterRaster = RasterCheckBox->isChecked();
-    if (Anzeige)
-        ebenen.Ueberlagerungen = Anzeige->Wahl();
+    ebenen.Ueberlagerungen = sitzung_.Ueberlagerungen();
     if (InstallModeBtn->Down())
-        ebenen.Stoerungen = &StoerungsListe;
+        ebenen.Stoerungen = &sitzung_.Stoerungen();
     return ebenen;
 }
 
@@ -450,7 +445,7 @@ void TMainForm::CalculateBtnClick()
     }
     RechenOptionen optionen;
     optionen.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
-    optionen.Schnell = &modell_.Schnell();
+    optionen.Schnell = &sitzung_.Modell().Schnell();
     {
         sitzung_.RechnenBeginnt();
         struct Ende
@@ -458,8 +453,8 @@ void TMainForm::CalculateBtnClick()
             Sitzung& sitzung;
             ~Ende() { sitzung.RechnenEndet(); }
         } ende { sitzung_ };
-        Calculate(modell_, *this, optionen);
-        LetzterEndText = StatusBar->PanelText(1).toStdString();
+        Calculate(sitzung_.Modell(), *this, optionen);
+        sitzung_.LetzterEndTextSetzen(StatusBar->PanelText(1).toStdString());
     }
     PaintBox->Invalidate();
     if (!sitzung_.Rechnet() && schliessenAngefordert_) {

@@ -74,8 +74,8 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
 
     BerichtQuelle quelle;
     quelle.Erstellt = std::time(nullptr);
-    quelle.Modell = &modell_;
-    quelle.Farben = &farbTabelle_;
+    quelle.Modell = &sitzung_.Modell();
+    quelle.Farben = &sitzung_.Farben();
     QImage rgb;
     if (bildPuffer_ && !bildPuffer_->Bild().isNull()) {
         rgb = bildPuffer_->Bild().convertToFormat(QImage::Format_RGB888);
@@ -94,10 +94,10 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     quelle.Zufall = IterArtCheckBox->isChecked();
     quelle.Raster = RasterCheckBox->isChecked();
     quelle.FarbSchemaText = FarbSchemaComboBox->currentText().toStdString();
-    quelle.StatusText = LetzterEndText;
-    quelle.Stoerungen = &StoerungsListe;
-    quelle.RSonde = RSonde;
-    quelle.GSonde = GSonde;
+    quelle.StatusText = sitzung_.LetzterEndText();
+    quelle.Stoerungen = &sitzung_.Stoerungen();
+    quelle.RSonde = sitzung_.RSonde();
+    quelle.GSonde = sitzung_.GSonde();
     quelle.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
     if (Anzeige)
         quelle.Protokoll = &Anzeige->Protokoll().Eintraege();

@@ -1,8 +1,7 @@
 // The main window's probes, comparison bar, cursor read-out and picture export.
-#include "app/main_form.h"
-
 #include "app/anwendung.h"
 #include "app/anzeige_ueberlagerung.h"
+#include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/uebung_steuerung.h"
 #include "display/bild_datei.h"
@@ -58,9 +57,9 @@ void TMainForm::PaintBoxMouseDown(
         return;
     }
     if (knopf == Qt::LeftButton)
-        SondeSetzen(RSonde, punkt.x(), punkt.y());
+        SondeSetzen(sitzung_.RSonde(), punkt.x(), punkt.y());
     else if (knopf == Qt::RightButton)
-        SondeSetzen(GSonde, punkt.x(), punkt.y());
+        SondeSetzen(sitzung_.GSonde(), punkt.x(), punkt.y());
     SondenZeichnen();
     VergleichAnzeigen();
 }
@@ -69,8 +68,8 @@ void TMainForm::PaintBoxMouseMove(Qt::MouseButtons knoepfe, Qt::KeyboardModifier
 {
     // A drag goes on in either mode; without the left button it ends.
     if (TBildPuffer* puffer = BildPuffer()) {
-        const Zeichenflaeche flaeche { PaintBox->canvas(), puffer->canvas(), farbTabelle_ };
-        ZiehSchritt(StoerungsListe,
+        const Zeichenflaeche flaeche { PaintBox->canvas(), puffer->canvas(), sitzung_.Farben() };
+        ZiehSchritt(sitzung_.Stoerungen(),
             knoepfe.testFlag(Qt::LeftButton) ? LinkeTaste::Gehalten : LinkeTaste::Frei, punkt.x(),
             punkt.y(), flaeche);
     }
@@ -88,9 +87,9 @@ void TMainForm::PaintBoxMouseUp(
 
 void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
 {
-    dachvis::SondeSetzen(sonde, modell_.Raster(), modell_.Dach.SizeHor, modell_.Dach.SizeVer, x, y,
-        PaintBox->width(), PaintBox->height());
-    const bool rechts = &sonde == &GSonde;
+    dachvis::SondeSetzen(sonde, sitzung_.Modell().Raster(), sitzung_.Modell().Dach.SizeHor,
+        sitzung_.Modell().Dach.SizeVer, x, y, PaintBox->width(), PaintBox->height());
+    const bool rechts = &sonde == &sitzung_.GSonde();
     LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
         SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
     if (Anzeige)
@@ -100,13 +99,14 @@ void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
 void TMainForm::SondenZeichnen()
 {
     const Canvas* puffer = bildPuffer_ ? &bildPuffer_->canvas() : nullptr;
-    dachvis::SondenZeichnen(PaintBox->canvas(), puffer, RSonde, GSonde, modell_.Dach.SizeHor,
-        modell_.Dach.SizeVer, modell_.Dach.APunkt);
+    dachvis::SondenZeichnen(PaintBox->canvas(), puffer, sitzung_.RSonde(), sitzung_.GSonde(),
+        sitzung_.Modell().Dach.SizeHor, sitzung_.Modell().Dach.SizeVer,
+        sitzung_.Modell().Dach.APunkt);
 }
 
 void TMainForm::VergleichAnzeigen()
 {
-    VergleichZeichnen(KaestchenPaintBox->canvas(), RSonde.Wert, GSonde.Wert);
+    VergleichZeichnen(KaestchenPaintBox->canvas(), sitzung_.RSonde().Wert, sitzung_.GSonde().Wert);
 }
 
 void TMainForm::KaestchenFuellen(int k, Farbe farbe)
@@ -122,15 +122,17 @@ void TMainForm::KaestchenPaintBoxPaint()
 void TMainForm::SondenLabelsSetzen()
 {
     const std::string dezimal = Dezimalzeichen();
-    LabelSetzen(LPunktLabel, SondenText(SondenArt::R, RSonde, dezimal));
-    LabelSetzen(RPunktLabel, SondenText(SondenArt::G, GSonde, dezimal));
+    LabelSetzen(LPunktLabel, SondenText(SondenArt::R, sitzung_.RSonde(), dezimal));
+    LabelSetzen(RPunktLabel, SondenText(SondenArt::G, sitzung_.GSonde(), dezimal));
 }
 
 void TMainForm::FormActivate()
 {
-    const TRaster& raster = modell_.Raster();
-    SondeAnEcke(RSonde, SondenArt::R, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
-    SondeAnEcke(GSonde, SondenArt::G, raster, modell_.Dach.SizeHor, modell_.Dach.SizeVer);
+    const TRaster& raster = sitzung_.Modell().Raster();
+    SondeAnEcke(sitzung_.RSonde(), SondenArt::R, raster, sitzung_.Modell().Dach.SizeHor,
+        sitzung_.Modell().Dach.SizeVer);
+    SondeAnEcke(sitzung_.GSonde(), SondenArt::G, raster, sitzung_.Modell().Dach.SizeHor,
+        sitzung_.Modell().Dach.SizeVer);
     SondenLabelsSetzen();
     VergleichAnzeigen();
     if (uebung_)
@@ -174,8 +176,9 @@ void TMainForm::CursorWertAnzeigen(int x, int y)
 {
     if (uebung_ && uebung_->CursorAnzeigen(x, y))
         return;
-    const auto text = CursorWertText(modell_.Raster(), modell_.Dach.SizeHor, modell_.Dach.SizeVer,
-        x, y, PaintBox->width(), PaintBox->height(), Dezimalzeichen());
+    const auto text = CursorWertText(sitzung_.Modell().Raster(), sitzung_.Modell().Dach.SizeHor,
+        sitzung_.Modell().Dach.SizeVer, x, y, PaintBox->width(), PaintBox->height(),
+        Dezimalzeichen());
     if (text)
         StatusBar->SetPanelText(0, QString::fromStdString(*text));
 }

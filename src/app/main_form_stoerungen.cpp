@@ -68,7 +68,7 @@ std::optional<Zeichenflaeche> Flaeche(TMainForm& form, TPaintBox& paintBox)
     TBildPuffer* puffer = form.BildPuffer();
     if (!puffer)
         return std::nullopt;
-    return Zeichenflaeche { paintBox.canvas(), puffer->canvas(), form.FarbTabelle() };
+    return Zeichenflaeche { paintBox.canvas(), puffer->canvas(), form.SitzungsZustand().Farben() };
 }
 
 // A plain message with an OK button and no symbol.
@@ -110,7 +110,7 @@ void TMainForm::InstallModeBtnClick()
     SaveParSpeedButton->setVisible(m);
     PurgeSpeedButton->setVisible(m);
 
-    const bool liste = m && StoerungsListe.InGebrauch() > 0;
+    const bool liste = m && sitzung_.Stoerungen().InGebrauch() > 0;
     SaveParSpeedButton->setEnabled(liste);
     PurgeSpeedButton->setEnabled(liste);
 
@@ -118,15 +118,16 @@ void TMainForm::InstallModeBtnClick()
         PaintBox->ZeichnenUndZeigen([this] { BildZeichnen(Ebenen()); });
         return;
     }
-    InitRaster(modell_, *this);
+    InitRaster(sitzung_.Modell(), *this);
     StoerungenEinbrennen();
     FeldZeichnen();
 }
 
 void TMainForm::StoerungenEinbrennen()
 {
-    dachvis::StoerungenEinbrennen(modell_.Raster(), StoerungsListe, PaintBox->width(),
-        PaintBox->height(), modell_.Dach.APunktHor, modell_.Dach.APunktVer);
+    dachvis::StoerungenEinbrennen(sitzung_.Modell().Raster(), sitzung_.Stoerungen(),
+        PaintBox->width(), PaintBox->height(), sitzung_.Modell().Dach.APunktHor,
+        sitzung_.Modell().Dach.APunktVer);
 }
 
 void TMainForm::InsertKonstRectBtnClick()
@@ -163,19 +164,19 @@ void TMainForm::ParLaden(const QString& name)
     if (!Darf(Aktion::ListeAendern))
         return;
     const ListenSchritt schritt(*this, SchrittParLaden);
-    const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(name), StoerungsListe);
+    const ParLadeErgebnis ergebnis = ParDateiLaden(DateiPfad(name), sitzung_.Stoerungen());
     if (ergebnis.Fehler) {
         FehlerZeigen(QString::fromStdString(MeldungsText(*ergebnis.Fehler)));
         return;
     }
     // Over what is on screen, as they are read; the next repaint shows the new list alone.
-    StoerungenZeichnen(PaintBox->canvas(), farbTabelle_, StoerungsListe);
-    const bool liste = StoerungsListe.InGebrauch() > 0;
+    StoerungenZeichnen(PaintBox->canvas(), sitzung_.Farben(), sitzung_.Stoerungen());
+    const bool liste = sitzung_.Stoerungen().InGebrauch() > 0;
     SaveParSpeedButton->setEnabled(liste);
     PurgeSpeedButton->setEnabled(liste);
     if (ergebnis.Ausgelassen > 0)
-        HinweisZeigen(
-            this, Text(MaximalzahlTitel), QString::fromStdString(MeldungsText(AusgelassenMeldung(ergebnis))));
+        HinweisZeigen(this, Text(MaximalzahlTitel),
+            QString::fromStdString(MeldungsText(AusgelassenMeldung(ergebnis))));
 }
 
 void TMainForm::SaveParSpeedButtonClick()
@@ -183,7 +184,7 @@ void TMainForm::SaveParSpeedButtonClick()
     const std::optional<QString> name = ParSaveDialogZeigen ? ParSaveDialogZeigen() : std::nullopt;
     if (!name)
         return;
-    if (const auto fehler = ParDateiSpeichern(DateiPfad(*name), StoerungsListe))
+    if (const auto fehler = ParDateiSpeichern(DateiPfad(*name), sitzung_.Stoerungen()))
         FehlerZeigen(QString::fromStdString(MeldungsText(*fehler)));
 }
 
@@ -193,7 +194,7 @@ void TMainForm::PurgeSpeedButtonClick()
         return;
     const ListenSchritt schritt(*this, SchrittLoeschen);
     const LoeschErgebnis ergebnis = SelektierteLoeschen(
-        StoerungsListe, PaintBox->canvas(), farbTabelle_, [this] { FeldZeichnen(); });
+        sitzung_.Stoerungen(), PaintBox->canvas(), sitzung_.Farben(), [this] { FeldZeichnen(); });
     if (ergebnis.Geloescht)
         PurgeSpeedButton->setEnabled(ergebnis.LoeschenAktiv);
 }
@@ -218,15 +219,15 @@ void TMainForm::EditierPress(Qt::MouseButton knopf, QPoint punkt)
             return;
         // A press may grab a box: whatever the drag then does is one change.
         ZiehenAnkuendigen();
-        ziehVorher_ = ListenStand::Von(StoerungsListe, PaintFlaeche());
+        ziehVorher_ = ListenStand::Von(sitzung_.Stoerungen(), PaintFlaeche());
         const LinksDruckErgebnis ergebnis
-            = LinksDruck(StoerungsListe, punkt.x(), punkt.y(), *flaeche);
+            = LinksDruck(sitzung_.Stoerungen(), punkt.x(), punkt.y(), *flaeche);
         if (ergebnis.Cursor)
             BildschirmCursorSetzen(CursorForm(*ergebnis.Cursor));
         return;
     }
     if (knopf == Qt::RightButton) {
-        if (const int k = RechtsDruck(StoerungsListe, punkt.x(), punkt.y()))
+        if (const int k = RechtsDruck(sitzung_.Stoerungen(), punkt.x(), punkt.y()))
             ParameterDialog(k);
     }
 }
@@ -236,7 +237,8 @@ void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
     const ListenSchritt schritt(*this, SchrittEinfuegen);
     const EinfuegeArt art
         = knopf == InsertKonstRectBtn ? EinfuegeArt::Konstant : EinfuegeArt::Fliessend;
-    if (StoerungAnlegen(StoerungsListe, art, punkt.x(), punkt.y(), PaintBox->canvas(), farbTabelle_)
+    if (StoerungAnlegen(
+            sitzung_.Stoerungen(), art, punkt.x(), punkt.y(), PaintBox->canvas(), sitzung_.Farben())
         == Anlegen::Angelegt) {
         SaveParSpeedButton->setEnabled(true);
         PurgeSpeedButton->setEnabled(true);
@@ -249,12 +251,12 @@ void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
 
 void TMainForm::ParameterDialog(int k)
 {
-    if (!ShowParam || !StoerungsListe.IstInListe(k) || !Darf(Aktion::ListeAendern))
+    if (!ShowParam || !sitzung_.Stoerungen().IstInListe(k) || !Darf(Aktion::ListeAendern))
         return;
     const ListenSchritt schritt(*this, SchrittParameter);
-    const Massstab massstab { modell_.Dach.SizeHor, modell_.Dach.SizeVer, PaintBox->width(),
-        PaintBox->height() };
-    ShowParam->Fuellen(ParamAusStoerung(StoerungsListe.Stoerung(k), massstab));
+    const Massstab massstab { sitzung_.Modell().Dach.SizeHor, sitzung_.Modell().Dach.SizeVer,
+        PaintBox->width(), PaintBox->height() };
+    ShowParam->Fuellen(ParamAusStoerung(sitzung_.Stoerungen().Stoerung(k), massstab));
     const int ergebnis = ShowParam->exec();
     // The main window is active again: the probes go back to their corners. The paint area is
     // not repainted, which would take away the frame drawn below.
@@ -262,7 +264,7 @@ void TMainForm::ParameterDialog(int k)
     if (ergebnis != QDialog::Accepted)
         return;
     if (const auto flaeche = Flaeche(*this, *PaintBox))
-        ParamDialogOk(StoerungsListe, k, ShowParam->Werte(), massstab, *flaeche);
+        ParamDialogOk(sitzung_.Stoerungen(), k, ShowParam->Werte(), massstab, *flaeche);
 }
 
 // Announcing changes -------------------------------------------------------------------------
@@ -270,7 +272,7 @@ void TMainForm::ParameterDialog(int k)
 void TMainForm::ListeAnkuendigen(std::string_view schritt, const ListenStand& vorher)
 {
     // Selecting, or a handler that stopped early, changed no record.
-    if (vorher.GleicheStoerungen(StoerungsListe))
+    if (vorher.GleicheStoerungen(sitzung_.Stoerungen()))
         return;
     emit ListeGeaendert(schritt, vorher);
 }
@@ -281,7 +283,8 @@ void TMainForm::ZiehenAnkuendigen()
         return;
     const ListenStand vorher = std::move(*ziehVorher_);
     ziehVorher_.reset();
-    ListeAnkuendigen(StoerungsListe.ZiehModus >= 1 ? SchrittGroesse : SchrittVerschieben, vorher);
+    ListeAnkuendigen(
+        sitzung_.Stoerungen().ZiehModus >= 1 ? SchrittGroesse : SchrittVerschieben, vorher);
 }
 
 FlaechenGroesse TMainForm::PaintFlaeche() const
@@ -289,32 +292,11 @@ FlaechenGroesse TMainForm::PaintFlaeche() const
     return { PaintBox->width(), PaintBox->height() };
 }
 
-void TMainForm::ListeMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu)
-{
-    // A paint area without pixels holds no places; the boxes wait for one that has.
-    if (alt == neu || !alt.Bekannt() || !neu.Bekannt() || StoerungsListe.InGebrauch() == 0)
-        return;
-    // Whatever the list is now at the old size, unless it is what the last taken list gives
-    // there: then that one stays the source, and no rounding adds up.
-    bool wieGenommen = listenBezug_.Flaeche.Bekannt()
-        && listenBezug_.Stoerungen.size() == static_cast<std::size_t>(StoerungsListe.InGebrauch());
-    for (int k = 1; wieGenommen && k <= StoerungsListe.InGebrauch(); ++k)
-        wieGenommen
-            = SatzAusStoerung(AufFlaeche(listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)],
-                  listenBezug_.Flaeche, alt))
-            == SatzAusStoerung(StoerungsListe.Stoerung(k));
-    if (!wieGenommen)
-        listenBezug_ = ListenStand::Von(StoerungsListe, alt);
-    for (int k = 1; k <= StoerungsListe.InGebrauch(); ++k)
-        StoerungsListe.Stoerung(k) = AufFlaeche(
-            listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)], listenBezug_.Flaeche, neu);
-}
-
 ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)
     : form_(form)
     , name_(name)
-    , vorher_(
-          (form.ZiehenAnkuendigen(), ListenStand::Von(form.StoerungsListe, form.PaintFlaeche())))
+    , vorher_((form.ZiehenAnkuendigen(),
+          ListenStand::Von(form.SitzungsZustand().Stoerungen(), form.PaintFlaeche())))
 { }
 
 ListenSchritt::~ListenSchritt()

@@ -16,8 +16,8 @@
 #include "stoerungen/stoerung_zeichnen.h"
 #include "szenario/szenario.h"
 #include "szenario/szenario_umrechnung.h"
-#include "texte/meldungs_texte.h"
 #include "szenario/zuletzt_geoeffnet.h"
+#include "texte/meldungs_texte.h"
 
 #include <QAction>
 #include <QDir>
@@ -159,7 +159,7 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
         return false;
     }
     const TSzenario& szenario = gelesen.Szenario;
-    TStoerungsListe& liste = form_.StoerungsListe;
+    TStoerungsListe& liste = form_.SitzungsZustand().Stoerungen();
     ParLadeErgebnis geladen;
     {
         // The list's change is announced before the recent list changes or a message shows.
@@ -192,7 +192,8 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
     ZuletztMerken(datei);
     if (geladen.Ausgelassen > 0) {
         QMessageBox box(QMessageBox::NoIcon, Text(MaximalzahlTitel),
-            QString::fromStdString(MeldungsText(AusgelassenMeldung(geladen))), QMessageBox::Ok, &form_);
+            QString::fromStdString(MeldungsText(AusgelassenMeldung(geladen))), QMessageBox::Ok,
+            &form_);
         box.exec();
     }
     return true;
@@ -205,8 +206,8 @@ bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
     const DachModell& modell = form_.Modell();
     const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
         form_.PaintBox->height() };
-    const TSzenario szenario
-        = SzenarioAusModell(EinstellungenAusModell(modell), form_.StoerungsListe, massstab);
+    const TSzenario szenario = SzenarioAusModell(
+        EinstellungenAusModell(modell), form_.SitzungsZustand().Stoerungen(), massstab);
     if (const auto fehler = SzenarioDateiSpeichern(DateiPfad(datei), szenario)) {
         FehlerZeigen(QString::fromStdString(MeldungsText(*fehler)));
         return false;
@@ -258,7 +259,8 @@ void SzenarioSteuerung::Beenden()
 
 void SzenarioSteuerung::Aufzeichnen(std::string_view name, ListenStand vorher)
 {
-    if (verlauf_.Aufzeichnen(name, std::move(vorher), form_.StoerungsListe, form_.PaintFlaeche()))
+    if (verlauf_.Aufzeichnen(
+            name, std::move(vorher), form_.SitzungsZustand().Stoerungen(), form_.PaintFlaeche()))
         MenuAktualisieren();
 }
 
@@ -267,7 +269,7 @@ void SzenarioSteuerung::Rueckgaengig()
     if (!form_.Darf(Aktion::Rueckgaengig))
         return;
     form_.ZiehenAnkuendigen();
-    if (!verlauf_.Rueckgaengig(form_.StoerungsListe, form_.PaintFlaeche()))
+    if (!verlauf_.Rueckgaengig(form_.SitzungsZustand().Stoerungen(), form_.PaintFlaeche()))
         return;
     ListeZeigen();
     MenuAktualisieren();
@@ -278,7 +280,7 @@ void SzenarioSteuerung::Wiederherstellen()
     if (!form_.Darf(Aktion::Wiederherstellen))
         return;
     form_.ZiehenAnkuendigen();
-    if (!verlauf_.Wiederherstellen(form_.StoerungsListe, form_.PaintFlaeche()))
+    if (!verlauf_.Wiederherstellen(form_.SitzungsZustand().Stoerungen(), form_.PaintFlaeche()))
         return;
     ListeZeigen();
     MenuAktualisieren();
@@ -286,7 +288,7 @@ void SzenarioSteuerung::Wiederherstellen()
 
 void SzenarioSteuerung::ListeZeigen()
 {
-    const TStoerungsListe& liste = form_.StoerungsListe;
+    const TStoerungsListe& liste = form_.SitzungsZustand().Stoerungen();
     if (!form_.InstallModeBtn->Down()) {
         // Outside the edit mode the list lives in the grid: rebuilt and burnt as leaving it.
         form_.InstallModeBtnClick();
@@ -299,7 +301,7 @@ void SzenarioSteuerung::ListeZeigen()
         const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
         flaeche.CopyRect(ganz, puffer->canvas(), ganz);
     }
-    StoerungenZeichnen(flaeche, form_.FarbTabelle(), liste);
+    StoerungenZeichnen(flaeche, form_.SitzungsZustand().Farben(), liste);
     if (liste.IstInListe(liste.Selektiert))
         MarkierungZeichnen(flaeche, liste.Stoerung(liste.Selektiert));
     const bool voll = liste.InGebrauch() > 0;

@@ -139,8 +139,9 @@ const TStoerungsListe* UebungsSteuerung::Hindernisse() const
     if (!uebung_)
         return nullptr;
     const UebungsArt art = uebung_->Aufgabe().Art;
-    return art == UebungsArt::MitStoerungen || art == UebungsArt::Szenario ? &form_.StoerungsListe
-                                                                           : nullptr;
+    return art == UebungsArt::MitStoerungen || art == UebungsArt::Szenario
+        ? &form_.SitzungsZustand().Stoerungen()
+        : nullptr;
 }
 
 // Starting -------------------------------------------------------------------------------------
@@ -161,7 +162,7 @@ void UebungsSteuerung::StartDialog()
 std::optional<UebungsWahl> UebungsSteuerung::StartDialogAusfuehren(const UebungsWahl& vorschlag)
 {
     UebungsStartDialog dialog(
-        vorschlag, form_.StoerungsListe.InGebrauch() > 0,
+        vorschlag, form_.SitzungsZustand().Stoerungen().InGebrauch() > 0,
         [this]() -> std::optional<QString> {
             return SzenarioDialogZeigen ? SzenarioDialogZeigen() : std::nullopt;
         },
@@ -187,10 +188,12 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
         return false;
     }
     DachModell& modell = form_.Modell();
-    vorher_ = VorherSichern(modell, form_.StoerungsListe, form_.RSonde, form_.GSonde);
+    vorher_ = VorherSichern(modell, form_.SitzungsZustand().Stoerungen(),
+        form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     statusVorher_ = { form_.StatusBar->PanelText(0), form_.StatusBar->PanelText(1) };
     const auto zurueck = [this, &modell] {
-        VorherZurueck(vorher_, modell, form_.StoerungsListe, form_.RSonde, form_.GSonde);
+        VorherZurueck(vorher_, modell, form_.SitzungsZustand().Stoerungen(),
+            form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
         vorher_.Raster.reset();
     };
 
@@ -239,8 +242,8 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
 {
     DachModell& modell = form_.Modell();
     if (wahl.Art != UebungsArt::Szenario) {
-        auto aufgabe = UebungAufbauen(modell, form_.StoerungsListe, wahl.Art, wahl.Nummer,
-            form_.PaintBox->width(), form_.PaintBox->height());
+        auto aufgabe = UebungAufbauen(modell, form_.SitzungsZustand().Stoerungen(), wahl.Art,
+            wahl.Nummer, form_.PaintBox->width(), form_.PaintBox->height());
         if (!aufgabe)
             Hinweis(&form_,
                 QString::fromUtf8("Auf diesem Dach ist kein Platz für ein Leck: das Raster "
@@ -264,9 +267,9 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
     }
     const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
         form_.PaintBox->height() };
-    StoerungenAusSzenario(gelesen.Szenario, form_.StoerungsListe, massstab);
-    SzenarioAufgabe gebaut
-        = UebungAufbauen(modell, form_.StoerungsListe, *lecks, massstab.W, massstab.H);
+    StoerungenAusSzenario(gelesen.Szenario, form_.SitzungsZustand().Stoerungen(), massstab);
+    SzenarioAufgabe gebaut = UebungAufbauen(
+        modell, form_.SitzungsZustand().Stoerungen(), *lecks, massstab.W, massstab.H);
     std::optional<UebungsAufgabe>& aufgabe = gebaut.Aufgabe;
     if (!aufgabe) {
         // Named with the file: the trainer has to mend that file, not the roof on screen.
@@ -410,9 +413,10 @@ bool UebungsSteuerung::MausDruck(Qt::MouseButton knopf, Qt::KeyboardModifiers ta
     std::optional<Messung> messung;
     if (knopf == Qt::LeftButton || knopf == Qt::RightButton) {
         const bool r = knopf == Qt::LeftButton;
-        form_.SondeSetzen(r ? form_.RSonde : form_.GSonde, punkt.x(), punkt.y());
-        messung
-            = uebung_->SondeGesetzt(r ? SondenArt::R : SondenArt::G, form_.RSonde, form_.GSonde);
+        form_.SondeSetzen(r ? form_.SitzungsZustand().RSonde() : form_.SitzungsZustand().GSonde(),
+            punkt.x(), punkt.y());
+        messung = uebung_->SondeGesetzt(r ? SondenArt::R : SondenArt::G,
+            form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     }
     // A new arrow goes into the picture that the markers erase to; the paint draws them too.
     if (messung)
@@ -465,7 +469,8 @@ void UebungsSteuerung::Beenden()
 {
     if (!uebung_)
         return;
-    VorherZurueck(vorher_, form_.Modell(), form_.StoerungsListe, form_.RSonde, form_.GSonde);
+    VorherZurueck(vorher_, form_.Modell(), form_.SitzungsZustand().Stoerungen(),
+        form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     vorher_.Raster.reset();
     uebung_.reset();
     form_.SitzungsZustand().UebungSetzen(UebungsStand::Keine);

@@ -23,7 +23,8 @@ TBericht BerichtAufbauen(const BerichtQuelle& quelle)
     // The scheme box shows no text for a number outside the schemes.
     if (quelle.FarbSchemaText)
         einstellungen.FarbSchema = *quelle.FarbSchemaText;
-    else if (modell.FarbSchema >= 1 && modell.FarbSchema <= static_cast<int>(FarbSchemaTexte.size()))
+    else if (modell.FarbSchema >= 1
+        && modell.FarbSchema <= static_cast<int>(FarbSchemaTexte.size()))
         einstellungen.FarbSchema = FarbSchemaTexte[static_cast<std::size_t>(modell.FarbSchema - 1)];
 
     bericht.StatusText = quelle.StatusText;

@@ -44,6 +44,28 @@ V WaehrendUebung(Aktion aktion, UebungsStand stand)
 
 } // namespace
 
+void Sitzung::StoerungenMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu)
+{
+    // A paint area without pixels holds no places; the boxes wait for one that has.
+    const int anzahl = stoerungen_.InGebrauch();
+    if (alt == neu || !alt.Bekannt() || !neu.Bekannt() || anzahl == 0)
+        return;
+    const auto bezug = [this](int k) -> const TStoerung& {
+        return listenBezug_.Stoerungen[static_cast<std::size_t>(k - 1)];
+    };
+    // Whatever the list is now at the old size, unless it is what the last taken list gives
+    // there: then that one stays the source, and no rounding adds up.
+    bool wieGenommen = listenBezug_.Flaeche.Bekannt()
+        && listenBezug_.Stoerungen.size() == static_cast<std::size_t>(anzahl);
+    for (int k = 1; wieGenommen && k <= anzahl; ++k)
+        wieGenommen = SatzAusStoerung(AufFlaeche(bezug(k), listenBezug_.Flaeche, alt))
+            == SatzAusStoerung(stoerungen_.Stoerung(k));
+    if (!wieGenommen)
+        listenBezug_ = ListenStand::Von(stoerungen_, alt);
+    for (int k = 1; k <= anzahl; ++k)
+        stoerungen_.Stoerung(k) = AufFlaeche(bezug(k), listenBezug_.Flaeche, neu);
+}
+
 Modus Sitzung::AktuellerModus() const
 {
     if (loesen_)

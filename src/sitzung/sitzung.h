@@ -1,10 +1,20 @@
-// What the program is doing now, and so what a user may do now. The window turns every click,
-// key, drop and command-line file into an action and asks here first; disabled widgets only
-// show the mode, they do not enforce it (a drop or a shortcut goes around them).
+// What the program shows and edits, and what it is doing now, and so what a user may do now.
+// The window shows the session and turns every click, key, drop and command-line file into an
+// action and asks here first; disabled widgets only show the mode, they do not enforce it (a
+// drop or a shortcut goes around them).
 #pragma once
 
+#include "analyse/ueberlagerung.h"
+#include "display/farb_tabelle.h"
+#include "display/sonden.h"
+#include "model/dach_modell.h"
+#include "stoerungen/stoerung.h"
+#include "szenario/bearbeitungs_verlauf.h"
+
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace dachvis {
 
@@ -56,6 +66,36 @@ enum class UebungsStand : std::uint8_t { Keine, Verdeckt, Aufgeloest };
 class Sitzung
 {
 public:
+    // What is shown and edited ---------------------------------------------------------------
+    // The roof: its parameters, the grid and the calculation's settings.
+    DachModell& Modell() { return modell_; }
+    const DachModell& Modell() const { return modell_; }
+    // The colours of the picture, from the scheme chosen.
+    TFarbTabelle& Farben() { return farben_; }
+    const TFarbTabelle& Farben() const { return farben_; }
+    // The two probes; zero until the window's first activation puts them to their corners.
+    TSonde& RSonde() { return rSonde_; }
+    const TSonde& RSonde() const { return rSonde_; }
+    TSonde& GSonde() { return gSonde_; }
+    const TSonde& GSonde() const { return gSonde_; }
+    // The disturbances as boxes of the picture at its present size; burnt into the grid when
+    // the edit mode is left.
+    TStoerungsListe& Stoerungen() { return stoerungen_; }
+    const TStoerungsListe& Stoerungen() const { return stoerungen_; }
+    // The picture has changed its size from alt to neu: the boxes keep their places on the roof.
+    // They are derived from the list as last taken at a size, so no rounding adds up however
+    // often the size changes, and at the size they were made for they are back on their very
+    // pixels. A list changed since (drawn, moved, loaded) is taken anew at alt.
+    void StoerungenMitnehmen(FlaechenGroesse alt, FlaechenGroesse neu);
+    // The final status text of the last calculation as the status bar showed it; empty until
+    // one has finished.
+    const std::string& LetzterEndText() const { return letzterEndText_; }
+    void LetzterEndTextSetzen(std::string text) { letzterEndText_ = std::move(text); }
+    // The overlays chosen for the picture.
+    const UeberlagerungsWahl& Ueberlagerungen() const { return ueberlagerungen_; }
+    void UeberlagerungenSetzen(const UeberlagerungsWahl& wahl) { ueberlagerungen_ = wahl; }
+
+    // The mode -------------------------------------------------------------------------------
     Modus AktuellerModus() const;
 
     Verweigerung Grund(Aktion aktion) const;
@@ -80,6 +120,16 @@ public:
     void UebungSetzen(UebungsStand stand) { uebung_ = stand; }
 
 private:
+    DachModell modell_;
+    TFarbTabelle farben_ {};
+    TSonde rSonde_;
+    TSonde gSonde_;
+    TStoerungsListe stoerungen_;
+    // The list as last taken at a size of the picture: the places of the boxes on the roof.
+    ListenStand listenBezug_;
+    std::string letzterEndText_;
+    UeberlagerungsWahl ueberlagerungen_;
+
     bool bearbeiten_ = false;
     int rechenTiefe_ = 0;
     bool loesen_ = false;

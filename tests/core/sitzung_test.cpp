@@ -98,3 +98,59 @@ TEST(SitzungTest, SolvingAndExercisesWaitForRunsAndTheEditMode)
     s.RechnenBeginnt();
     EXPECT_EQ(s.Grund(Aktion::SofortLoesen), Verweigerung::Rechnet);
 }
+
+namespace {
+
+TStoerung Kasten(int x1, int y1, int x2, int y2)
+{
+    TStoerung s;
+    s.Art = 1;
+    s.X1 = x1;
+    s.Y1 = y1;
+    s.X2 = x2;
+    s.Y2 = y2;
+    s.Widerstand = 100.0;
+    return s;
+}
+
+std::array<int, 4> Ecken(const TStoerung& s)
+{
+    return { s.X1, s.Y1, s.X2, s.Y2 };
+}
+
+} // namespace
+
+TEST(SitzungTest, BoxesKeepTheirPlaceOnTheRoofThroughManyResizes)
+{
+    Sitzung s;
+    const FlaechenGroesse gemacht { 601, 537 };
+    s.Stoerungen().Stoerung(++s.Stoerungen().Anzahl) = Kasten(101, 77, 233, 150);
+    // Sizes whose ratios round: carried from one to the next, each rounding would add up.
+    const FlaechenGroesse groessen[] = { { 613, 541 }, { 97, 89 }, { 1203, 1001 }, { 300, 333 } };
+    FlaechenGroesse jetzt = gemacht;
+    for (FlaechenGroesse neu : groessen) {
+        s.StoerungenMitnehmen(jetzt, neu);
+        EXPECT_EQ(Ecken(s.Stoerungen().Stoerung(1)),
+            Ecken(AufFlaeche(Kasten(101, 77, 233, 150), gemacht, neu)));
+        jetzt = neu;
+    }
+    s.StoerungenMitnehmen(jetzt, gemacht);
+    EXPECT_EQ(Ecken(s.Stoerungen().Stoerung(1)), (std::array { 101, 77, 233, 150 }));
+}
+
+TEST(SitzungTest, ABoxChangedSinceIsTakenAnewAtItsSize)
+{
+    Sitzung s;
+    const FlaechenGroesse klein { 400, 300 };
+    const FlaechenGroesse gross { 800, 600 };
+    s.Stoerungen().Stoerung(++s.Stoerungen().Anzahl) = Kasten(10, 10, 50, 50);
+    s.StoerungenMitnehmen(klein, gross);
+    EXPECT_EQ(Ecken(s.Stoerungen().Stoerung(1)), (std::array { 20, 20, 100, 100 }));
+    // Moved at the large size: the move is what the box is now, back at the small size too.
+    s.Stoerungen().Stoerung(1) = Kasten(200, 100, 280, 180);
+    s.StoerungenMitnehmen(gross, klein);
+    EXPECT_EQ(Ecken(s.Stoerungen().Stoerung(1)), (std::array { 100, 50, 140, 90 }));
+    // A size not known yet (the picture has no pixels) leaves the boxes where they are.
+    s.StoerungenMitnehmen(klein, {});
+    EXPECT_EQ(Ecken(s.Stoerungen().Stoerung(1)), (std::array { 100, 50, 140, 90 }));
+}

@@ -14,9 +14,9 @@
 #include "platform/qt/toggle_gruppe.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QEvent>
-#include <QActionGroup>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
@@ -54,9 +54,9 @@ protected:
         bild.fill(Qt::white);
         QtCanvas canvas(&bild);
         FeldBild feld;
-        feld.FeldZeichnen(form->Modell().Raster(), form->FarbTabelle(), canvas);
+        feld.FeldZeichnen(form->Modell().Raster(), form->SitzungsZustand().Farben(), canvas);
         Ueberlagerung ueberlagerung;
-        ueberlagerung.Zeichnen(canvas, form->Modell().Raster(), form->FarbTabelle(),
+        ueberlagerung.Zeichnen(canvas, form->Modell().Raster(), form->SitzungsZustand().Farben(),
             form->Modell().Dach.SizeHor, form->Modell().Dach.SizeVer, wahl);
         return bild;
     }
@@ -65,8 +65,8 @@ protected:
     QImage MitSonden(QImage bild)
     {
         QtCanvas canvas(&bild);
-        TSonde r = form->RSonde;
-        TSonde g = form->GSonde;
+        TSonde r = form->SitzungsZustand().RSonde();
+        TSonde g = form->SitzungsZustand().GSonde();
         SondenZeichnen(canvas, nullptr, r, g, form->Modell().Dach.SizeHor,
             form->Modell().Dach.SizeVer, form->Modell().Dach.APunkt);
         return bild;
@@ -246,10 +246,12 @@ TEST_F(UeberlagerungFensterTest, ProbeLogListsPlacementsSavesAndEmptiesWithoutTo
     ASSERT_EQ(log->Tabelle->rowCount(), 4); // the middle button places no probe
     const auto& e = Anzeige().Protokoll().Eintraege();
     EXPECT_EQ(e[2].Sonde, SondenArt::R);
-    EXPECT_DOUBLE_EQ(e[2].PosHor, form->RSonde.PosHor);
-    EXPECT_DOUBLE_EQ(e[2].Prozent, WertToProzent(form->RSonde.Wert));
+    EXPECT_DOUBLE_EQ(e[2].PosHor, form->SitzungsZustand().RSonde().PosHor);
+    EXPECT_DOUBLE_EQ(e[2].Prozent, WertToProzent(form->SitzungsZustand().RSonde().Wert));
     EXPECT_EQ(e[3].Sonde, SondenArt::G);
-    EXPECT_EQ(*e[3].Stufe, VergleichsWert(form->RSonde.Wert, form->GSonde.Wert));
+    EXPECT_EQ(*e[3].Stufe,
+        VergleichsWert(
+            form->SitzungsZustand().RSonde().Wert, form->SitzungsZustand().GSonde().Wert));
     EXPECT_EQ(log->Tabelle->item(3, 6)->text(), QString::number(*e[3].Stufe));
 
     const auto datei = std::filesystem::path(ordner.path().toStdString()) / "log.csv";

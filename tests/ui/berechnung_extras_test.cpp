@@ -89,7 +89,7 @@ TEST_F(BerechnungExtrasTest, ShortcutSolvesDrawsAndShowsTimeAndDifference)
                     .hasMatch())
         << Status().toStdString();
     // The report quotes the solve's text as the last final text.
-    EXPECT_EQ(QString::fromStdString(form->LetzterEndText), Status());
+    EXPECT_EQ(QString::fromStdString(form->SitzungsZustand().LetzterEndText()), Status());
     EXPECT_TRUE(form->PaintBox->PaintFaellig());
     QApplication::processEvents();
     EXPECT_NE(form->BildPuffer()->Bild(), bildVorher);
@@ -229,7 +229,7 @@ TEST_F(BerechnungExtrasTest, ALongSolveRunsBesideTheWindowAndEscapeCancelsIt)
                     .hasMatch())
         << Status().toStdString();
     EXPECT_GT(GroessteAenderung(*vorher), 8192);
-    EXPECT_EQ(QString::fromStdString(form->LetzterEndText), Status());
+    EXPECT_EQ(QString::fromStdString(form->SitzungsZustand().LetzterEndText()), Status());
 
     // Closing the window while a solve runs ends it without waiting for the result.
     extras->SofortLoesen();

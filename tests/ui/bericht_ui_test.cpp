@@ -75,11 +75,11 @@ protected:
 TEST_F(BerichtFensterTest, ExtrasEntrySavesWhatTheWindowShows)
 {
     ASSERT_NE(BerichtAktion(), nullptr);
-    EXPECT_TRUE(form->LetzterEndText.empty());
+    EXPECT_TRUE(form->SitzungsZustand().LetzterEndText().empty());
 
     QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
     const std::string status = form->StatusBar->PanelText(1).toStdString();
-    EXPECT_EQ(form->LetzterEndText, status);
+    EXPECT_EQ(form->SitzungsZustand().LetzterEndText(), status);
     ASSERT_EQ(status.rfind("4 Iterationen  (", 0), 0u) << status;
     // Read-outs of the pointer go to the other panel and leave the final text alone.
     form->RasterCheckBox->setChecked(true);
@@ -88,8 +88,9 @@ TEST_F(BerichtFensterTest, ExtrasEntrySavesWhatTheWindowShows)
     const int h = form->PaintBox->height();
     QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { w / 4, h / 3 });
     QTest::mouseClick(form->PaintBox, Qt::RightButton, Qt::NoModifier, { w / 2, h / 2 });
-    form->StoerungsListe.Anzahl = 1;
-    form->StoerungsListe.Stoerung(1) = TStoerung { 4, 1, w / 10, h / 5, w / 2, h / 2, 25.0, {} };
+    form->SitzungsZustand().Stoerungen().Anzahl = 1;
+    form->SitzungsZustand().Stoerungen().Stoerung(1)
+        = TStoerung { 4, 1, w / 10, h / 5, w / 2, h / 2, 25.0, {} };
 
     antwort = QString::fromStdString(Pfad("bericht.pdf").string());
     BerichtAktion()->trigger();
@@ -131,8 +132,8 @@ TEST_F(BerichtFensterTest, ExtrasEntrySavesWhatTheWindowShows)
              std::string("Bildaktualisierung alle 2 Iterationen"),
              std::string("Meterraster ein"),
              std::string("Farbschema Rain A"),
-             sonde("R-Sonde", form->RSonde),
-             sonde("G-Sonde", form->GSonde),
+             sonde("R-Sonde", form->SitzungsZustand().RSonde()),
+             sonde("G-Sonde", form->SitzungsZustand().GSonde()),
              stoerung,
          })
         EXPECT_TRUE(test::HatZeile(text, zeile)) << zeile << "\n" << text;

@@ -40,7 +40,7 @@ protected:
         QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { 200, 150 });
         QTest::mouseClick(form->PaintBox, Qt::RightButton, Qt::NoModifier, { 300, 250 });
         QApplication::processEvents();
-        ASSERT_NE(form->RSonde.PosHor, 0);
+        ASSERT_NE(form->SitzungsZustand().RSonde().PosHor, 0);
         ASSERT_FALSE(form->PaintBox->PaintFaellig());
         // Counts the field's paint cycles.
         const auto zyklus = form->PaintBox->OnPaint;
@@ -48,8 +48,8 @@ protected:
             ++zyklen;
             zyklus();
         };
-        rVorher = form->RSonde;
-        gVorher = form->GSonde;
+        rVorher = form->SitzungsZustand().RSonde();
+        gVorher = form->SitzungsZustand().GSonde();
         lVorher = form->LPunktLabel->text();
     }
 
@@ -62,8 +62,10 @@ protected:
 
     bool SondenUnveraendert() const
     {
-        return form->RSonde.PosHor == rVorher.PosHor && form->RSonde.PosVer == rVorher.PosVer
-            && form->GSonde.PosHor == gVorher.PosHor && form->GSonde.PosVer == gVorher.PosVer
+        return form->SitzungsZustand().RSonde().PosHor == rVorher.PosHor
+            && form->SitzungsZustand().RSonde().PosVer == rVorher.PosVer
+            && form->SitzungsZustand().GSonde().PosHor == gVorher.PosHor
+            && form->SitzungsZustand().GSonde().PosVer == gVorher.PosVer
             && form->LPunktLabel->text() == lVorher;
     }
 
@@ -86,7 +88,7 @@ TEST_F(FensterSchliessen, ClosingTheHelpWindowSetsTheProbesBack)
 {
     for (const bool knopf : { true, false }) {
         QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { 200, 150 });
-        ASSERT_NE(form->RSonde.PosHor, 0);
+        ASSERT_NE(form->SitzungsZustand().RSonde().PosHor, 0);
         QApplication::processEvents();
         zyklen = 0;
         BeimNaechstenModalen([&](QWidget* fenster) {
@@ -97,10 +99,10 @@ TEST_F(FensterSchliessen, ClosingTheHelpWindowSetsTheProbesBack)
                 hilfe.close();
         });
         QTest::mouseClick(form->HelpBtn, Qt::LeftButton);
-        EXPECT_EQ(form->RSonde.PosHor, 0) << knopf;
-        EXPECT_EQ(form->RSonde.PosVer, 0) << knopf;
-        EXPECT_EQ(form->GSonde.PosHor, form->Modell().Dach.SizeHor) << knopf;
-        EXPECT_EQ(form->GSonde.PosVer, form->Modell().Dach.SizeVer) << knopf;
+        EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0) << knopf;
+        EXPECT_EQ(form->SitzungsZustand().RSonde().PosVer, 0) << knopf;
+        EXPECT_EQ(form->SitzungsZustand().GSonde().PosHor, form->Modell().Dach.SizeHor) << knopf;
+        EXPECT_EQ(form->SitzungsZustand().GSonde().PosVer, form->Modell().Dach.SizeVer) << knopf;
         EXPECT_TRUE(form->LPunktLabel->text().startsWith(QStringLiteral("R-Sonde (0")))
             << form->LPunktLabel->text().toStdString();
         EXPECT_EQ(ZyklenDanach(), 1) << knopf;

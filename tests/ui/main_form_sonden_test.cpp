@@ -95,11 +95,11 @@ constexpr QRgb SchwarzPunkt = 0x000000;
 TEST_F(MainFormSondenTest, FirstShowingSetsProbesToTheCornersWithTheirLabels)
 {
     const auto& dach = form->Modell().Dach;
-    EXPECT_EQ(form->RSonde.PosHor, 0);
-    EXPECT_EQ(form->GSonde.PosHor, dach.SizeHor);
-    EXPECT_EQ(form->GSonde.PosVer, dach.SizeVer);
-    EXPECT_EQ(form->RSonde.Wert, Raster().Werte[RasterIndex(0, 0)]);
-    EXPECT_EQ(form->GSonde.Wert, Raster().Werte[RasterIndex(NX - 1, NY - 1)]);
+    EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0);
+    EXPECT_EQ(form->SitzungsZustand().GSonde().PosHor, dach.SizeHor);
+    EXPECT_EQ(form->SitzungsZustand().GSonde().PosVer, dach.SizeVer);
+    EXPECT_EQ(form->SitzungsZustand().RSonde().Wert, Raster().Werte[RasterIndex(0, 0)]);
+    EXPECT_EQ(form->SitzungsZustand().GSonde().Wert, Raster().Werte[RasterIndex(NX - 1, NY - 1)]);
     EXPECT_TRUE(form->LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00) = ")))
         << form->LPunktLabel->text().toStdString();
     EXPECT_TRUE(form->RPunktLabel->text().startsWith(Komma("G-Sonde (15.00/10.00) = ")))
@@ -122,8 +122,8 @@ TEST_F(MainFormSondenTest, ClicksPlaceTheProbesAndLabelTheirReadings)
 
     // Another button places nothing.
     Klick(Qt::MiddleButton, { 10, 10 });
-    EXPECT_DOUBLE_EQ(form->RSonde.PosHor, 3.5);
-    EXPECT_DOUBLE_EQ(form->GSonde.PosHor, 1.0);
+    EXPECT_DOUBLE_EQ(form->SitzungsZustand().RSonde().PosHor, 3.5);
+    EXPECT_DOUBLE_EQ(form->SitzungsZustand().GSonde().PosHor, 1.0);
 }
 
 TEST_F(MainFormSondenTest, ClickOnTheRightAndBottomBorderReadsTheLastColumnAndRow)
@@ -131,10 +131,10 @@ TEST_F(MainFormSondenTest, ClickOnTheRightAndBottomBorderReadsTheLastColumnAndRo
     Setzen(NX - 1, NY - 1, 33.0);
     Setzen(NX, NY, 99.0);
     Klick(Qt::LeftButton, { W() - 1, H() - 1 });
-    EXPECT_EQ(form->RSonde.Wert, ProzentToWert(33.0));
+    EXPECT_EQ(form->SitzungsZustand().RSonde().Wert, ProzentToWert(33.0));
     Setzen(NX - 1, 0, 44.0);
     Klick(Qt::RightButton, { W() - 1, 0 });
-    EXPECT_EQ(form->GSonde.Wert, ProzentToWert(44.0));
+    EXPECT_EQ(form->SitzungsZustand().GSonde().Wert, ProzentToWert(44.0));
 }
 
 TEST_F(MainFormSondenTest, InEditModeClicksPlaceNoProbe)
@@ -143,7 +143,7 @@ TEST_F(MainFormSondenTest, InEditModeClicksPlaceNoProbe)
     const QString vorher = form->LPunktLabel->text();
     Klick(Qt::LeftButton, { 200, 200 });
     EXPECT_EQ(form->LPunktLabel->text(), vorher);
-    EXPECT_EQ(form->RSonde.PosHor, 0);
+    EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0);
 }
 
 TEST_F(MainFormSondenTest, MarkersShowAtOnceAndOldOnesAreErasedFromTheBuffer)
@@ -151,8 +151,8 @@ TEST_F(MainFormSondenTest, MarkersShowAtOnceAndOldOnesAreErasedFromTheBuffer)
     form->PaintBox->PaintJetzt();
     const QImage vorher = form->PaintBox->Bild().copy();
     Klick(Qt::LeftButton, { 100, 100 });
-    const int x = form->RSonde.MarkeX;
-    const int y = form->RSonde.MarkeY;
+    const int x = form->SitzungsZustand().RSonde().MarkeX;
+    const int y = form->SitzungsZustand().RSonde().MarkeY;
     EXPECT_EQ(x, 95);
     EXPECT_EQ(y, 95);
     EXPECT_EQ(Bildpunkt(x + 2, y + 5), SchwarzPunkt);
@@ -163,10 +163,12 @@ TEST_F(MainFormSondenTest, MarkersShowAtOnceAndOldOnesAreErasedFromTheBuffer)
         for (int dx = 0; dx < 11; ++dx)
             ASSERT_EQ(form->PaintBox->Bild().pixel(x + dx, y + dy), vorher.pixel(x + dx, y + dy))
                 << dx << "," << dy;
-    EXPECT_EQ(Bildpunkt(form->RSonde.MarkeX + 2, form->RSonde.MarkeY + 5), SchwarzPunkt);
+    EXPECT_EQ(Bildpunkt(form->SitzungsZustand().RSonde().MarkeX + 2,
+                  form->SitzungsZustand().RSonde().MarkeY + 5),
+        SchwarzPunkt);
     // What the user sees is the screen image.
-    EXPECT_EQ(
-        form->PaintBox->grab().toImage().pixel(form->RSonde.MarkeX + 2, form->RSonde.MarkeY + 5)
+    EXPECT_EQ(form->PaintBox->grab().toImage().pixel(form->SitzungsZustand().RSonde().MarkeX + 2,
+                  form->SitzungsZustand().RSonde().MarkeY + 5)
             & 0xFFFFFF,
         SchwarzPunkt);
 }
@@ -179,20 +181,26 @@ TEST_F(MainFormSondenTest, YellowDotMarksTheProbeNearerTheDrainValue)
     Klick(Qt::LeftButton, { 1, 1 }); // (0, 0) would mean the centre to QTest
     Klick(Qt::RightButton, { W() - 1, H() - 1 });
     auto mitte = [&](const TSonde& s) { return Bildpunkt(s.MarkeX + 5, s.MarkeY + 5); };
-    EXPECT_EQ(mitte(form->RSonde), Gelb);
-    EXPECT_EQ(Bildpunkt(form->RSonde.MarkeX + 6, form->RSonde.MarkeY + 6), Gelb);
-    EXPECT_EQ(Bildpunkt(form->RSonde.MarkeX + 7, form->RSonde.MarkeY + 5), SchwarzPunkt);
-    EXPECT_NE(mitte(form->GSonde), Gelb);
+    EXPECT_EQ(mitte(form->SitzungsZustand().RSonde()), Gelb);
+    EXPECT_EQ(Bildpunkt(form->SitzungsZustand().RSonde().MarkeX + 6,
+                  form->SitzungsZustand().RSonde().MarkeY + 6),
+        Gelb);
+    EXPECT_EQ(Bildpunkt(form->SitzungsZustand().RSonde().MarkeX + 7,
+                  form->SitzungsZustand().RSonde().MarkeY + 5),
+        SchwarzPunkt);
+    EXPECT_NE(mitte(form->SitzungsZustand().GSonde()), Gelb);
 
     // Equally far: 10 and 30 around 20.
     form->Modell().Dach.APunkt = 20;
     Klick(Qt::MiddleButton, { 5, 5 });
-    EXPECT_NE(Bildpunkt(form->RSonde.MarkeX + 6, form->RSonde.MarkeY + 6), Gelb);
-    EXPECT_NE(mitte(form->GSonde), Gelb);
+    EXPECT_NE(Bildpunkt(form->SitzungsZustand().RSonde().MarkeX + 6,
+                  form->SitzungsZustand().RSonde().MarkeY + 6),
+        Gelb);
+    EXPECT_NE(mitte(form->SitzungsZustand().GSonde()), Gelb);
 
     form->Modell().Dach.APunkt = 40;
     Klick(Qt::MiddleButton, { 5, 5 });
-    EXPECT_EQ(mitte(form->GSonde), Gelb);
+    EXPECT_EQ(mitte(form->SitzungsZustand().GSonde()), Gelb);
 }
 
 TEST_F(MainFormSondenTest, BarShowsTheComparison)
@@ -220,7 +228,7 @@ TEST_F(MainFormSondenTest, BarShowsTheComparison)
 TEST_F(MainFormSondenTest, ClosingTheAboutWindowSetsTheProbesBack)
 {
     Klick(Qt::LeftButton, { 200, 150 });
-    ASSERT_NE(form->RSonde.PosHor, 0);
+    ASSERT_NE(form->SitzungsZustand().RSonde().PosHor, 0);
     QTimer schliesser;
     QObject::connect(&schliesser, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
@@ -228,7 +236,7 @@ TEST_F(MainFormSondenTest, ClosingTheAboutWindowSetsTheProbesBack)
     });
     schliesser.start(20);
     form->AboutBtn->click();
-    EXPECT_EQ(form->RSonde.PosHor, 0);
+    EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0);
     EXPECT_TRUE(form->LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00)")));
 }
 
@@ -254,7 +262,7 @@ TEST_F(MainFormSondenTest, StatusReadOutFollowsThePointer)
     Bewegen({ 50, 50 });
     EXPECT_EQ(form->StatusBar->PanelText(0), Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
     Klick(Qt::LeftButton, { 50, 50 });
-    EXPECT_EQ(form->RSonde.Wert, 0);
+    EXPECT_EQ(form->SitzungsZustand().RSonde().Wert, 0);
 }
 
 } // namespace

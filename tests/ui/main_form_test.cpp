@@ -94,7 +94,7 @@ TEST_F(MainFormTest, FirstStartWithoutSettingsFileShowsTheDefaultsInFieldsAndMod
     EXPECT_EQ(form->FarbSchemaComboBox->currentText(), QStringLiteral("Grey"));
     TFarbTabelle grau {};
     SetFarbSchema(grau, 1);
-    EXPECT_EQ(form->FarbTabelle(), grau);
+    EXPECT_EQ(form->SitzungsZustand().Farben(), grau);
 
     ASSERT_NE(form->BildPuffer(), nullptr);
     EXPECT_EQ(HintZeit(), 10000);
@@ -130,7 +130,7 @@ TEST_P(MainFormSchemaTest, StoredSchemeSelectsItsEntryWithoutAChangeEvent)
     EXPECT_EQ(form->Modell().FarbSchema, fall.schema);
     TFarbTabelle erwartet {};
     SetFarbSchema(erwartet, fall.schema);
-    EXPECT_EQ(form->FarbTabelle(), erwartet);
+    EXPECT_EQ(form->SitzungsZustand().Farben(), erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemata, MainFormSchemaTest,
@@ -382,7 +382,7 @@ TEST_F(MainFormTest, ColourBoxFollowsPickedAndTypedText)
     EXPECT_TRUE(form->PaintBox->PaintFaellig());
     TFarbTabelle erwartet {};
     SetFarbSchema(erwartet, 3);
-    EXPECT_EQ(form->FarbTabelle(), erwartet);
+    EXPECT_EQ(form->SitzungsZustand().Farben(), erwartet);
 
     QLineEdit* zeile = form->FarbSchemaComboBox->lineEdit();
     Tippen(zeile, "Blau");
@@ -390,7 +390,7 @@ TEST_F(MainFormTest, ColourBoxFollowsPickedAndTypedText)
     EXPECT_EQ(form->FarbSchemaComboBox->currentIndex(), -1);
     EXPECT_EQ(form->Modell().FarbSchema, 0);
     SetFarbSchema(erwartet, 1);
-    EXPECT_EQ(form->FarbTabelle(), erwartet);
+    EXPECT_EQ(form->SitzungsZustand().Farben(), erwartet);
     EXPECT_EQ(form->FarbSchemaComboBox->count(), 6); // nothing inserted
 
     Tippen(zeile, "rain a");
@@ -398,7 +398,7 @@ TEST_F(MainFormTest, ColourBoxFollowsPickedAndTypedText)
     EXPECT_EQ(form->FarbSchemaComboBox->currentIndex(), 4);
     EXPECT_EQ(form->Modell().FarbSchema, 5);
     SetFarbSchema(erwartet, 5);
-    EXPECT_EQ(form->FarbTabelle(), erwartet);
+    EXPECT_EQ(form->SitzungsZustand().Farben(), erwartet);
 
     QTest::keyClick(zeile, Qt::Key_Return);
     EXPECT_EQ(form->FarbSchemaComboBox->count(), 6);
@@ -463,7 +463,7 @@ QImage FeldBildVon(TMainForm& form)
     QImage bild(form.PaintBox->size(), QImage::Format_RGB32);
     QtCanvas canvas(&bild);
     FeldBild feld;
-    feld.FeldZeichnen(form.Modell().Raster(), form.FarbTabelle(), canvas);
+    feld.FeldZeichnen(form.Modell().Raster(), form.SitzungsZustand().Farben(), canvas);
     return bild;
 }
 

@@ -83,7 +83,7 @@ public:
         ASSERT_FALSE(SzenarioDateiSpeichern(Pfad("argument.dach").toStdString(), s));
 
         // One step in the history: a box placed.
-        TStoerungsListe& liste = form->StoerungsListe;
+        TStoerungsListe& liste = form->SitzungsZustand().Stoerungen();
         ListenStand vorher = ListenStand::Von(liste);
         liste.Anzahl = 1;
         liste.Stoerung(1) = TStoerung { 1, 0, 100, 100, 140, 140, 50.0, {} };
@@ -149,7 +149,6 @@ public:
         return *extras;
     }
 
-
     void Ablegen(const QString& datei)
     {
         QMimeData daten;
@@ -178,7 +177,7 @@ public:
 
     bool HatBox(int x2) const
     {
-        const TStoerungsListe& liste = form->StoerungsListe;
+        const TStoerungsListe& liste = form->SitzungsZustand().Stoerungen();
         for (int k = 1; k <= liste.InGebrauch(); ++k)
             if (liste.Stoerung(k).X2 == x2)
                 return true;
@@ -306,7 +305,7 @@ TEST_P(ModusTabelle, EveryEntryAsksTheMode)
     ASSERT_FALSE(HasFatalFailure());
     const bool erlaubt = zeile.erlaubt[e] == '1';
     const bool uebung = zeile.modus == M::UebungVerdeckt || zeile.modus == M::UebungAufgeloest;
-    const auto listeVorher = ListenStand::Von(form->StoerungsListe);
+    const auto listeVorher = ListenStand::Von(form->SitzungsZustand().Stoerungen());
     const auto werteVorher = Werte();
     const QString status = form->StatusBar->PanelText(1);
 
@@ -314,7 +313,7 @@ TEST_P(ModusTabelle, EveryEntryAsksTheMode)
     if (!erlaubt) {
         // Nothing changed: the grid, the list, the history, the exercise's status text.
         EXPECT_EQ(Werte(), werteVorher);
-        EXPECT_TRUE(listeVorher.GleicheStoerungen(form->StoerungsListe));
+        EXPECT_TRUE(listeVorher.GleicheStoerungen(form->SitzungsZustand().Stoerungen()));
         EXPECT_TRUE(form->Szenario->Verlauf().RueckgaengigName().has_value());
         EXPECT_EQ(form->StatusBar->PanelText(1), status);
         EXPECT_TRUE(form->Szenario->Zuletzt().empty());

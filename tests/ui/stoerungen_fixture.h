@@ -36,7 +36,7 @@ protected:
         OeffnenMitRaster(NX, NY);
     }
 
-    TStoerungsListe& Liste() { return form->StoerungsListe; }
+    TStoerungsListe& Liste() { return form->SitzungsZustand().Stoerungen(); }
     TRaster& Raster() { return form->Modell().Raster(); }
     int W() const { return form->PaintBox->width(); }
     int H() const { return form->PaintBox->height(); }
@@ -89,7 +89,7 @@ protected:
     QRgb Bildpunkt(int x, int y) { return form->PaintBox->Bild().pixel(x, y) & 0xFFFFFF; }
     QRgb Tabelle(int eintrag) const
     {
-        const Farbe f = form->FarbTabelle()[static_cast<std::size_t>(eintrag)];
+        const Farbe f = form->SitzungsZustand().Farben()[static_cast<std::size_t>(eintrag)];
         return qRgb(static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF),
                    static_cast<int>((f >> 16) & 0xFF))
             & 0xFFFFFF;

@@ -321,16 +321,16 @@ TEST_F(ParameterDialog, CancelAndTheCloseBoxLeaveEverythingButResetTheProbes)
     const TStoerung vorher = s;
     for (const bool knopf : { true, false }) {
         SCOPED_TRACE(knopf ? "Abbr" : "close box");
-        form->RSonde.PosHor = 1.0;
-        form->GSonde.PosHor = 1.0;
+        form->SitzungsZustand().RSonde().PosHor = 1.0;
+        form->SitzungsZustand().GSonde().PosHor = 1.0;
         EXPECT_TRUE(Rechtsklick(QPoint(150, 80), [&](TShowParam& d) -> QAbstractButton* {
             Tippen(d.X1NumRealEdit, "0.1");
             return knopf ? d.CancelBitBtn : nullptr;
         }));
         EXPECT_EQ(Box(s), Box(vorher));
         // The main window is active again: both probes are back at their corners.
-        EXPECT_EQ(form->RSonde.PosHor, 0.0);
-        EXPECT_EQ(form->GSonde.PosHor, form->Modell().Dach.SizeHor);
+        EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0.0);
+        EXPECT_EQ(form->SitzungsZustand().GSonde().PosHor, form->Modell().Dach.SizeHor);
     }
 }
 

@@ -99,7 +99,6 @@ protected:
         QTest::keyClicks(feld, text);
     }
 
-
     void Ablegen(const QString& datei, bool angenommen = true)
     {
         QMimeData daten;
@@ -209,7 +208,7 @@ TEST_F(SzenarioFenster, SavedScenarioLoadsBackAsTheSameRoof)
     EXPECT_EQ(geladen.farbText, QStringLiteral("Iron"));
     TFarbTabelle iron {};
     SetFarbSchema(iron, 4);
-    EXPECT_EQ(form->FarbTabelle(), iron);
+    EXPECT_EQ(form->SitzungsZustand().Farben(), iron);
     EXPECT_EQ(Liste().Selektiert, 0);
 
     // The grid is the one leaving the edit mode builds: rebuilt, every box burnt in.

@@ -72,10 +72,10 @@ struct Zustand
         z.Raster = std::make_unique<TRaster>(f.Modell().Raster());
         z.Dach = f.Modell().Dach;
         z.Iteration = f.Modell().Iteration;
-        for (int k = 1; k <= f.StoerungsListe.InGebrauch(); ++k)
-            z.Liste.push_back(SatzAusStoerung(f.StoerungsListe.Stoerung(k)));
-        z.R = f.RSonde;
-        z.G = f.GSonde;
+        for (int k = 1; k <= f.SitzungsZustand().Stoerungen().InGebrauch(); ++k)
+            z.Liste.push_back(SatzAusStoerung(f.SitzungsZustand().Stoerungen().Stoerung(k)));
+        z.R = f.SitzungsZustand().RSonde();
+        z.G = f.SitzungsZustand().GSonde();
         for (const QLineEdit* feld : f.EinstellPanel->findChildren<QLineEdit*>())
             z.Texte.push_back(feld->displayText());
         z.Texte.push_back(f.LPunktLabel->text());
@@ -156,8 +156,8 @@ protected:
         s.Y2 = 70;
         s.Widerstand = 100;
         s.Reserviert[3] = 7;
-        form->StoerungsListe.Stoerung(1) = s;
-        form->StoerungsListe.Anzahl = 1;
+        form->SitzungsZustand().Stoerungen().Stoerung(1) = s;
+        form->SitzungsZustand().Stoerungen().Anzahl = 1;
         QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
         QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
         ASSERT_FALSE(form->InstallModeBtn->Down());
@@ -484,7 +484,7 @@ TEST_F(UebungTest, FromAScenarioItsLeakIsHidden)
     ASSERT_EQ(aufgabe.Lecks.size(), 1u);
     EXPECT_EQ(aufgabe.Lecks.front().Ort, (MeterPunkt { 4.5, 3.0 }));
     EXPECT_EQ(form->Modell().Raster().AnzHor, 48);
-    EXPECT_EQ(form->StoerungsListe.InGebrauch(), 1);
+    EXPECT_EQ(form->SitzungsZustand().Stoerungen().InGebrauch(), 1);
 
     // The roof shows, the leak does not: neither in the fields nor on the picture.
     EXPECT_EQ(form->SizeHorNumRealEdit->text().toDouble(), 12.0);
