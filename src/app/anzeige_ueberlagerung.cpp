@@ -138,7 +138,7 @@ AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
         AnzeigeEinstellungenLesen(form.Einstellungen().Ini()));
     const UeberlagerungsWahl& wahl = Wahl();
     using A = ExtrasMenu::Abschnitt;
-    ExtrasMenu& extras = *form.Extras;
+    ExtrasMenu& extras = *form.Extras();
     IsolinienAktion = extras.Schalter(A::Anzeige, QStringLiteral("Isolinien"), wahl.Isolinien,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Isolinien = an; }); });
     QMenu* abstaende = extras.Untermenu(A::Anzeige, QStringLiteral("Isolinien-Abstand"));

@@ -51,7 +51,7 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
     , fenster_(fenster)
 {
     setObjectName(QStringLiteral("BerechnungExtras"));
-    ExtrasMenu& extras = *fenster.Extras;
+    ExtrasMenu& extras = *fenster.Extras();
     loesen_ = extras.Aktion(
         ExtrasMenu::Abschnitt::Berechnung, QStringLiteral("Sofort lösen"),
         [this] { SofortLoesen(); }, QKeySequence(Qt::Key_F5));
@@ -140,7 +140,7 @@ void BerechnungExtras::Fortschritt()
         return;
     }
     const int prozent = static_cast<int>(std::clamp(lauf_->Anteil.load(), 0.0, 1.0) * 100);
-    fenster_.StatusBar->SetPanelText(
+    fenster_.StatusFeldSetzen(
         1, QString::fromUtf8("Sofort lösen … %1 %  (Esc bricht ab)").arg(prozent));
 }
 
@@ -160,7 +160,7 @@ void BerechnungExtras::Abschliessen()
         fenster_.NeuZeichnenMitSonden();
     }
     const QString text = DirektStatusText(lauf->Ergebnis);
-    fenster_.StatusBar->SetPanelText(1, text);
+    fenster_.StatusFeldSetzen(1, text);
     // The report names the last final text, of a run or of this solve.
     fenster_.SitzungsZustand().LetzterEndTextSetzen(text.toStdString());
 }

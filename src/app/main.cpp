@@ -44,8 +44,8 @@ int main(int argc, char** argv)
     // A file given on the command line (a double-click in a file manager) opens once the
     // window stands, after the settings file.
     if (const auto datei = dachvis::StartDatei(anwendung.arguments()))
-        QTimer::singleShot(
-            0, &MainForm, [&MainForm, datei = *datei] { MainForm.Szenario->DateiOeffnen(datei); });
+        QTimer::singleShot(0, &MainForm,
+            [&MainForm, datei = *datei] { MainForm.Szenario()->DateiOeffnen(datei); });
     const int ergebnis = anwendung.exec();
     MainForm.HelpFormSetzen(nullptr);
     return ergebnis;

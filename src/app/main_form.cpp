@@ -116,13 +116,64 @@ TMainForm::TMainForm(QWidget* parent)
     FormCreate();
     ShowParam = new TShowParam(this);
     uebung_ = std::make_unique<UebungsSteuerung>(*this);
-    Szenario = new SzenarioSteuerung(*this);
-    Anzeige = new AnzeigeUeberlagerung(*this);
+    szenario_ = new SzenarioSteuerung(*this);
+    anzeige_ = new AnzeigeUeberlagerung(*this);
+    TeileBenennen();
 }
 
 TMainForm::~TMainForm()
 {
     FormDestroy();
+}
+
+void TMainForm::TeileBenennen()
+{
+    const std::pair<QObject*, const char*> teile[] = {
+        { ToolPanel, "ToolPanel" },
+        { SavePicBtn, "SavePicBtn" },
+        { InstallModeBtn, "InstallModeBtn" },
+        { InsertKonstRectBtn, "InsertKonstRectBtn" },
+        { InsertFluidRectBtn, "InsertFluidRectBtn" },
+        { LPunktLabel, "LPunktLabel" },
+        { LoadParSpeedButton, "LoadParSpeedButton" },
+        { SaveParSpeedButton, "SaveParSpeedButton" },
+        { PurgeSpeedButton, "PurgeSpeedButton" },
+        { KaestchenPaintBox, "KaestchenPaintBox" },
+        { RPunktLabel, "RPunktLabel" },
+        { HelpBtn, "HelpBtn" },
+        { AboutBtn, "AboutBtn" },
+        { StatusBar, "StatusBar" },
+        { EinstellPanel, "EinstellPanel" },
+        { Splitter, "Splitter" },
+        { PaintBox, "PaintBox" },
+        { SizeHorNumRealEdit, "SizeHorNumRealEdit" },
+        { SizeVerNumRealEdit, "SizeVerNumRealEdit" },
+        { AKoordHorNumRealEdit, "AKoordHorNumRealEdit" },
+        { AKoordVerNumRealEdit, "AKoordVerNumRealEdit" },
+        { Panel1, "Panel1" },
+        { W_LinksNumRealEdit, "W_LinksNumRealEdit" },
+        { W_ObenNumRealEdit, "W_ObenNumRealEdit" },
+        { W_RechtsNumRealEdit, "W_RechtsNumRealEdit" },
+        { W_UntenNumRealEdit, "W_UntenNumRealEdit" },
+        { W_ApunktNumRealEdit, "W_ApunktNumRealEdit" },
+        { Panel2, "Panel2" },
+        { AnzHorIntEdit, "AnzHorIntEdit" },
+        { AnzVerIntEdit, "AnzVerIntEdit" },
+        { maxIterIntEdit, "maxIterIntEdit" },
+        { RefreshIntEdit, "RefreshIntEdit" },
+        { AbbruchKriteriumRealEdit, "AbbruchKriteriumRealEdit" },
+        { IterArtCheckBox, "IterArtCheckBox" },
+        { FarbSchemaComboBox, "FarbSchemaComboBox" },
+        { RasterCheckBox, "RasterCheckBox" },
+        { CalculateBtn, "CalculateBtn" },
+        { ShowParam, "ShowParam" },
+        { BmpSaveDialog, "BmpSaveDialog" },
+        { ParOpenDialog, "ParOpenDialog" },
+        { ParSaveDialog, "ParSaveDialog" },
+        { BerichtSaveDialog, "BerichtSaveDialog" },
+    };
+    for (const auto& [teil, name] : teile)
+        teil->setObjectName(QLatin1StringView(name));
 }
 
 void TMainForm::AufDemDesktopZentrieren(QSize aussen)
@@ -199,7 +250,7 @@ void TMainForm::WerkzeugleisteAufbauen()
     AboutBtn->setAutoRaise(true);
     AboutBtn->setFocusPolicy(Qt::NoFocus);
 
-    Extras = new ExtrasMenu(ToolPanel, this);
+    extras_ = new ExtrasMenu(ToolPanel, this);
     new BerechnungExtras(*this);
 }
 
@@ -395,7 +446,7 @@ void TMainForm::ToolPanelResize()
     const int leiste = ToolPanel->width();
     AboutBtn->move(leiste - AboutBtn->width() - 5, AboutBtn->y());
     HelpBtn->move(leiste - AboutBtn->width() - HelpBtn->width() - 10, HelpBtn->y());
-    Extras->RechtsAusrichten(HelpBtn->x() - 5);
+    extras_->RechtsAusrichten(HelpBtn->x() - 5);
 }
 
 } // namespace dachvis

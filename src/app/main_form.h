@@ -106,8 +106,10 @@ public:
     const Sitzung& SitzungsZustand() const { return sitzung_; }
     Sitzung& SitzungsZustand() { return sitzung_; }
     bool Darf(Aktion aktion) const { return sitzung_.Erlaubt(aktion); }
-    // Shows the session's mode in the controls: while a solve runs beside the window, the
-    // settings column and the edit mode's button are disabled.
+    // Shows the session's mode in the controls: while a solve runs beside the window or an
+    // exercise is on, the settings column and the edit mode's button are disabled; during an
+    // exercise the drain point's fields show nothing, and the picture may be saved only once
+    // the exercise is revealed.
     void ModusZeigen();
     // The settings file as read at start; each capability reads and puts back its own
     // section here, and the window writes it once at its end. Null before FormCreate.
@@ -126,64 +128,32 @@ public:
     // The probe labels show the probes as they stand.
     void SondenLabelsSetzen();
 
-    // Tool strip
-    TPanel* ToolPanel = nullptr;
-    QToolButton* SavePicBtn = nullptr;
-    ToggleKnopf* InstallModeBtn = nullptr;
-    ToggleKnopf* InsertKonstRectBtn = nullptr;
-    ToggleKnopf* InsertFluidRectBtn = nullptr;
-    QLabel* LPunktLabel = nullptr;
-    QToolButton* LoadParSpeedButton = nullptr;
-    QToolButton* SaveParSpeedButton = nullptr;
-    QToolButton* PurgeSpeedButton = nullptr;
-    TPaintBox* KaestchenPaintBox = nullptr;
-    QLabel* RPunktLabel = nullptr;
-    QToolButton* HelpBtn = nullptr;
-    QToolButton* AboutBtn = nullptr;
-    // Everything beyond the original controls, left of HelpBtn.
-    ExtrasMenu* Extras = nullptr;
+    // The menu of everything beyond the original controls, left of the help button; the
+    // controllers add their entries.
+    ExtrasMenu* Extras() const { return extras_; }
     // The search exercise, started from the Extras menu.
     UebungsSteuerung* Uebung() const { return uebung_.get(); }
     // Scenario files, the edit history of the list and files opened from outside.
-    SzenarioSteuerung* Szenario = nullptr;
+    SzenarioSteuerung* Szenario() const { return szenario_; }
     // The overlays of the field picture and the probe log, drawn at the end of the paint
     // cycle and at each progress point, told of each probe placement.
-    AnzeigeUeberlagerung* Anzeige = nullptr;
+    AnzeigeUeberlagerung* Anzeige() const { return anzeige_; }
 
-    TStatusBar* StatusBar = nullptr;
-    TPanel* EinstellPanel = nullptr;
-    TSplitter* Splitter = nullptr;
-    TPaintBox* PaintBox = nullptr;
-
-    // Settings column
-    TNumRealEdit* SizeHorNumRealEdit = nullptr;
-    TNumRealEdit* SizeVerNumRealEdit = nullptr;
-    TNumRealEdit* AKoordHorNumRealEdit = nullptr;
-    TNumRealEdit* AKoordVerNumRealEdit = nullptr;
-    QFrame* Panel1 = nullptr;
-    TNumRealEdit* W_LinksNumRealEdit = nullptr;
-    TNumRealEdit* W_ObenNumRealEdit = nullptr;
-    TNumRealEdit* W_RechtsNumRealEdit = nullptr;
-    TNumRealEdit* W_UntenNumRealEdit = nullptr;
-    TNumRealEdit* W_ApunktNumRealEdit = nullptr;
-    QFrame* Panel2 = nullptr;
-    TNumIntEdit* AnzHorIntEdit = nullptr;
-    TNumIntEdit* AnzVerIntEdit = nullptr;
-    TNumIntEdit* maxIterIntEdit = nullptr;
-    TNumIntEdit* RefreshIntEdit = nullptr;
-    TNumRealEdit* AbbruchKriteriumRealEdit = nullptr;
-    QCheckBox* IterArtCheckBox = nullptr;
-    QComboBox* FarbSchemaComboBox = nullptr;
-    QCheckBox* RasterCheckBox = nullptr;
-    ToggleKnopf* CalculateBtn = nullptr;
-
-    // File dialogs, kept so that they remember the last name and filter.
-    QFileDialog* BmpSaveDialog = nullptr;
-    QFileDialog* ParOpenDialog = nullptr;
-    QFileDialog* ParSaveDialog = nullptr;
-
-    // The parameter dialog of a disturbance, created once with the window and reused.
-    TShowParam* ShowParam = nullptr;
+    // The text of a status bar panel (0 the cursor read-out, 1 the run's text).
+    QString StatusFeld(int panel) const;
+    void StatusFeldSetzen(int panel, const QString& text);
+    // The picture is painted anew at the next paint cycle, or at once.
+    void BildNeuZeichnen();
+    void BildSofortZeichnen();
+    // The edit mode is switched on as its button would (nothing when it is on).
+    void BearbeitenEinschalten();
+    // Shows the list as the edit mode shows any change of it: the boxes erased from the
+    // picture, the shapes drawn, the frame where the selection is, the file buttons as the
+    // list allows. Outside the edit mode the list lives in the grid: rebuilt and burnt as
+    // leaving the edit mode does.
+    void ListeZeigen();
+    // The edit mode's file buttons (save, delete all) as the list allows: only with boxes in it.
+    void ListenKnoepfeZeigen();
 
     // Show the PAR open and save dialogs; nothing on cancel. Set by default to the real
     // ParOpenDialog and ParSaveDialog; tests put their own choice in their place.
@@ -197,7 +167,6 @@ public:
     const BildDialogWahl& BmpSaveWahl() const { return bmpSaveWahl_; }
 
     // Report (main_form_bericht.cpp).
-    QFileDialog* BerichtSaveDialog = nullptr;
     // Shows the report's save dialog; nothing on cancel. Tests put their own choice here.
     std::function<std::optional<QString>()> BerichtSaveDialogZeigen;
     // "Bericht speichern …": the dialog, then the report of what the window shows now.
@@ -300,6 +269,58 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Tool strip (each control is named as its member, for tests and accessibility tools)
+    TPanel* ToolPanel = nullptr;
+    QToolButton* SavePicBtn = nullptr;
+    ToggleKnopf* InstallModeBtn = nullptr;
+    ToggleKnopf* InsertKonstRectBtn = nullptr;
+    ToggleKnopf* InsertFluidRectBtn = nullptr;
+    QLabel* LPunktLabel = nullptr;
+    QToolButton* LoadParSpeedButton = nullptr;
+    QToolButton* SaveParSpeedButton = nullptr;
+    QToolButton* PurgeSpeedButton = nullptr;
+    TPaintBox* KaestchenPaintBox = nullptr;
+    QLabel* RPunktLabel = nullptr;
+    QToolButton* HelpBtn = nullptr;
+    QToolButton* AboutBtn = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    TPanel* EinstellPanel = nullptr;
+    TSplitter* Splitter = nullptr;
+    TPaintBox* PaintBox = nullptr;
+
+    // Settings column
+    TNumRealEdit* SizeHorNumRealEdit = nullptr;
+    TNumRealEdit* SizeVerNumRealEdit = nullptr;
+    TNumRealEdit* AKoordHorNumRealEdit = nullptr;
+    TNumRealEdit* AKoordVerNumRealEdit = nullptr;
+    QFrame* Panel1 = nullptr;
+    TNumRealEdit* W_LinksNumRealEdit = nullptr;
+    TNumRealEdit* W_ObenNumRealEdit = nullptr;
+    TNumRealEdit* W_RechtsNumRealEdit = nullptr;
+    TNumRealEdit* W_UntenNumRealEdit = nullptr;
+    TNumRealEdit* W_ApunktNumRealEdit = nullptr;
+    QFrame* Panel2 = nullptr;
+    TNumIntEdit* AnzHorIntEdit = nullptr;
+    TNumIntEdit* AnzVerIntEdit = nullptr;
+    TNumIntEdit* maxIterIntEdit = nullptr;
+    TNumIntEdit* RefreshIntEdit = nullptr;
+    TNumRealEdit* AbbruchKriteriumRealEdit = nullptr;
+    QCheckBox* IterArtCheckBox = nullptr;
+    QComboBox* FarbSchemaComboBox = nullptr;
+    QCheckBox* RasterCheckBox = nullptr;
+    ToggleKnopf* CalculateBtn = nullptr;
+
+    // The parameter dialog of a disturbance, created once with the window and reused.
+    TShowParam* ShowParam = nullptr;
+    // File dialogs, kept so that they remember the last name and filter.
+    QFileDialog* BmpSaveDialog = nullptr;
+    QFileDialog* ParOpenDialog = nullptr;
+    QFileDialog* ParSaveDialog = nullptr;
+    QFileDialog* BerichtSaveDialog = nullptr;
+    ExtrasMenu* extras_ = nullptr;
+    SzenarioSteuerung* szenario_ = nullptr;
+    AnzeigeUeberlagerung* anzeige_ = nullptr;
+
     // FeldAnzeige
     void WertZeigen(Feld feld, double wert) override;
     void NeuZeichnen() override;
@@ -329,6 +350,8 @@ private:
     // Places the window so that its outer frame of this size is centred on the desktop.
     void AufDemDesktopZentrieren(QSize aussen);
     void EditierPress(Qt::MouseButton knopf, QPoint punkt);
+    // Gives each control its member's name.
+    void TeileBenennen();
     void StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt);
     std::optional<QString> ParDialogAusfuehren(QFileDialog* dialog);
 

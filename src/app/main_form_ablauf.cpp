@@ -173,10 +173,10 @@ void TMainForm::FormDestroy()
     bildPuffer_.reset();
     // Every section into the one copy, then one write: the old keys first, as ever.
     EinstellungenSchreiben(einstellungen_->Ini(), EinstellungenAusModell(sitzung_.Modell()));
-    if (Szenario)
-        Szenario->Beenden();
-    if (Anzeige)
-        Anzeige->EinstellungenSpeichern();
+    if (szenario_)
+        szenario_->Beenden();
+    if (anzeige_)
+        anzeige_->EinstellungenSpeichern();
     // Silent by design: there is no one left to tell, and the old file stays.
     (void)einstellungen_->Speichern();
 }
@@ -243,9 +243,34 @@ void TMainForm::FensterGeschlossen()
 
 void TMainForm::ModusZeigen()
 {
-    const bool loest = sitzung_.Loest();
-    EinstellPanel->setEnabled(!loest);
-    InstallModeBtn->setEnabled(!loest);
+    const UebungsStand uebung = sitzung_.Uebung();
+    const bool gesperrt = sitzung_.Loest() || uebung != UebungsStand::Keine;
+    EinstellPanel->setEnabled(!gesperrt);
+    InstallModeBtn->setEnabled(!gesperrt);
+    const auto echo = uebung != UebungsStand::Keine ? QLineEdit::NoEcho : QLineEdit::Normal;
+    AKoordHorNumRealEdit->setEchoMode(echo);
+    AKoordVerNumRealEdit->setEchoMode(echo);
+    SavePicBtn->setEnabled(uebung != UebungsStand::Verdeckt);
+}
+
+QString TMainForm::StatusFeld(int panel) const
+{
+    return StatusBar->PanelText(panel);
+}
+
+void TMainForm::StatusFeldSetzen(int panel, const QString& text)
+{
+    StatusBar->SetPanelText(panel, text);
+}
+
+void TMainForm::BildNeuZeichnen()
+{
+    PaintBox->Invalidate();
+}
+
+void TMainForm::BildSofortZeichnen()
+{
+    PaintBox->PaintJetzt();
 }
 
 void TMainForm::NeuZeichnenMitSonden()

@@ -44,7 +44,7 @@ void TMainForm::BerichtEinrichten()
             return std::nullopt;
         return BerichtSaveDialog->selectedFiles().constFirst();
     };
-    Extras->Aktion(ExtrasMenu::Abschnitt::Bericht, QString::fromUtf8("Bericht speichern …"),
+    extras_->Aktion(ExtrasMenu::Abschnitt::Bericht, QString::fromUtf8("Bericht speichern …"),
         [this] { BerichtSpeichernClick(); });
 }
 
@@ -99,8 +99,8 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     quelle.RSonde = sitzung_.RSonde();
     quelle.GSonde = sitzung_.GSonde();
     quelle.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
-    if (Anzeige)
-        quelle.Protokoll = &Anzeige->Protokoll().Eintraege();
+    if (anzeige_)
+        quelle.Protokoll = &anzeige_->Protokoll().Eintraege();
     if (uebung_)
         quelle.Uebung = uebung_->Ergebnisse();
 

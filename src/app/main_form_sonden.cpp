@@ -92,8 +92,8 @@ void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
     const bool rechts = &sonde == &sitzung_.GSonde();
     LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
         SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
-    if (Anzeige)
-        Anzeige->SondeGesetzt(rechts ? SondenArt::G : SondenArt::R);
+    if (anzeige_)
+        anzeige_->SondeGesetzt(rechts ? SondenArt::G : SondenArt::R);
 }
 
 void TMainForm::SondenZeichnen()
@@ -137,8 +137,8 @@ void TMainForm::FormActivate()
     VergleichAnzeigen();
     if (uebung_)
         uebung_->SondenZurueckgesetzt();
-    if (Anzeige)
-        Anzeige->EckenGesetzt();
+    if (anzeige_)
+        anzeige_->EckenGesetzt();
 }
 
 void TMainForm::ProgrammFensterGeschlossen()

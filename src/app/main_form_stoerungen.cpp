@@ -110,9 +110,7 @@ void TMainForm::InstallModeBtnClick()
     SaveParSpeedButton->setVisible(m);
     PurgeSpeedButton->setVisible(m);
 
-    const bool liste = m && sitzung_.Stoerungen().InGebrauch() > 0;
-    SaveParSpeedButton->setEnabled(liste);
-    PurgeSpeedButton->setEnabled(liste);
+    ListenKnoepfeZeigen();
 
     if (m) {
         PaintBox->ZeichnenUndZeigen([this] { BildZeichnen(Ebenen()); });
@@ -171,9 +169,7 @@ void TMainForm::ParLaden(const QString& name)
     }
     // Over what is on screen, as they are read; the next repaint shows the new list alone.
     StoerungenZeichnen(PaintBox->canvas(), sitzung_.Farben(), sitzung_.Stoerungen());
-    const bool liste = sitzung_.Stoerungen().InGebrauch() > 0;
-    SaveParSpeedButton->setEnabled(liste);
-    PurgeSpeedButton->setEnabled(liste);
+    ListenKnoepfeZeigen();
     if (ergebnis.Ausgelassen > 0)
         HinweisZeigen(this, Text(MaximalzahlTitel),
             QString::fromStdString(MeldungsText(AusgelassenMeldung(ergebnis))));
@@ -240,8 +236,7 @@ void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
     if (StoerungAnlegen(
             sitzung_.Stoerungen(), art, punkt.x(), punkt.y(), PaintBox->canvas(), sitzung_.Farben())
         == Anlegen::Angelegt) {
-        SaveParSpeedButton->setEnabled(true);
-        PurgeSpeedButton->setEnabled(true);
+        ListenKnoepfeZeigen();
     } else {
         HinweisZeigen(this, Text(MaximalzahlTitel), Text(MaximalzahlText));
     }
@@ -290,6 +285,39 @@ void TMainForm::ZiehenAnkuendigen()
 FlaechenGroesse TMainForm::PaintFlaeche() const
 {
     return { PaintBox->width(), PaintBox->height() };
+}
+
+void TMainForm::ListenKnoepfeZeigen()
+{
+    const bool liste = sitzung_.Bearbeitet() && sitzung_.Stoerungen().InGebrauch() > 0;
+    SaveParSpeedButton->setEnabled(liste);
+    PurgeSpeedButton->setEnabled(liste);
+}
+
+void TMainForm::BearbeitenEinschalten()
+{
+    if (InstallModeBtn->Down())
+        return;
+    InstallModeBtn->SetDown(true);
+    InstallModeBtnClick();
+}
+
+void TMainForm::ListeZeigen()
+{
+    if (!sitzung_.Bearbeitet()) {
+        InstallModeBtnClick();
+        return;
+    }
+    Canvas& flaeche = PaintBox->canvas();
+    if (bildPuffer_) {
+        const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
+        flaeche.CopyRect(ganz, bildPuffer_->canvas(), ganz);
+    }
+    const TStoerungsListe& liste = sitzung_.Stoerungen();
+    StoerungenZeichnen(flaeche, sitzung_.Farben(), liste);
+    if (liste.IstInListe(liste.Selektiert))
+        MarkierungZeichnen(flaeche, liste.Stoerung(liste.Selektiert));
+    ListenKnoepfeZeigen();
 }
 
 ListenSchritt::ListenSchritt(TMainForm& form, std::string_view name)

@@ -70,7 +70,7 @@ SzenarioSteuerung::SzenarioSteuerung(TMainForm& form)
     , form_(form)
 {
     using Abschnitt = ExtrasMenu::Abschnitt;
-    ExtrasMenu& extras = *form_.Extras;
+    ExtrasMenu& extras = *form_.Extras();
     RueckgaengigAktion = extras.Aktion(
         Abschnitt::Bearbeiten, Text("Rückgängig"), [this] { Rueckgaengig(); },
         QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -175,18 +175,15 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
 
         const DachModell& modell = form_.Modell();
         geladen = StoerungenAusSzenario(szenario, liste,
-            { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
-                form_.PaintBox->height() });
+            { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintFlaeche().Breite,
+                form_.PaintFlaeche().Hoehe });
         // The grid as leaving the edit mode leaves it, whichever mode is on; the edit mode then
         // shows the list over it.
         form_.RasterNeuAufbauen();
         form_.StoerungenEinbrennen();
-        form_.PaintBox->PaintJetzt();
-        if (form_.InstallModeBtn->Down()) {
-            const bool voll = liste.InGebrauch() > 0;
-            form_.SaveParSpeedButton->setEnabled(voll);
-            form_.PurgeSpeedButton->setEnabled(voll);
-        }
+        form_.BildSofortZeichnen();
+        if (form_.SitzungsZustand().Bearbeitet())
+            form_.ListenKnoepfeZeigen();
     }
 
     ZuletztMerken(datei);
@@ -204,8 +201,8 @@ bool SzenarioSteuerung::SzenarioSpeichern(const QString& datei)
     if (!form_.Darf(Aktion::SzenarioSpeichern))
         return false;
     const DachModell& modell = form_.Modell();
-    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
-        form_.PaintBox->height() };
+    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintFlaeche().Breite,
+        form_.PaintFlaeche().Hoehe };
     const TSzenario szenario = SzenarioAusModell(
         EinstellungenAusModell(modell), form_.SitzungsZustand().Stoerungen(), massstab);
     if (const auto fehler = SzenarioDateiSpeichern(DateiPfad(datei), szenario)) {
@@ -227,10 +224,7 @@ void SzenarioSteuerung::DateiOeffnen(const QString& datei)
         SzenarioOeffnen(datei);
         return;
     }
-    if (!form_.InstallModeBtn->Down()) {
-        form_.InstallModeBtn->SetDown(true);
-        form_.InstallModeBtnClick();
-    }
+    form_.BearbeitenEinschalten();
     form_.ParLaden(datei);
 }
 
@@ -271,7 +265,7 @@ void SzenarioSteuerung::Rueckgaengig()
     form_.ZiehenAnkuendigen();
     if (!verlauf_.Rueckgaengig(form_.SitzungsZustand().Stoerungen(), form_.PaintFlaeche()))
         return;
-    ListeZeigen();
+    form_.ListeZeigen();
     MenuAktualisieren();
 }
 
@@ -282,31 +276,8 @@ void SzenarioSteuerung::Wiederherstellen()
     form_.ZiehenAnkuendigen();
     if (!verlauf_.Wiederherstellen(form_.SitzungsZustand().Stoerungen(), form_.PaintFlaeche()))
         return;
-    ListeZeigen();
+    form_.ListeZeigen();
     MenuAktualisieren();
-}
-
-void SzenarioSteuerung::ListeZeigen()
-{
-    const TStoerungsListe& liste = form_.SitzungsZustand().Stoerungen();
-    if (!form_.InstallModeBtn->Down()) {
-        // Outside the edit mode the list lives in the grid: rebuilt and burnt as leaving it.
-        form_.InstallModeBtnClick();
-        return;
-    }
-    // As the edit mode shows any change: the boxes erased from the field picture, the shapes
-    // drawn, the frame where the selection is.
-    Canvas& flaeche = form_.PaintBox->canvas();
-    if (TBildPuffer* puffer = form_.BildPuffer()) {
-        const Rect ganz { 0, 0, flaeche.Width(), flaeche.Height() };
-        flaeche.CopyRect(ganz, puffer->canvas(), ganz);
-    }
-    StoerungenZeichnen(flaeche, form_.SitzungsZustand().Farben(), liste);
-    if (liste.IstInListe(liste.Selektiert))
-        MarkierungZeichnen(flaeche, liste.Stoerung(liste.Selektiert));
-    const bool voll = liste.InGebrauch() > 0;
-    form_.SaveParSpeedButton->setEnabled(voll);
-    form_.PurgeSpeedButton->setEnabled(voll);
 }
 
 void SzenarioSteuerung::MenuAktualisieren()

@@ -75,7 +75,6 @@ protected:
 
 private:
     void Eingeben(const FeldEingabe& eingabe);
-    void ListeZeigen();
     void MenuAktualisieren();
     void ZuletztMerken(const QString& datei);
     std::optional<QString> DialogAusfuehren(bool speichern);

@@ -105,7 +105,7 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
     NummernUhr = Systemzeit;
 
     using Abschnitt = ExtrasMenu::Abschnitt;
-    ExtrasMenu& extras = *form_.Extras;
+    ExtrasMenu& extras = *form_.Extras();
     StartAktion = extras.Aktion(
         Abschnitt::Uebung, QString::fromUtf8("Lecksuche üben …"), [this] { StartDialog(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
@@ -190,7 +190,7 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     DachModell& modell = form_.Modell();
     vorher_ = VorherSichern(modell, form_.SitzungsZustand().Stoerungen(),
         form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
-    statusVorher_ = { form_.StatusBar->PanelText(0), form_.StatusBar->PanelText(1) };
+    statusVorher_ = { form_.StatusFeld(0), form_.StatusFeld(1) };
     const auto zurueck = [this, &modell] {
         VorherZurueck(vorher_, modell, form_.SitzungsZustand().Stoerungen(),
             form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
@@ -208,9 +208,9 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     }
     // The controls are locked while the field is solved, so that nothing can reach the
     // exercise's grid before it is hidden.
-    Sperren(true);
     Sitzung& sitzung = form_.SitzungsZustand();
     sitzung.UebungSetzen(UebungsStand::Verdeckt);
+    Sperren(true);
     BildschirmCursorSetzen(Qt::WaitCursor);
     const bool geloest = !FeldLoesen || FeldLoesen(modell);
     BildschirmCursorSetzen(Qt::ArrowCursor);
@@ -219,7 +219,7 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
         Sperren(false);
         zurueck();
         FeldTexteZurueck();
-        form_.PaintBox->Invalidate();
+        form_.BildNeuZeichnen();
         return false;
     }
 
@@ -227,9 +227,9 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     letzteWahl_ = wahl;
     // The probes start at their corners, reading the exercise's field there.
     form_.FormActivate();
-    form_.StatusBar->SetPanelText(0, QString());
-    form_.StatusBar->SetPanelText(1, QString::fromUtf8("Übung: das Feld ist verborgen"));
-    form_.PaintBox->Invalidate();
+    form_.StatusFeldSetzen(0, QString());
+    form_.StatusFeldSetzen(1, QString::fromUtf8("Übung: das Feld ist verborgen"));
+    form_.BildNeuZeichnen();
     Anzeigen();
     if (!fenster_->isVisible()) {
         NebenDemHauptfenster(*fenster_, form_);
@@ -243,7 +243,7 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
     DachModell& modell = form_.Modell();
     if (wahl.Art != UebungsArt::Szenario) {
         auto aufgabe = UebungAufbauen(modell, form_.SitzungsZustand().Stoerungen(), wahl.Art,
-            wahl.Nummer, form_.PaintBox->width(), form_.PaintBox->height());
+            wahl.Nummer, form_.PaintFlaeche().Breite, form_.PaintFlaeche().Hoehe);
         if (!aufgabe)
             Hinweis(&form_,
                 QString::fromUtf8("Auf diesem Dach ist kein Platz für ein Leck: das Raster "
@@ -265,8 +265,8 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
                               "verstecken ließe."));
         return std::nullopt;
     }
-    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintBox->width(),
-        form_.PaintBox->height() };
+    const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintFlaeche().Breite,
+        form_.PaintFlaeche().Hoehe };
     StoerungenAusSzenario(gelesen.Szenario, form_.SitzungsZustand().Stoerungen(), massstab);
     SzenarioAufgabe gebaut = UebungAufbauen(
         modell, form_.SitzungsZustand().Stoerungen(), *lecks, massstab.W, massstab.H);
@@ -330,17 +330,14 @@ std::optional<QString> UebungsSteuerung::SzenarioDialogAusfuehren()
 
 void UebungsSteuerung::Sperren(bool sperren)
 {
-    form_.EinstellPanel->setEnabled(!sperren);
-    const auto echo = sperren ? QLineEdit::NoEcho : QLineEdit::Normal;
-    form_.AKoordHorNumRealEdit->setEchoMode(echo);
-    form_.AKoordVerNumRealEdit->setEchoMode(echo);
-    form_.InstallModeBtn->setEnabled(!sperren);
-    form_.SavePicBtn->setEnabled(!sperren);
+    // The window shows the mode the session is in; the Extras menu's other entries are
+    // this controller's to lock.
+    form_.ModusZeigen();
 
     const QList<QAction*> eigene { StartAktion, AufloesenAktion, BeendenAktion, SpeichernAktion };
     if (sperren) {
         gesperrt_.clear();
-        for (QAction* aktion : form_.Extras->Menu()->actions()) {
+        for (QAction* aktion : form_.Extras()->Menu()->actions()) {
             if (aktion->isSeparator() || eigene.contains(aktion))
                 continue;
             gesperrt_.emplace_back(aktion, aktion->isEnabled());
@@ -403,9 +400,9 @@ bool UebungsSteuerung::MausDruck(Qt::MouseButton knopf, Qt::KeyboardModifiers ta
         if (Verdeckt()) {
             const DachModell& modell = form_.Modell();
             uebung_->TippSetzen(
-                { PixelMeter(punkt.x(), modell.Dach.SizeHor, form_.PaintBox->width()),
-                    PixelMeter(punkt.y(), modell.Dach.SizeVer, form_.PaintBox->height()) });
-            form_.PaintBox->PaintJetzt();
+                { PixelMeter(punkt.x(), modell.Dach.SizeHor, form_.PaintFlaeche().Breite),
+                    PixelMeter(punkt.y(), modell.Dach.SizeVer, form_.PaintFlaeche().Hoehe) });
+            form_.BildSofortZeichnen();
             Anzeigen();
         }
         return true;
@@ -420,7 +417,7 @@ bool UebungsSteuerung::MausDruck(Qt::MouseButton knopf, Qt::KeyboardModifiers ta
     }
     // A new arrow goes into the picture that the markers erase to; the paint draws them too.
     if (messung)
-        form_.PaintBox->PaintJetzt();
+        form_.BildSofortZeichnen();
     else
         form_.SondenZeichnen();
     form_.VergleichAnzeigen();
@@ -435,8 +432,8 @@ bool UebungsSteuerung::CursorAnzeigen(int x, int y)
         return false;
     const DachModell& modell = form_.Modell();
     if (const auto text = CursorOrtText(modell.Dach.SizeHor, modell.Dach.SizeVer, x, y,
-            form_.PaintBox->width(), form_.PaintBox->height(), Dezimal()))
-        form_.StatusBar->SetPanelText(0, Text(*text));
+            form_.PaintFlaeche().Breite, form_.PaintFlaeche().Hoehe, Dezimal()))
+        form_.StatusFeldSetzen(0, Text(*text));
     return true;
 }
 
@@ -459,9 +456,9 @@ void UebungsSteuerung::Aufloesen()
     ergebnisse_.push_back(zeile);
     form_.SitzungsZustand().UebungSetzen(UebungsStand::Aufgeloest);
     // The answer is out: the picture may be saved now, with the leak in it.
-    form_.SavePicBtn->setEnabled(true);
-    form_.StatusBar->SetPanelText(1, Text(ErgebnisText(zeile, Dezimal())));
-    form_.PaintBox->Invalidate();
+    form_.ModusZeigen();
+    form_.StatusFeldSetzen(1, Text(ErgebnisText(zeile, Dezimal())));
+    form_.BildNeuZeichnen();
     Anzeigen();
 }
 
@@ -476,8 +473,8 @@ void UebungsSteuerung::Beenden()
     form_.SitzungsZustand().UebungSetzen(UebungsStand::Keine);
     FeldTexteZurueck();
     Sperren(false);
-    form_.StatusBar->SetPanelText(0, statusVorher_[0]);
-    form_.StatusBar->SetPanelText(1, statusVorher_[1]);
+    form_.StatusFeldSetzen(0, statusVorher_[0]);
+    form_.StatusFeldSetzen(1, statusVorher_[1]);
     form_.SondenLabelsSetzen();
     form_.VergleichAnzeigen();
     form_.NeuZeichnenMitSonden();

@@ -8,6 +8,7 @@
 #include "app/extras_menu.h"
 #include "app/main_form.h"
 #include "display/feld_bild.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
@@ -31,11 +32,11 @@ namespace {
 class UeberlagerungFensterTest : public FensterTest
 {
 protected:
-    AnzeigeUeberlagerung& Anzeige() { return *form->Anzeige; }
+    AnzeigeUeberlagerung& Anzeige() { return *form->Anzeige(); }
 
     QAction* Eintrag(const QString& text)
     {
-        for (QAction* a : form->Extras->Menu()->actions()) {
+        for (QAction* a : form->Extras()->Menu()->actions()) {
             if (a->text() == text)
                 return a;
             if (a->menu())
@@ -50,7 +51,7 @@ protected:
     // in an image of the paint area's size.
     QImage Erwartet(const UeberlagerungsWahl& wahl)
     {
-        QImage bild(form->PaintBox->size(), QImage::Format_RGB32);
+        QImage bild(Teile(*form).PaintBox->size(), QImage::Format_RGB32);
         bild.fill(Qt::white);
         QtCanvas canvas(&bild);
         FeldBild feld;
@@ -111,7 +112,7 @@ TEST_F(UeberlagerungFensterTest, EntriesInTheExtrasMenuAreRememberedInTheirOwnSe
     iso->trigger();
     fuenf->trigger();
     skala->trigger();
-    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    EXPECT_TRUE(Teile(*form).PaintBox->PaintFaellig());
     EXPECT_EQ(Anzeige().Wahl().IsolinienAbstand, 5);
     EXPECT_FALSE(Eintrag(QStringLiteral("10 %"))->isChecked());
     form.reset();
@@ -130,9 +131,9 @@ TEST_F(UeberlagerungFensterTest, AllOffLeavesPicturesAndSettingsFileAsBefore)
 {
     Oeffnen(TEinstellungen {});
     ASSERT_FALSE(HasFatalFailure());
-    form->RasterCheckBox->setChecked(false);
-    form->PaintBox->PaintJetzt();
-    EXPECT_EQ(form->PaintBox->Bild(), Erwartet(UeberlagerungsWahl {}));
+    Teile(*form).RasterCheckBox->setChecked(false);
+    Teile(*form).PaintBox->PaintJetzt();
+    EXPECT_EQ(Teile(*form).PaintBox->Bild(), Erwartet(UeberlagerungsWahl {}));
     EXPECT_EQ(form->BildPuffer()->Bild().convertToFormat(QImage::Format_RGB32),
         Erwartet(UeberlagerungsWahl {}));
     form.reset();
@@ -147,32 +148,32 @@ TEST_F(UeberlagerungFensterTest, OverlaysArePartOfBildPufferAndTheExportAndMarke
 {
     Rechnen(200);
     ASSERT_FALSE(HasFatalFailure());
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
     QApplication::processEvents();
     Anzeige().WahlSetzen(Alle());
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     const QImage erwartet = Erwartet(Alle());
     // The markers stay on top of the overlays just switched on; BildPuffer holds the picture
     // without them.
-    ASSERT_EQ(form->PaintBox->Bild(), MitSonden(erwartet));
+    ASSERT_EQ(Teile(*form).PaintBox->Bild(), MitSonden(erwartet));
     EXPECT_NE(MitSonden(erwartet), erwartet);
     EXPECT_EQ(form->BildPuffer()->Bild().convertToFormat(QImage::Format_RGB32), erwartet);
     EXPECT_NE(erwartet, Erwartet(UeberlagerungsWahl {}));
 
     // A probe marker covers the overlays and, moved away, gives them back from BildPuffer.
     const QPoint punkt(40, 40);
-    QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, punkt);
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, punkt);
     // The cross's left arm, beside the dot in its middle.
-    EXPECT_EQ(form->PaintBox->Bild().pixel(punkt - QPoint(3, 0)) & 0xFFFFFF, 0u);
-    QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-    EXPECT_EQ(form->PaintBox->Bild().copy(30, 30, 20, 20), erwartet.copy(30, 30, 20, 20));
+    EXPECT_EQ(Teile(*form).PaintBox->Bild().pixel(punkt - QPoint(3, 0)) & 0xFFFFFF, 0u);
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    EXPECT_EQ(Teile(*form).PaintBox->Bild().copy(30, 30, 20, 20), erwartet.copy(30, 30, 20, 20));
 
     const std::string datei
         = (std::filesystem::path(ordner.path().toStdString()) / "bild.BMP").string();
     form->BmpSaveDialogZeigen = [&](const BildDialogWahl&) {
         return std::optional(BildDialogWahl { QString::fromStdString(datei), 1 });
     };
-    QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
     const QImage gespeichert(QString::fromStdString(datei));
     ASSERT_FALSE(gespeichert.isNull());
     EXPECT_EQ(gespeichert.convertToFormat(QImage::Format_RGB32), erwartet);
@@ -199,18 +200,18 @@ TEST_F(UeberlagerungFensterTest, ProgressPointDrawsTheOverlaysWithTheField)
         Rechnen(1);
         ASSERT_FALSE(HasFatalFailure());
         Anzeige().WahlSetzen(an ? Alle() : UeberlagerungsWahl {});
-        form->PaintBox->PaintJetzt();
+        Teile(*form).PaintBox->PaintJetzt();
         // Black over everything: what shows after the run was drawn by its progress point.
-        form->PaintBox->canvas().SetBrushColor(Schwarz);
-        form->PaintBox->canvas().FillRect(
-            { 0, 0, form->PaintBox->width(), form->PaintBox->height() });
+        Teile(*form).PaintBox->canvas().SetBrushColor(Schwarz);
+        Teile(*form).PaintBox->canvas().FillRect(
+            { 0, 0, Teile(*form).PaintBox->width(), Teile(*form).PaintBox->height() });
         PaintZaehler zaehler;
-        form->PaintBox->installEventFilter(&zaehler);
-        QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
-        form->PaintBox->removeEventFilter(&zaehler);
+        Teile(*form).PaintBox->installEventFilter(&zaehler);
+        QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+        Teile(*form).PaintBox->removeEventFilter(&zaehler);
         repaints[an] = zaehler.Zahl;
-        ASSERT_TRUE(form->PaintBox->PaintFaellig()) << "the paint cycle has not run since";
-        EXPECT_EQ(form->PaintBox->Bild(), Erwartet(Anzeige().Wahl())) << an;
+        ASSERT_TRUE(Teile(*form).PaintBox->PaintFaellig()) << "the paint cycle has not run since";
+        EXPECT_EQ(Teile(*form).PaintBox->Bild(), Erwartet(Anzeige().Wahl())) << an;
         form.reset();
     }
     // The field and its overlays show in one go: the overlays' hundreds of strokes add no
@@ -236,11 +237,11 @@ TEST_F(UeberlagerungFensterTest, ProbeLogListsPlacementsSavesAndEmptiesWithoutTo
     // The same clicks with the log open and after it is emptied and closed give the same
     // labels, bar and markers.
     const auto klicks = [&] {
-        QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
-        QTest::mouseClick(form->PaintBox, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
-        QTest::mouseClick(form->PaintBox, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
-        return std::tuple { form->LPunktLabel->text(), form->RPunktLabel->text(),
-            form->KaestchenPaintBox->Bild().copy(), form->PaintBox->Bild().copy() };
+        QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
+        QTest::mouseClick(Teile(*form).PaintBox, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+        QTest::mouseClick(Teile(*form).PaintBox, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
+        return std::tuple { Teile(*form).LPunktLabel->text(), Teile(*form).RPunktLabel->text(),
+            Teile(*form).KaestchenPaintBox->Bild().copy(), Teile(*form).PaintBox->Bild().copy() };
     };
     const auto mitLog = klicks();
     ASSERT_EQ(log->Tabelle->rowCount(), 4); // the middle button places no probe

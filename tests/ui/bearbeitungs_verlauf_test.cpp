@@ -5,6 +5,7 @@
 #include "app/num_edit.h"
 #include "app/show_param.h"
 #include "app/szenario_steuerung.h"
+#include "fenster_teile.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen_fixture.h"
 #include "szenario/szenario.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace dachvis;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 class Verlauf : public test::StoerungenFenster
 {
 protected:
-    SzenarioSteuerung& Szenario() { return *form->Szenario; }
+    SzenarioSteuerung& Szenario() { return *form->Szenario(); }
 
     std::vector<StoerungSatz> Saetze()
     {
@@ -77,10 +79,10 @@ protected:
 TEST_F(Verlauf, EveryKindOfChangeIsOneStepThatComesBackAndAgain)
 {
     ModusUmschalten();
-    ASSERT_TRUE(form->InstallModeBtn->Down());
+    ASSERT_TRUE(Teile(*form).InstallModeBtn->Down());
 
     auto vorher = Saetze();
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(100, 100));
     ASSERT_EQ(Liste().Anzahl, 1);
     SchrittPruefen(SchrittEinfuegen, vorher);
@@ -123,14 +125,14 @@ TEST_F(Verlauf, EveryKindOfChangeIsOneStepThatComesBackAndAgain)
     SchrittPruefen(SchrittParameter, vorher);
 
     vorher = Saetze();
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
     ASSERT_EQ(Liste().Anzahl, 0);
     SchrittPruefen(SchrittLoeschen, vorher);
     Rueckgaengig();
     EXPECT_EQ(Liste().Selektiert, 1) << "the deleted one, selected as it was";
-    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).PurgeSpeedButton->isEnabled());
     Wiederherstellen();
-    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).PurgeSpeedButton->isEnabled());
 
     TStoerungsListe par;
     par.Anzahl = 2;
@@ -139,7 +141,7 @@ TEST_F(Verlauf, EveryKindOfChangeIsOneStepThatComesBackAndAgain)
     ASSERT_FALSE(ParDateiSpeichern(Pfad("zwei.par").toStdString(), par));
     vorher = Saetze();
     form->ParOpenDialogZeigen = [this] { return std::optional(Pfad("zwei.par")); };
-    QTest::mouseClick(form->LoadParSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).LoadParSpeedButton, Qt::LeftButton);
     SchrittPruefen(SchrittParLaden, vorher);
 
     TSzenario s;
@@ -169,7 +171,7 @@ TEST_F(Verlauf, EachChangeIsAnnouncedOnceAndOnlyChangesAre)
     EXPECT_EQ(gehoert(), Namen {});
 
     ModusUmschalten();
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(100, 100));
     EXPECT_EQ(gehoert(), Namen { std::string(SchrittEinfuegen) });
 
@@ -191,7 +193,7 @@ TEST_F(Verlauf, EachChangeIsAnnouncedOnceAndOnlyChangesAre)
     DialogWiderstand(QPoint(130, 106), "50");
     EXPECT_EQ(gehoert(), Namen { std::string(SchrittParameter) });
 
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
     EXPECT_EQ(gehoert(), Namen { std::string(SchrittLoeschen) });
 
     TSzenario s;
@@ -210,13 +212,13 @@ TEST_F(Verlauf, ANewEditDropsWhatCouldBeRedone)
 {
     ModusUmschalten();
     for (int x : { 100, 200 }) {
-        QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
         Klick(Qt::LeftButton, QPoint(x, 100));
     }
     Rueckgaengig();
     Rueckgaengig();
     EXPECT_EQ(Szenario().Verlauf().WiederherstellenAnzahl(), 2u);
-    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertFluidRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(300, 200));
     EXPECT_FALSE(Szenario().WiederherstellenAktion->isEnabled());
     Wiederherstellen();
@@ -230,7 +232,7 @@ TEST_F(Verlauf, TheHistoryOutlivesTheEditModeAndRebuildsTheGridOutsideIt)
     const int x1 = 10 * W() / NX + 1, x2 = 20 * W() / NX + 1;
     const int y1 = 10 * H() / NY + 1, y2 = 20 * H() / NY + 1;
     ModusUmschalten();
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint((x1 + x2) / 2, (y1 + y2) / 2));
     ASSERT_EQ(Liste().Anzahl, 1);
     ModusUmschalten();
@@ -243,8 +245,8 @@ TEST_F(Verlauf, TheHistoryOutlivesTheEditModeAndRebuildsTheGridOutsideIt)
     EXPECT_EQ(Raster().Arten[RasterIndex(15, 15)], paFrei);
     EXPECT_NE(Raster().Werte[RasterIndex(5, 5)], ProzentToWert(99.0)) << "rebuilt";
     EXPECT_EQ(Bildpunkt((x1 + x2) / 2, (y1 + y2) / 2), Feldpunkt((x1 + x2) / 2, (y1 + y2) / 2));
-    EXPECT_FALSE(form->InstallModeBtn->Down());
-    EXPECT_FALSE(form->InsertKonstRectBtn->isVisible());
+    EXPECT_FALSE(Teile(*form).InstallModeBtn->Down());
+    EXPECT_FALSE(Teile(*form).InsertKonstRectBtn->isVisible());
 
     Wiederherstellen();
     EXPECT_EQ(Raster().Arten[RasterIndex(15, 15)], paKonstantWert);
@@ -261,20 +263,20 @@ TEST_F(Verlauf, TheHistoryOutlivesTheEditModeAndRebuildsTheGridOutsideIt)
 TEST_F(Verlauf, UndoReachesTheListWhileANumberFieldHasTheFocus)
 {
     ModusUmschalten();
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(100, 100));
     QApplication::setActiveWindow(form.get());
-    form->SizeHorNumRealEdit->setFocus();
-    const QString text = form->SizeHorNumRealEdit->text();
-    QTest::keyClick(form->SizeHorNumRealEdit, Qt::Key_Z, Qt::ControlModifier);
+    Teile(*form).SizeHorNumRealEdit->setFocus();
+    const QString text = Teile(*form).SizeHorNumRealEdit->text();
+    QTest::keyClick(Teile(*form).SizeHorNumRealEdit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Liste().Anzahl, 0);
-    EXPECT_EQ(form->SizeHorNumRealEdit->text(), text);
+    EXPECT_EQ(Teile(*form).SizeHorNumRealEdit->text(), text);
 }
 
 TEST_F(Verlauf, UndoWritesNoFileAndTheHistoryNeverReachesTheSettings)
 {
     ModusUmschalten();
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(100, 100));
     const fs::path hier = ordner.path().toStdString();
     const auto namen = test::Eintraege(hier);

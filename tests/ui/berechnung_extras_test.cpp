@@ -4,6 +4,7 @@
 #include "app/berechnung_extras.h"
 #include "app/extras_menu.h"
 #include "app/main_form_teile.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/solver.h"
 #include "platform/qt/paint_box.h"
@@ -44,7 +45,7 @@ protected:
         ASSERT_NE(extras, nullptr);
     }
 
-    QString Status() const { return form->StatusBar->PanelText(1); }
+    QString Status() const { return Teile(*form).StatusBar->PanelText(1); }
 
     // The largest change of any cell since vorher.
     long long GroessteAenderung(const TRaster& vorher) const
@@ -64,7 +65,7 @@ TEST_F(BerechnungExtrasTest, ActionsSitInTheCalculationSectionOfTheMenu)
 {
     Oeffnen();
     ASSERT_FALSE(HasFatalFailure());
-    const QList<QAction*> eintraege = form->Extras->Menu()->actions();
+    const QList<QAction*> eintraege = form->Extras()->Menu()->actions();
     EXPECT_TRUE(eintraege.contains(extras->SofortLoesenAktion()));
     EXPECT_TRUE(eintraege.contains(extras->WerteExportierenAktion()));
     EXPECT_EQ(extras->SofortLoesenAktion()->text(), QStringLiteral("Sofort lösen"));
@@ -90,17 +91,17 @@ TEST_F(BerechnungExtrasTest, ShortcutSolvesDrawsAndShowsTimeAndDifference)
         << Status().toStdString();
     // The report quotes the solve's text as the last final text.
     EXPECT_EQ(QString::fromStdString(form->SitzungsZustand().LetzterEndText()), Status());
-    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    EXPECT_TRUE(Teile(*form).PaintBox->PaintFaellig());
     QApplication::processEvents();
     EXPECT_NE(form->BildPuffer()->Bild(), bildVorher);
     // The probe markers stay on the solved field: the R-Sonde's upright cross at its corner.
-    const QImage bild = form->PaintBox->Bild();
+    const QImage bild = Teile(*form).PaintBox->Bild();
     EXPECT_NE(bild, form->BildPuffer()->Bild().convertToFormat(bild.format()));
 
     // A calculation afterwards starts from the solved grid: two truncating sweeps move it
     // by a few units only.
     const auto geloest = std::make_unique<TRaster>(form->Modell().Raster());
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
     EXPECT_EQ(Status().left(16), QStringLiteral("2 Iterationen  (")) << Status().toStdString();
     EXPECT_LE(GroessteAenderung(*geloest), 4);
     EXPECT_GT(GroessteAenderung(*geloest), 0);
@@ -120,7 +121,7 @@ TEST_F(BerechnungExtrasTest, NothingHappensDuringACalculationOrInTheEditMode)
         QTest::keyClick(form.get(), Qt::Key_F5);
         unterwegs = Status();
     });
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
     EXPECT_TRUE(rechnete);
     EXPECT_FALSE(unterwegs.startsWith(QStringLiteral("Sofort"))) << unterwegs.toStdString();
     // Only the two sweeps changed the grid.
@@ -129,16 +130,16 @@ TEST_F(BerechnungExtrasTest, NothingHappensDuringACalculationOrInTheEditMode)
         SweepZeilenweise(*zweiSweeps, zweiSweeps->AnzHor - 2, zweiSweeps->AnzVer - 2);
     EXPECT_EQ(GroessteAenderung(*zweiSweeps), 0);
 
-    QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
-    ASSERT_TRUE(form->InstallModeBtn->Down());
+    QTest::mouseClick(Teile(*form).InstallModeBtn, Qt::LeftButton);
+    ASSERT_TRUE(Teile(*form).InstallModeBtn->Down());
     const auto imModus = std::make_unique<TRaster>(form->Modell().Raster());
     extras->SofortLoesenAktion()->trigger();
     EXPECT_EQ(GroessteAenderung(*imModus), 0);
     QTimer::singleShot(0, form.get(), [&] {
         EXPECT_FALSE(extras->SofortLoesenAktion()->isEnabled());
-        form->Extras->Menu()->close();
+        form->Extras()->Menu()->close();
     });
-    form->Extras->Menu()->exec();
+    form->Extras()->Menu()->exec();
 }
 
 TEST_F(BerechnungExtrasTest, ExportWritesTheGridAsItIsAndReportsAFailure)
@@ -201,7 +202,7 @@ TEST_F(BerechnungExtrasTest, ALongSolveRunsBesideTheWindowAndEscapeCancelsIt)
     QTest::keyClick(form.get(), Qt::Key_F5);
     ASSERT_TRUE(extras->Loest()) << "499 x 499 is solved in far more than a blink";
     EXPECT_EQ(form->SitzungsZustand().AktuellerModus(), Modus::Loesen);
-    EXPECT_FALSE(form->EinstellPanel->isEnabled());
+    EXPECT_FALSE(Teile(*form).EinstellPanel->isEnabled());
     EXPECT_FALSE(form->Darf(Aktion::Rechnen));
     // The window answers: events run, the status shows the progress.
     QTRY_VERIFY(Status().startsWith(QString::fromUtf8("Sofort lösen … ")));
@@ -217,7 +218,7 @@ TEST_F(BerechnungExtrasTest, ALongSolveRunsBesideTheWindowAndEscapeCancelsIt)
     QTRY_VERIFY_WITH_TIMEOUT(!extras->Loest(), 60000);
     EXPECT_EQ(Status(), QString::fromUtf8("Sofort lösen abgebrochen, Feld unverändert"));
     EXPECT_EQ(GroessteAenderung(*vorher), 0);
-    EXPECT_TRUE(form->EinstellPanel->isEnabled());
+    EXPECT_TRUE(Teile(*form).EinstellPanel->isEnabled());
     EXPECT_EQ(form->SitzungsZustand().AktuellerModus(), Modus::Normal);
 
     // Left alone this time: written back whole, and the status says it is exact.

@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "display/sonden.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
@@ -32,6 +33,7 @@
 #include <vector>
 
 using namespace dachvis;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,7 +56,7 @@ protected:
         werte.FarbSchema = 5;
         Oeffnen(werte);
         ASSERT_FALSE(HasFatalFailure());
-        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+        QTRY_VERIFY(Teile(*form).LPunktLabel->text() != QStringLiteral("L-Punkt"));
         form->BerichtSaveDialogZeigen = [this] {
             ++dialoge;
             return antwort;
@@ -65,7 +67,7 @@ protected:
 
     QAction* BerichtAktion() const
     {
-        for (QAction* aktion : form->Extras->Menu()->actions())
+        for (QAction* aktion : form->Extras()->Menu()->actions())
             if (aktion->text() == QString::fromUtf8("Bericht speichern …"))
                 return aktion;
         return nullptr;
@@ -77,17 +79,17 @@ TEST_F(BerichtFensterTest, ExtrasEntrySavesWhatTheWindowShows)
     ASSERT_NE(BerichtAktion(), nullptr);
     EXPECT_TRUE(form->SitzungsZustand().LetzterEndText().empty());
 
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
-    const std::string status = form->StatusBar->PanelText(1).toStdString();
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+    const std::string status = Teile(*form).StatusBar->PanelText(1).toStdString();
     EXPECT_EQ(form->SitzungsZustand().LetzterEndText(), status);
     ASSERT_EQ(status.rfind("4 Iterationen  (", 0), 0u) << status;
     // Read-outs of the pointer go to the other panel and leave the final text alone.
-    form->RasterCheckBox->setChecked(true);
+    Teile(*form).RasterCheckBox->setChecked(true);
 
-    const int w = form->PaintBox->width();
-    const int h = form->PaintBox->height();
-    QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { w / 4, h / 3 });
-    QTest::mouseClick(form->PaintBox, Qt::RightButton, Qt::NoModifier, { w / 2, h / 2 });
+    const int w = Teile(*form).PaintBox->width();
+    const int h = Teile(*form).PaintBox->height();
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, { w / 4, h / 3 });
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::RightButton, Qt::NoModifier, { w / 2, h / 2 });
     form->SitzungsZustand().Stoerungen().Anzahl = 1;
     form->SitzungsZustand().Stoerungen().Stoerung(1)
         = TStoerung { 4, 1, w / 10, h / 5, w / 2, h / 2, 25.0, {} };
@@ -139,7 +141,7 @@ TEST_F(BerichtFensterTest, ExtrasEntrySavesWhatTheWindowShows)
         EXPECT_TRUE(test::HatZeile(text, zeile)) << zeile << "\n" << text;
 
     // The probe log, down to the pair of the last click.
-    const std::vector<MessEintrag>& log = form->Anzeige->Protokoll().Eintraege();
+    const std::vector<MessEintrag>& log = form->Anzeige()->Protokoll().Eintraege();
     ASSERT_FALSE(log.empty());
     const MessEintrag& letzte = log.back();
     ASSERT_TRUE(letzte.Differenz && letzte.Stufe);

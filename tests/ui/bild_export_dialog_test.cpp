@@ -2,6 +2,7 @@
 // then a filter picked from the list. The typed name decides the file and its format; the
 // filter picked afterwards must not rewrite it.
 #include "app/main_form.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "ui_hilfen.h"
@@ -20,6 +21,7 @@
 #include <string>
 
 using namespace dachvis;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,7 +59,7 @@ protected:
     {
         QString gesehen;
         BeimNaechstenModalen([&](QWidget* fenster) {
-            QFileDialog* dialog = form->BmpSaveDialog;
+            QFileDialog* dialog = Teile(*form).BmpSaveDialog;
             // A check that gives up returns from here: the dialog is then closed and the case
             // fails, instead of the dialog waiting for ever. (QTRY_VERIFY reports to QTest, not
             // to this test, so its giving up is made visible here.)
@@ -106,7 +108,7 @@ protected:
             angenommen = true;
             static_cast<QDialog*>(dialog)->accept(); // as the save button does
         });
-        QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
         return gesehen;
     }
 };
@@ -145,11 +147,11 @@ TEST_F(BildExportDialog, TypedNameStaysWhateverFilterIsPickedAfterIt)
     }
     // The next showing starts from the filter that was left.
     BeimNaechstenModalen([&](QWidget*) {
-        EXPECT_EQ(
-            form->BmpSaveDialog->selectedNameFilter(), form->BmpSaveDialog->nameFilters().at(0));
-        form->BmpSaveDialog->reject();
+        EXPECT_EQ(Teile(*form).BmpSaveDialog->selectedNameFilter(),
+            Teile(*form).BmpSaveDialog->nameFilters().at(0));
+        Teile(*form).BmpSaveDialog->reject();
     });
-    QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
 }
 
 } // namespace

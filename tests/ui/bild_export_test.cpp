@@ -2,10 +2,11 @@
 // the test: which file gets written, its size, replacing, and the message on failure.
 #include "app/anwendung.h"
 #include "app/main_form.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
-#include "ui_hilfen.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
+#include "ui_hilfen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace dachvis;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,7 +63,7 @@ protected:
     void Speichern(const char* name, int filter)
     {
         antwort = BildDialogWahl { QString::fromStdString(Pfad(name).string()), filter };
-        QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
     }
 
     // Closes the next message box and notes its caption and text.
@@ -120,15 +122,16 @@ TEST_F(BildExportTest, PictureHasThePaintAreaSizeAndReplacesAnOldFile)
         std::ofstream alt(Pfad("Bild.BMP"), std::ios::binary);
         alt << "alt";
     }
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     // A probe marker on the screen does not go into the file.
-    QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { 50, 50 });
-    ASSERT_NE(form->PaintBox->Bild().pixel(52, 50), form->BildPuffer()->Bild().pixel(52, 50));
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, { 50, 50 });
+    ASSERT_NE(
+        Teile(*form).PaintBox->Bild().pixel(52, 50), form->BildPuffer()->Bild().pixel(52, 50));
     Speichern("Bild", 1);
     const auto bytes = Lesen(Pfad("Bild.BMP"));
     ASSERT_GE(bytes.size(), 54u);
-    EXPECT_EQ(Int32(bytes, 18), form->PaintBox->width());
-    EXPECT_EQ(Int32(bytes, 22), form->PaintBox->height());
+    EXPECT_EQ(Int32(bytes, 18), Teile(*form).PaintBox->width());
+    EXPECT_EQ(Int32(bytes, 22), Teile(*form).PaintBox->height());
     const QImage bild(QString::fromStdString(Pfad("Bild.BMP").string()));
     ASSERT_FALSE(bild.isNull());
     const QImage puffer = form->BildPuffer()->Bild();
@@ -139,7 +142,7 @@ TEST_F(BildExportTest, PictureHasThePaintAreaSizeAndReplacesAnOldFile)
 TEST_F(BildExportTest, CancelWritesNothing)
 {
     antwort.reset();
-    QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
     EXPECT_EQ(gezeigt.size(), 1u);
     for (const auto& eintrag : fs::directory_iterator(ordner.path().toStdString()))
         EXPECT_EQ(eintrag.path().filename(), fs::path(EinstellungsDatei).filename());

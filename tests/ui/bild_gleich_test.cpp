@@ -6,6 +6,7 @@
 #include "app/szenario_steuerung.h"
 #include "cli/bild_kommando.h"
 #include "display/bmp_datei.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
@@ -21,6 +22,7 @@
 #include <sstream>
 
 using namespace dachvis;
+using test::Teile;
 
 namespace {
 
@@ -81,14 +83,14 @@ TEST_P(BildGleich, WindowAndCommandDrawTheSamePixels)
     // The window: the scenario opened, the choices made, a calculation run.
     Oeffnen(TEinstellungen {});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(form->Szenario->SzenarioOeffnen(QString::fromStdString(datei)));
-    form->RasterCheckBox->setChecked(f.Raster);
-    form->Anzeige->WahlSetzen(wahl);
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
+    ASSERT_TRUE(form->Szenario()->SzenarioOeffnen(QString::fromStdString(datei)));
+    Teile(*form).RasterCheckBox->setChecked(f.Raster);
+    form->Anzeige()->WahlSetzen(wahl);
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
     QApplication::processEvents();
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     const QImage fenster = form->BildPuffer()->Bild().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(fenster.size(), form->PaintBox->size());
+    ASSERT_EQ(fenster.size(), Teile(*form).PaintBox->size());
 
     // The command, ordered as the window was set.
     BildAuftrag auftrag;
@@ -108,7 +110,7 @@ TEST_P(BildGleich, WindowAndCommandDrawTheSamePixels)
     QImage kommando(fenster.size(), QImage::Format_RGB32);
     kommando.fill(Qt::white);
     QtCanvas canvas(&kommando);
-    canvas.SetFont(form->PaintBox->canvas().Font());
+    canvas.SetFont(Teile(*form).PaintBox->canvas().Font());
     BildAufbau().Zeichnen(canvas, KommandoEbenen(auftrag, modell, farben));
     EXPECT_TRUE(kommando == fenster);
 

@@ -5,6 +5,7 @@
 #include "app/anzeige_ueberlagerung.h"
 #include "app/num_edit.h"
 #include "app/szenario_steuerung.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/ini_datei.h"
@@ -71,12 +72,12 @@ TEST_F(EinstellungenEinmal, EverySectionGoesOutInOneWriteAtTheEnd)
     Schreibzaehler zaehler(ordner.path().toStdString(), EinstellungsDatei);
 
     // Three owners change their sections: the grid's field, the overlays, the recent list.
-    form->AnzHorIntEdit->setText(QStringLiteral("44"));
-    UeberlagerungsWahl wahl = form->Anzeige->Wahl();
+    Teile(*form).AnzHorIntEdit->setText(QStringLiteral("44"));
+    UeberlagerungsWahl wahl = form->Anzeige()->Wahl();
     wahl.Legende = true;
-    form->Anzeige->WahlSetzen(wahl);
+    form->Anzeige()->WahlSetzen(wahl);
     const QString dach = ordner.filePath(QStringLiteral("a.dach"));
-    ASSERT_TRUE(form->Szenario->SzenarioSpeichern(dach));
+    ASSERT_TRUE(form->Szenario()->SzenarioSpeichern(dach));
     QCoreApplication::processEvents();
     EXPECT_EQ(zaehler.Zaehlen(), 0) << "nothing is written while the program runs";
 

@@ -5,6 +5,7 @@
 #include "app/help_form.h"
 #include "app/main_form.h"
 #include "display/sonden.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace dachvis;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,20 +39,20 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         form->HelpFormSetzen(&hilfe);
         // Both probes away from their corners.
-        QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { 200, 150 });
-        QTest::mouseClick(form->PaintBox, Qt::RightButton, Qt::NoModifier, { 300, 250 });
+        QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, { 200, 150 });
+        QTest::mouseClick(Teile(*form).PaintBox, Qt::RightButton, Qt::NoModifier, { 300, 250 });
         QApplication::processEvents();
         ASSERT_NE(form->SitzungsZustand().RSonde().PosHor, 0);
-        ASSERT_FALSE(form->PaintBox->PaintFaellig());
+        ASSERT_FALSE(Teile(*form).PaintBox->PaintFaellig());
         // Counts the field's paint cycles.
-        const auto zyklus = form->PaintBox->OnPaint;
-        form->PaintBox->OnPaint = [this, zyklus] {
+        const auto zyklus = Teile(*form).PaintBox->OnPaint;
+        Teile(*form).PaintBox->OnPaint = [this, zyklus] {
             ++zyklen;
             zyklus();
         };
         rVorher = form->SitzungsZustand().RSonde();
         gVorher = form->SitzungsZustand().GSonde();
-        lVorher = form->LPunktLabel->text();
+        lVorher = Teile(*form).LPunktLabel->text();
     }
 
     void TearDown() override
@@ -66,7 +68,7 @@ protected:
             && form->SitzungsZustand().RSonde().PosVer == rVorher.PosVer
             && form->SitzungsZustand().GSonde().PosHor == gVorher.PosHor
             && form->SitzungsZustand().GSonde().PosVer == gVorher.PosVer
-            && form->LPunktLabel->text() == lVorher;
+            && Teile(*form).LPunktLabel->text() == lVorher;
     }
 
     // Paint cycles of the field once everything pending has been handled.
@@ -87,7 +89,7 @@ protected:
 TEST_F(FensterSchliessen, ClosingTheHelpWindowSetsTheProbesBack)
 {
     for (const bool knopf : { true, false }) {
-        QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { 200, 150 });
+        QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, { 200, 150 });
         ASSERT_NE(form->SitzungsZustand().RSonde().PosHor, 0);
         QApplication::processEvents();
         zyklen = 0;
@@ -98,13 +100,13 @@ TEST_F(FensterSchliessen, ClosingTheHelpWindowSetsTheProbesBack)
             else
                 hilfe.close();
         });
-        QTest::mouseClick(form->HelpBtn, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).HelpBtn, Qt::LeftButton);
         EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0) << knopf;
         EXPECT_EQ(form->SitzungsZustand().RSonde().PosVer, 0) << knopf;
         EXPECT_EQ(form->SitzungsZustand().GSonde().PosHor, form->Modell().Dach.SizeHor) << knopf;
         EXPECT_EQ(form->SitzungsZustand().GSonde().PosVer, form->Modell().Dach.SizeVer) << knopf;
-        EXPECT_TRUE(form->LPunktLabel->text().startsWith(QStringLiteral("R-Sonde (0")))
-            << form->LPunktLabel->text().toStdString();
+        EXPECT_TRUE(Teile(*form).LPunktLabel->text().startsWith(QStringLiteral("R-Sonde (0")))
+            << Teile(*form).LPunktLabel->text().toStdString();
         EXPECT_EQ(ZyklenDanach(), 1) << knopf;
     }
 }
@@ -113,13 +115,13 @@ TEST_F(FensterSchliessen, CancelledExportDialogRepaintsButLeavesTheProbes)
 {
     bool gesehen = false;
     BeimNaechstenModalen([&](QWidget* fenster) {
-        gesehen = fenster == form->BmpSaveDialog;
-        form->BmpSaveDialog->reject();
+        gesehen = fenster == Teile(*form).BmpSaveDialog;
+        Teile(*form).BmpSaveDialog->reject();
     });
     zyklen = 0;
-    QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
     EXPECT_TRUE(gesehen);
-    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    EXPECT_TRUE(Teile(*form).PaintBox->PaintFaellig());
     EXPECT_TRUE(SondenUnveraendert());
     EXPECT_EQ(ZyklenDanach(), 1);
     EXPECT_TRUE(SondenUnveraendert());
@@ -131,12 +133,13 @@ TEST_F(FensterSchliessen, InfoBoxHasNoSymbolRepaintsAndLeavesTheProbes)
 {
     fs::create_directory(fs::path(ordner.path().toStdString()) / "Ordner.BMP");
     BeimNaechstenModalen([&](QWidget* fenster) {
-        ASSERT_EQ(fenster, form->BmpSaveDialog);
-        auto* name = form->BmpSaveDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_EQ(fenster, Teile(*form).BmpSaveDialog);
+        auto* name
+            = Teile(*form).BmpSaveDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         // The full name: the dialog may start in the folder of an earlier test.
         name->setText(ordner.filePath(QStringLiteral("Ordner")));
-        static_cast<QDialog*>(form->BmpSaveDialog)->accept();
+        static_cast<QDialog*>(Teile(*form).BmpSaveDialog)->accept();
     });
     QString titel;
     QString text;
@@ -146,7 +149,7 @@ TEST_F(FensterSchliessen, InfoBoxHasNoSymbolRepaintsAndLeavesTheProbes)
     QApplication::processEvents();
     // The box follows the dialog; its handler is armed once the dialog is gone.
     QObject::connect(
-        form->BmpSaveDialog, &QDialog::finished, form.get(),
+        Teile(*form).BmpSaveDialog, &QDialog::finished, form.get(),
         [&] {
             BeimNaechstenModalen([&](QWidget* fenster) {
                 auto* box = qobject_cast<QMessageBox*>(fenster);
@@ -161,7 +164,7 @@ TEST_F(FensterSchliessen, InfoBoxHasNoSymbolRepaintsAndLeavesTheProbes)
         },
         Qt::SingleShotConnection);
     zyklen = 0;
-    QTest::mouseClick(form->SavePicBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).SavePicBtn, Qt::LeftButton);
 
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(text, QStringLiteral("Bilddaten nicht gespeichert"));
@@ -169,16 +172,17 @@ TEST_F(FensterSchliessen, InfoBoxHasNoSymbolRepaintsAndLeavesTheProbes)
     EXPECT_TRUE(ohneBild);
     EXPECT_EQ(knoepfe, 1);
     // One cycle refreshes BildPuffer before the picture is read, one follows the box.
-    EXPECT_TRUE(form->PaintBox->PaintFaellig());
+    EXPECT_TRUE(Teile(*form).PaintBox->PaintFaellig());
     EXPECT_EQ(ZyklenDanach(), 2);
     EXPECT_TRUE(SondenUnveraendert());
 }
 
 QRgb Balken(TMainForm& form, int k)
 {
-    const Rect r
-        = KaestchenRect(k, form.KaestchenPaintBox->width(), form.KaestchenPaintBox->height());
-    return form.KaestchenPaintBox->Bild().pixel((r.left + r.right) / 2, r.top + 2) & 0xFFFFFF;
+    const Rect r = KaestchenRect(
+        k, Teile(form).KaestchenPaintBox->width(), Teile(form).KaestchenPaintBox->height());
+    return Teile(form).KaestchenPaintBox->Bild().pixel((r.left + r.right) / 2, r.top + 2)
+        & 0xFFFFFF;
 }
 
 // On the old platform a control that becomes visible is painted: the bar that comes back
@@ -188,16 +192,16 @@ TEST_F(FensterSchliessen, BarShowingAgainAfterTheEditModeIsGrey)
     auto& r = form->Modell().Raster();
     r.Werte[RasterIndex(0, 0)] = ProzentToWert(40.0);
     r.Werte[RasterIndex(39, 19)] = ProzentToWert(42.9);
-    QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, { 1, 1 });
-    QTest::mouseClick(form->PaintBox, Qt::RightButton, Qt::NoModifier,
-        { form->PaintBox->width() - 1, form->PaintBox->height() - 1 });
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, { 1, 1 });
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::RightButton, Qt::NoModifier,
+        { Teile(*form).PaintBox->width() - 1, Teile(*form).PaintBox->height() - 1 });
     ASSERT_EQ(Balken(*form, KaestchenMitte - 1), 0xFF0000u);
 
-    form->InstallModeBtn->click();
+    Teile(*form).InstallModeBtn->click();
     QApplication::processEvents();
-    ASSERT_FALSE(form->KaestchenPaintBox->isVisible());
-    form->InstallModeBtn->click();
-    ASSERT_TRUE(form->KaestchenPaintBox->isVisible());
+    ASSERT_FALSE(Teile(*form).KaestchenPaintBox->isVisible());
+    Teile(*form).InstallModeBtn->click();
+    ASSERT_TRUE(Teile(*form).KaestchenPaintBox->isVisible());
     QApplication::processEvents();
     for (int k = 0; k < KaestchenAnzahl; ++k)
         EXPECT_EQ(Balken(*form, k), 0x808080u) << k;

@@ -4,6 +4,7 @@
 
 #include "app/anwendung.h"
 #include "app/main_form.h"
+#include "fenster_teile.h"
 #include "model/einstellungen.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ protected:
         Oeffnen(werte);
         ASSERT_FALSE(HasFatalFailure());
         // The first activation runs from the event loop once the window shows.
-        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+        QTRY_VERIFY(Teile(*form).LPunktLabel->text() != QStringLiteral("L-Punkt"));
         QCoreApplication::processEvents();
     }
 };

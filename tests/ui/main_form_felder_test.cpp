@@ -5,6 +5,7 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/show_param.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 using namespace dachvis;
+using test::Teile;
 
 namespace {
 
@@ -58,16 +60,16 @@ TEST_F(MainFormFelder, EveryFieldHasItsLimits)
         const char* danach;
     };
     const RealFall realFaelle[] = {
-        { form->SizeHorNumRealEdit, 0, 100, "123456.5", "123456.5" },
-        { form->SizeVerNumRealEdit, 0, 32767, "123456.5", "123456.5" },
-        { form->AKoordHorNumRealEdit, 0, 32767, "7654.25", "7654.25" },
-        { form->AKoordVerNumRealEdit, 0, 32767, "7654.25", "7654.25" },
-        { form->W_LinksNumRealEdit, 100, 32767, "100.01", "100" },
-        { form->W_ObenNumRealEdit, 100, 32767, "100.01", "100" },
-        { form->W_RechtsNumRealEdit, 100, 32767, "100.01", "100" },
-        { form->W_UntenNumRealEdit, 100, 32767, "100.01", "100" },
-        { form->W_ApunktNumRealEdit, 70, 32767, "70.01", "70" },
-        { form->AbbruchKriteriumRealEdit, 0, 32767, "99999.5", "99999.5" },
+        { Teile(*form).SizeHorNumRealEdit, 0, 100, "123456.5", "123456.5" },
+        { Teile(*form).SizeVerNumRealEdit, 0, 32767, "123456.5", "123456.5" },
+        { Teile(*form).AKoordHorNumRealEdit, 0, 32767, "7654.25", "7654.25" },
+        { Teile(*form).AKoordVerNumRealEdit, 0, 32767, "7654.25", "7654.25" },
+        { Teile(*form).W_LinksNumRealEdit, 100, 32767, "100.01", "100" },
+        { Teile(*form).W_ObenNumRealEdit, 100, 32767, "100.01", "100" },
+        { Teile(*form).W_RechtsNumRealEdit, 100, 32767, "100.01", "100" },
+        { Teile(*form).W_UntenNumRealEdit, 100, 32767, "100.01", "100" },
+        { Teile(*form).W_ApunktNumRealEdit, 70, 32767, "70.01", "70" },
+        { Teile(*form).AbbruchKriteriumRealEdit, 0, 32767, "99999.5", "99999.5" },
     };
     for (const RealFall& f : realFaelle) {
         SCOPED_TRACE(f.ueber);
@@ -92,10 +94,10 @@ TEST_F(MainFormFelder, EveryFieldHasItsLimits)
         const char* ueberDanach;
     };
     const IntFall intFaelle[] = {
-        { form->AnzHorIntEdit, 0, 500, "0", "0", "501", "500" },
-        { form->AnzVerIntEdit, 0, 500, "0", "0", "501", "500" },
-        { form->maxIterIntEdit, 0, 100000, "0", "0", "100001", "100000" },
-        { form->RefreshIntEdit, 1, 1000, "0", "1", "1001", "1000" },
+        { Teile(*form).AnzHorIntEdit, 0, 500, "0", "0", "501", "500" },
+        { Teile(*form).AnzVerIntEdit, 0, 500, "0", "0", "501", "500" },
+        { Teile(*form).maxIterIntEdit, 0, 100000, "0", "0", "100001", "100000" },
+        { Teile(*form).RefreshIntEdit, 1, 1000, "0", "1", "1001", "1000" },
     };
     for (const IntFall& f : intFaelle) {
         SCOPED_TRACE(f.ueber);
@@ -109,7 +111,7 @@ TEST_F(MainFormFelder, EveryFieldHasItsLimits)
     }
     // Nothing is left out of the table.
     int felder = 0;
-    for (QLineEdit* feld : form->EinstellPanel->findChildren<QLineEdit*>())
+    for (QLineEdit* feld : Teile(*form).EinstellPanel->findChildren<QLineEdit*>())
         felder += dynamic_cast<TNumRealEdit*>(feld) || dynamic_cast<TNumIntEdit*>(feld);
     EXPECT_EQ(felder, static_cast<int>(std::size(realFaelle) + std::size(intFaelle)));
 }
@@ -121,7 +123,7 @@ TEST_F(MainFormFelder, NumberFieldsDeclineInputMethods)
     Oeffnen(TEinstellungen {});
     ASSERT_FALSE(HasFatalFailure());
     int felder = 0;
-    for (QLineEdit* feld : form->EinstellPanel->findChildren<QLineEdit*>()) {
+    for (QLineEdit* feld : Teile(*form).EinstellPanel->findChildren<QLineEdit*>()) {
         if (!dynamic_cast<TNumRealEdit*>(feld) && !dynamic_cast<TNumIntEdit*>(feld))
             continue;
         ++felder;
@@ -133,7 +135,7 @@ TEST_F(MainFormFelder, NumberFieldsDeclineInputMethods)
     }
     EXPECT_EQ(felder, 14);
     // The parameter dialog's fields alike.
-    for (QLineEdit* feld : form->ShowParam->findChildren<QLineEdit*>())
+    for (QLineEdit* feld : Teile(*form).ShowParam->findChildren<QLineEdit*>())
         EXPECT_FALSE(feld->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
@@ -144,7 +146,7 @@ TEST_F(MainFormFelder, OuterFrameIsCentredOnTheDesktop)
 {
     Oeffnen(TEinstellungen {});
     ASSERT_FALSE(HasFatalFailure());
-    QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+    QTRY_VERIFY(Teile(*form).LPunktLabel->text() != QStringLiteral("L-Punkt"));
     const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect rahmen = form->frameGeometry();
     EXPECT_EQ(rahmen.x(), flaeche.x() + (flaeche.width() - rahmen.width()) / 2);
@@ -185,37 +187,37 @@ TEST_F(MainFormFelder, StatusTextsUnderACommaLocale)
     werte.AbbruchKriterium = 40000;
     Oeffnen(werte);
     ASSERT_FALSE(HasFatalFailure());
-    QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+    QTRY_VERIFY(Teile(*form).LPunktLabel->text() != QStringLiteral("L-Punkt"));
 
     // The run without iterations shows the criterion itself, beyond the cell limit.
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
-    EXPECT_EQ(
-        form->StatusBar->PanelText(1), QStringLiteral("0 Iterationen  (0 sec  Diff = 40000,00)"));
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+    EXPECT_EQ(Teile(*form).StatusBar->PanelText(1),
+        QStringLiteral("0 Iterationen  (0 sec  Diff = 40000,00)"));
 
-    form->AbbruchKriteriumRealEdit->SetValue(-0.5);
-    form->maxIterIntEdit->SetValue(2);
-    form->RefreshIntEdit->SetValue(1);
-    QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
-    const QString ende = form->StatusBar->PanelText(1);
+    Teile(*form).AbbruchKriteriumRealEdit->SetValue(-0.5);
+    Teile(*form).maxIterIntEdit->SetValue(2);
+    Teile(*form).RefreshIntEdit->SetValue(1);
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+    const QString ende = Teile(*form).StatusBar->PanelText(1);
     EXPECT_TRUE(ende.startsWith(QStringLiteral("2 Iterationen  (0 sec  Diff = ")))
         << ende.toStdString();
     EXPECT_TRUE(ende.contains(QLatin1Char(','))) << ende.toStdString();
     EXPECT_FALSE(ende.contains(QLatin1Char('.'))) << ende.toStdString();
 
     // The cursor read-out and the probe labels.
-    form->Modell().Dach.SizeHor = form->PaintBox->width() / 100.0;
-    form->Modell().Dach.SizeVer = form->PaintBox->height() / 100.0;
+    form->Modell().Dach.SizeHor = Teile(*form).PaintBox->width() / 100.0;
+    form->Modell().Dach.SizeVer = Teile(*form).PaintBox->height() / 100.0;
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(0, 0),
-        QPointF(form->PaintBox->mapToGlobal(QPoint(0, 0))), Qt::NoButton, Qt::NoButton,
+        QPointF(Teile(*form).PaintBox->mapToGlobal(QPoint(0, 0))), Qt::NoButton, Qt::NoButton,
         Qt::NoModifier);
-    QApplication::sendEvent(form->PaintBox, &bewegung);
-    EXPECT_TRUE(
-        form->StatusBar->PanelText(0).startsWith(QStringLiteral(" 0,00 /  0,00 m   Wert = ")))
-        << form->StatusBar->PanelText(0).toStdString();
-    EXPECT_TRUE(form->LPunktLabel->text().startsWith(QStringLiteral("R-Sonde (0,00/0,00)")))
-        << form->LPunktLabel->text().toStdString();
-    EXPECT_TRUE(form->RPunktLabel->text().contains(QLatin1Char(',')))
-        << form->RPunktLabel->text().toStdString();
+    QApplication::sendEvent(Teile(*form).PaintBox, &bewegung);
+    EXPECT_TRUE(Teile(*form).StatusBar->PanelText(0).startsWith(
+        QStringLiteral(" 0,00 /  0,00 m   Wert = ")))
+        << Teile(*form).StatusBar->PanelText(0).toStdString();
+    EXPECT_TRUE(Teile(*form).LPunktLabel->text().startsWith(QStringLiteral("R-Sonde (0,00/0,00)")))
+        << Teile(*form).LPunktLabel->text().toStdString();
+    EXPECT_TRUE(Teile(*form).RPunktLabel->text().contains(QLatin1Char(',')))
+        << Teile(*form).RPunktLabel->text().toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "display/sonden.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace dachvis;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,8 +51,8 @@ protected:
     }
 
     TRaster& Raster() { return form->Modell().Raster(); }
-    int W() const { return form->PaintBox->width(); }
-    int H() const { return form->PaintBox->height(); }
+    int W() const { return Teile(*form).PaintBox->width(); }
+    int H() const { return Teile(*form).PaintBox->height(); }
 
     void Setzen(int x, int y, double prozent, TPunktArt art = paFrei)
     {
@@ -67,22 +69,24 @@ protected:
 
     void Klick(Qt::MouseButton knopf, QPoint punkt)
     {
-        QTest::mouseClick(form->PaintBox, knopf, Qt::NoModifier, punkt);
+        QTest::mouseClick(Teile(*form).PaintBox, knopf, Qt::NoModifier, punkt);
     }
 
     void Bewegen(QPoint punkt, Qt::MouseButtons knoepfe = Qt::NoButton)
     {
         QMouseEvent ereignis(QEvent::MouseMove, QPointF(punkt),
-            QPointF(form->PaintBox->mapToGlobal(punkt)), Qt::NoButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(form->PaintBox, &ereignis);
+            QPointF(Teile(*form).PaintBox->mapToGlobal(punkt)), Qt::NoButton, knoepfe,
+            Qt::NoModifier);
+        QApplication::sendEvent(Teile(*form).PaintBox, &ereignis);
     }
 
-    QRgb Bildpunkt(int x, int y) { return form->PaintBox->Bild().pixel(x, y) & 0xFFFFFF; }
+    QRgb Bildpunkt(int x, int y) { return Teile(*form).PaintBox->Bild().pixel(x, y) & 0xFFFFFF; }
     QRgb Balken(int k)
     {
-        const Rect r
-            = KaestchenRect(k, form->KaestchenPaintBox->width(), form->KaestchenPaintBox->height());
-        return form->KaestchenPaintBox->Bild().pixel((r.left + r.right) / 2, r.top + 2) & 0xFFFFFF;
+        const Rect r = KaestchenRect(
+            k, Teile(*form).KaestchenPaintBox->width(), Teile(*form).KaestchenPaintBox->height());
+        return Teile(*form).KaestchenPaintBox->Bild().pixel((r.left + r.right) / 2, r.top + 2)
+            & 0xFFFFFF;
     }
 };
 
@@ -100,12 +104,12 @@ TEST_F(MainFormSondenTest, FirstShowingSetsProbesToTheCornersWithTheirLabels)
     EXPECT_EQ(form->SitzungsZustand().GSonde().PosVer, dach.SizeVer);
     EXPECT_EQ(form->SitzungsZustand().RSonde().Wert, Raster().Werte[RasterIndex(0, 0)]);
     EXPECT_EQ(form->SitzungsZustand().GSonde().Wert, Raster().Werte[RasterIndex(NX - 1, NY - 1)]);
-    EXPECT_TRUE(form->LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00) = ")))
-        << form->LPunktLabel->text().toStdString();
-    EXPECT_TRUE(form->RPunktLabel->text().startsWith(Komma("G-Sonde (15.00/10.00) = ")))
-        << form->RPunktLabel->text().toStdString();
+    EXPECT_TRUE(Teile(*form).LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00) = ")))
+        << Teile(*form).LPunktLabel->text().toStdString();
+    EXPECT_TRUE(Teile(*form).RPunktLabel->text().startsWith(Komma("G-Sonde (15.00/10.00) = ")))
+        << Teile(*form).RPunktLabel->text().toStdString();
     // The label grows with its text.
-    EXPECT_GT(form->LPunktLabel->width(), 100);
+    EXPECT_GT(Teile(*form).LPunktLabel->width(), 100);
 }
 
 TEST_F(MainFormSondenTest, ClicksPlaceTheProbesAndLabelTheirReadings)
@@ -113,12 +117,12 @@ TEST_F(MainFormSondenTest, ClicksPlaceTheProbesAndLabelTheirReadings)
     ZentimeterDach();
     Setzen(350 * NX / W(), 225 * NY / H(), 57.5);
     Klick(Qt::LeftButton, { 350, 225 });
-    EXPECT_EQ(form->LPunktLabel->text(), Komma("R-Sonde (3.50/2.25) = 57.50"));
+    EXPECT_EQ(Teile(*form).LPunktLabel->text(), Komma("R-Sonde (3.50/2.25) = 57.50"));
 
     Setzen(100 * NX / W(), 50 * NY / H(), 12.25);
     Klick(Qt::RightButton, { 100, 50 });
-    EXPECT_EQ(form->RPunktLabel->text(), Komma("G-Sonde (1.00/0.50) = 12.25"));
-    EXPECT_EQ(form->LPunktLabel->text(), Komma("R-Sonde (3.50/2.25) = 57.50"));
+    EXPECT_EQ(Teile(*form).RPunktLabel->text(), Komma("G-Sonde (1.00/0.50) = 12.25"));
+    EXPECT_EQ(Teile(*form).LPunktLabel->text(), Komma("R-Sonde (3.50/2.25) = 57.50"));
 
     // Another button places nothing.
     Klick(Qt::MiddleButton, { 10, 10 });
@@ -139,17 +143,17 @@ TEST_F(MainFormSondenTest, ClickOnTheRightAndBottomBorderReadsTheLastColumnAndRo
 
 TEST_F(MainFormSondenTest, InEditModeClicksPlaceNoProbe)
 {
-    form->InstallModeBtn->SetDown(true);
-    const QString vorher = form->LPunktLabel->text();
+    Teile(*form).InstallModeBtn->SetDown(true);
+    const QString vorher = Teile(*form).LPunktLabel->text();
     Klick(Qt::LeftButton, { 200, 200 });
-    EXPECT_EQ(form->LPunktLabel->text(), vorher);
+    EXPECT_EQ(Teile(*form).LPunktLabel->text(), vorher);
     EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0);
 }
 
 TEST_F(MainFormSondenTest, MarkersShowAtOnceAndOldOnesAreErasedFromTheBuffer)
 {
-    form->PaintBox->PaintJetzt();
-    const QImage vorher = form->PaintBox->Bild().copy();
+    Teile(*form).PaintBox->PaintJetzt();
+    const QImage vorher = Teile(*form).PaintBox->Bild().copy();
     Klick(Qt::LeftButton, { 100, 100 });
     const int x = form->SitzungsZustand().RSonde().MarkeX;
     const int y = form->SitzungsZustand().RSonde().MarkeY;
@@ -161,14 +165,16 @@ TEST_F(MainFormSondenTest, MarkersShowAtOnceAndOldOnesAreErasedFromTheBuffer)
     Klick(Qt::LeftButton, { 300, 200 });
     for (int dy = 0; dy < 11; ++dy)
         for (int dx = 0; dx < 11; ++dx)
-            ASSERT_EQ(form->PaintBox->Bild().pixel(x + dx, y + dy), vorher.pixel(x + dx, y + dy))
+            ASSERT_EQ(
+                Teile(*form).PaintBox->Bild().pixel(x + dx, y + dy), vorher.pixel(x + dx, y + dy))
                 << dx << "," << dy;
     EXPECT_EQ(Bildpunkt(form->SitzungsZustand().RSonde().MarkeX + 2,
                   form->SitzungsZustand().RSonde().MarkeY + 5),
         SchwarzPunkt);
     // What the user sees is the screen image.
-    EXPECT_EQ(form->PaintBox->grab().toImage().pixel(form->SitzungsZustand().RSonde().MarkeX + 2,
-                  form->SitzungsZustand().RSonde().MarkeY + 5)
+    EXPECT_EQ(
+        Teile(*form).PaintBox->grab().toImage().pixel(form->SitzungsZustand().RSonde().MarkeX + 2,
+            form->SitzungsZustand().RSonde().MarkeY + 5)
             & 0xFFFFFF,
         SchwarzPunkt);
 }
@@ -219,7 +225,7 @@ TEST_F(MainFormSondenTest, BarShowsTheComparison)
     EXPECT_EQ(Balken(9), Gruen);
 
     // A repaint request of the bar clears it to grey.
-    form->KaestchenPaintBox->Invalidate();
+    Teile(*form).KaestchenPaintBox->Invalidate();
     QApplication::processEvents();
     EXPECT_EQ(Balken(9), Grau);
     EXPECT_EQ(Balken(8), Grau);
@@ -235,9 +241,9 @@ TEST_F(MainFormSondenTest, ClosingTheAboutWindowSetsTheProbesBack)
             modal->close();
     });
     schliesser.start(20);
-    form->AboutBtn->click();
+    Teile(*form).AboutBtn->click();
     EXPECT_EQ(form->SitzungsZustand().RSonde().PosHor, 0);
-    EXPECT_TRUE(form->LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00)")));
+    EXPECT_TRUE(Teile(*form).LPunktLabel->text().startsWith(Komma("R-Sonde (0.00/0.00)")));
 }
 
 TEST_F(MainFormSondenTest, StatusReadOutFollowsThePointer)
@@ -247,20 +253,23 @@ TEST_F(MainFormSondenTest, StatusReadOutFollowsThePointer)
     Setzen(NX / 2, NY / 2, 12.5, paFrei);
     Setzen(NX - 1, NY - 1, 7.0, static_cast<TPunktArt>(9));
     Bewegen({ 0, 0 });
-    EXPECT_EQ(form->StatusBar->PanelText(0), Komma(" 0.00 /  0.00 m   Wert = 50.00  KonstantWert"));
+    EXPECT_EQ(Teile(*form).StatusBar->PanelText(0),
+        Komma(" 0.00 /  0.00 m   Wert = 50.00  KonstantWert"));
     const QPoint frei((NX / 2) * W() / NX + 1, (NY / 2) * H() / NY + 1);
     Bewegen(frei);
-    EXPECT_TRUE(form->StatusBar->PanelText(0).endsWith(Komma("Wert = 12.50  ")))
-        << form->StatusBar->PanelText(0).toStdString();
+    EXPECT_TRUE(Teile(*form).StatusBar->PanelText(0).endsWith(Komma("Wert = 12.50  ")))
+        << Teile(*form).StatusBar->PanelText(0).toStdString();
     Bewegen({ W() + 40, H() + 40 }, Qt::LeftButton);
-    EXPECT_TRUE(form->StatusBar->PanelText(0).endsWith(Komma("Wert =  7.00 ")));
+    EXPECT_TRUE(Teile(*form).StatusBar->PanelText(0).endsWith(Komma("Wert =  7.00 ")));
     // Dragged out to the left and above: the nearest edge point, never outside the grid.
     Bewegen({ -30, -20 }, Qt::LeftButton);
-    EXPECT_EQ(form->StatusBar->PanelText(0), Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
+    EXPECT_EQ(Teile(*form).StatusBar->PanelText(0),
+        Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
     // Without grid points there is nothing to read: the text stays.
     Raster().AnzHor = 0;
     Bewegen({ 50, 50 });
-    EXPECT_EQ(form->StatusBar->PanelText(0), Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
+    EXPECT_EQ(Teile(*form).StatusBar->PanelText(0),
+        Komma("-0.30 / -0.20 m   Wert = 50.00  KonstantWert"));
     Klick(Qt::LeftButton, { 50, 50 });
     EXPECT_EQ(form->SitzungsZustand().RSonde().Wert, 0);
 }

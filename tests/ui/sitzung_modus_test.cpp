@@ -8,6 +8,7 @@
 #include "app/main_form_teile.h"
 #include "app/szenario_steuerung.h"
 #include "app/uebung_steuerung.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
@@ -69,7 +70,7 @@ public:
         werte.Links = werte.Oben = werte.Rechts = werte.Unten = 90;
         Oeffnen(werte);
         ASSERT_FALSE(HasFatalFailure());
-        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+        QTRY_VERIFY(Teile(*form).LPunktLabel->text() != QStringLiteral("L-Punkt"));
 
         // A PAR file and two scenarios, each with a mark of its own to see it arrive by.
         TStoerungsListe par;
@@ -87,7 +88,7 @@ public:
         ListenStand vorher = ListenStand::Von(liste);
         liste.Anzahl = 1;
         liste.Stoerung(1) = TStoerung { 1, 0, 100, 100, 140, 140, 50.0, {} };
-        form->Szenario->Aufzeichnen(SchrittEinfuegen, std::move(vorher));
+        form->Szenario()->Aufzeichnen(SchrittEinfuegen, std::move(vorher));
 
         form->BmpSaveDialogZeigen = [this](const BildDialogWahl&) -> std::optional<BildDialogWahl> {
             ++dialoge;
@@ -101,11 +102,11 @@ public:
             ++dialoge;
             return std::nullopt;
         };
-        form->Szenario->OpenDialogZeigen = [this]() -> std::optional<QString> {
+        form->Szenario()->OpenDialogZeigen = [this]() -> std::optional<QString> {
             ++dialoge;
             return std::nullopt;
         };
-        form->Szenario->SaveDialogZeigen = [this]() -> std::optional<QString> {
+        form->Szenario()->SaveDialogZeigen = [this]() -> std::optional<QString> {
             ++dialoge;
             return std::nullopt;
         };
@@ -119,8 +120,8 @@ public:
         case M::Normal:
             return;
         case M::Bearbeiten:
-            QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
-            ASSERT_TRUE(form->InstallModeBtn->Down());
+            QTest::mouseClick(Teile(*form).InstallModeBtn, Qt::LeftButton);
+            ASSERT_TRUE(Teile(*form).InstallModeBtn->Down());
             return;
         case M::UebungVerdeckt:
         case M::UebungAufgeloest:
@@ -153,7 +154,7 @@ public:
     {
         QMimeData daten;
         daten.setUrls({ QUrl::fromLocalFile(datei) });
-        const QPoint mitte = form->PaintBox->geometry().center();
+        const QPoint mitte = Teile(*form).PaintBox->geometry().center();
         QDragEnterEvent betreten(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &betreten);
         QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
@@ -213,13 +214,13 @@ const std::vector<Eingang>& Eingaenge()
             } },
         { "Datei der Befehlszeile",
             [](ModusFenster& f) {
-                f.MitMeldung([&] { f.form->Szenario->DateiOeffnen(f.Pfad("argument.dach")); });
+                f.MitMeldung([&] { f.form->Szenario()->DateiOeffnen(f.Pfad("argument.dach")); });
                 return f.form->Modell().Raster().AnzHor == 34;
             } },
         { "Strg+Z",
             [](ModusFenster& f) {
                 f.Tasten(Qt::Key_Z, Qt::ControlModifier);
-                return f.form->Szenario->Verlauf().WiederherstellenName().has_value();
+                return f.form->Szenario()->Verlauf().WiederherstellenName().has_value();
             } },
         { "F5",
             [](ModusFenster& f) {
@@ -244,29 +245,30 @@ const std::vector<Eingang>& Eingaenge()
             } },
         { "Szenario speichern",
             [](ModusFenster& f) {
-                f.form->Szenario->SpeichernClick();
+                f.form->Szenario()->SpeichernClick();
                 return f.dialoge > 0;
             } },
         { "Szenario öffnen",
             [](ModusFenster& f) {
-                f.form->Szenario->OeffnenClick();
+                f.form->Szenario()->OeffnenClick();
                 return f.dialoge > 0;
             } },
         { "Bearbeitungsmodus umschalten",
             [](ModusFenster& f) {
                 const bool vorher = f.form->SitzungsZustand().Bearbeitet();
-                f.form->InstallModeBtn->SetDown(!vorher);
+                Teile(*f.form).InstallModeBtn->SetDown(!vorher);
                 f.form->InstallModeBtnClick();
                 const bool umgeschaltet = f.form->SitzungsZustand().Bearbeitet() != vorher;
-                EXPECT_EQ(f.form->InstallModeBtn->Down(), f.form->SitzungsZustand().Bearbeitet());
+                EXPECT_EQ(
+                    Teile(*f.form).InstallModeBtn->Down(), f.form->SitzungsZustand().Bearbeitet());
                 return umgeschaltet;
             } },
         { "Isolinien",
             [](ModusFenster& f) {
-                UeberlagerungsWahl wahl = f.form->Anzeige->Wahl();
+                UeberlagerungsWahl wahl = f.form->Anzeige()->Wahl();
                 wahl.Isolinien = !wahl.Isolinien;
-                f.form->Anzeige->WahlSetzen(wahl);
-                return f.form->Anzeige->Wahl().Isolinien == wahl.Isolinien;
+                f.form->Anzeige()->WahlSetzen(wahl);
+                return f.form->Anzeige()->Wahl().Isolinien == wahl.Isolinien;
             } },
     };
     return alle;
@@ -307,16 +309,16 @@ TEST_P(ModusTabelle, EveryEntryAsksTheMode)
     const bool uebung = zeile.modus == M::UebungVerdeckt || zeile.modus == M::UebungAufgeloest;
     const auto listeVorher = ListenStand::Von(form->SitzungsZustand().Stoerungen());
     const auto werteVorher = Werte();
-    const QString status = form->StatusBar->PanelText(1);
+    const QString status = Teile(*form).StatusBar->PanelText(1);
 
     EXPECT_EQ(eingang.versuchen(*this), erlaubt);
     if (!erlaubt) {
         // Nothing changed: the grid, the list, the history, the exercise's status text.
         EXPECT_EQ(Werte(), werteVorher);
         EXPECT_TRUE(listeVorher.GleicheStoerungen(form->SitzungsZustand().Stoerungen()));
-        EXPECT_TRUE(form->Szenario->Verlauf().RueckgaengigName().has_value());
-        EXPECT_EQ(form->StatusBar->PanelText(1), status);
-        EXPECT_TRUE(form->Szenario->Zuletzt().empty());
+        EXPECT_TRUE(form->Szenario()->Verlauf().RueckgaengigName().has_value());
+        EXPECT_EQ(Teile(*form).StatusBar->PanelText(1), status);
+        EXPECT_TRUE(form->Szenario()->Zuletzt().empty());
     }
     // A refused file says so once; nothing else opens a box here.
     const bool datei = std::string(eingang.name).find("Datei") != std::string::npos

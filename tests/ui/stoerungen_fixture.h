@@ -4,6 +4,7 @@
 #include "app/anwendung.h"
 #include "app/main_form.h"
 #include "display/farb_tabelle.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/einstellungen.h"
 #include "platform/qt/paint_box.h"
@@ -38,10 +39,10 @@ protected:
 
     TStoerungsListe& Liste() { return form->SitzungsZustand().Stoerungen(); }
     TRaster& Raster() { return form->Modell().Raster(); }
-    int W() const { return form->PaintBox->width(); }
-    int H() const { return form->PaintBox->height(); }
+    int W() const { return Teile(*form).PaintBox->width(); }
+    int H() const { return Teile(*form).PaintBox->height(); }
 
-    void ModusUmschalten() { QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton); }
+    void ModusUmschalten() { QTest::mouseClick(Teile(*form).InstallModeBtn, Qt::LeftButton); }
 
     // A disturbance put straight into the list, as a loaded file would.
     TStoerung& Hinzufuegen(int x1, int y1, int x2, int y2, std::uint8_t rund = 0,
@@ -61,11 +62,11 @@ protected:
 
     void Druecken(Qt::MouseButton knopf, QPoint punkt)
     {
-        QTest::mousePress(form->PaintBox, knopf, Qt::NoModifier, punkt);
+        QTest::mousePress(Teile(*form).PaintBox, knopf, Qt::NoModifier, punkt);
     }
     void Loslassen(Qt::MouseButton knopf, QPoint punkt)
     {
-        QTest::mouseRelease(form->PaintBox, knopf, Qt::NoModifier, punkt);
+        QTest::mouseRelease(Teile(*form).PaintBox, knopf, Qt::NoModifier, punkt);
     }
     void Klick(Qt::MouseButton knopf, QPoint punkt)
     {
@@ -75,8 +76,9 @@ protected:
     void Bewegen(QPoint punkt, Qt::MouseButtons knoepfe)
     {
         QMouseEvent ereignis(QEvent::MouseMove, QPointF(punkt),
-            QPointF(form->PaintBox->mapToGlobal(punkt)), Qt::NoButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(form->PaintBox, &ereignis);
+            QPointF(Teile(*form).PaintBox->mapToGlobal(punkt)), Qt::NoButton, knoepfe,
+            Qt::NoModifier);
+        QApplication::sendEvent(Teile(*form).PaintBox, &ereignis);
     }
     // Press, one drag step with the button held, release.
     void Ziehen(QPoint von, QPoint nach)
@@ -86,7 +88,7 @@ protected:
         Loslassen(Qt::LeftButton, nach);
     }
 
-    QRgb Bildpunkt(int x, int y) { return form->PaintBox->Bild().pixel(x, y) & 0xFFFFFF; }
+    QRgb Bildpunkt(int x, int y) { return Teile(*form).PaintBox->Bild().pixel(x, y) & 0xFFFFFF; }
     QRgb Tabelle(int eintrag) const
     {
         const Farbe f = form->SitzungsZustand().Farben()[static_cast<std::size_t>(eintrag)];

@@ -2,6 +2,7 @@
 // are pixels of the picture, derived anew for each size from the list as it was made.
 #include "app/main_form.h"
 #include "app/szenario_steuerung.h"
+#include "fenster_teile.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
 #include "stoerungen/einbrennen.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 using namespace dachvis;
+using test::Teile;
 
 namespace {
 
@@ -53,8 +55,8 @@ TEST_F(StoerungenGroesse, BoxesKeepTheirPlaceOnTheRoofAndComeBackToTheirPixels)
     const int h0 = H();
     ModusUmschalten();
     Hinzufuegen(13, 200, 77, 251, 1, 4, 40);
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
-    QTest::mouseClick(form->PaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(101, 97));
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(101, 97));
     ASSERT_EQ(Liste().Anzahl, 2);
     const std::vector<StoerungSatz> gemacht = Saetze();
     const TStoerung erste = Liste().Stoerung(1);

@@ -1,6 +1,7 @@
 // Editing disturbances with the mouse on the real main window, and the parameter dialog.
 #include "app/num_edit.h"
 #include "app/show_param.h"
+#include "fenster_teile.h"
 #include "stoerungen_fixture.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 
 using namespace dachvis;
 using dachvis::test::MeldungLesen;
+using test::Teile;
 
 namespace {
 
@@ -23,7 +25,7 @@ protected:
         if (HasFatalFailure())
             return;
         ModusUmschalten();
-        ASSERT_TRUE(form->InstallModeBtn->Down());
+        ASSERT_TRUE(Teile(*form).InstallModeBtn->Down());
     }
 
     // A box, selected by a first press, as the user would have it before dragging.
@@ -45,7 +47,7 @@ protected:
 
 TEST_F(MausEditieren, AClickWithAnInsertButtonDownCreatesABoxAroundIt)
 {
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(100, 100));
 
     ASSERT_EQ(Liste().Anzahl, 1);
@@ -59,23 +61,23 @@ TEST_F(MausEditieren, AClickWithAnInsertButtonDownCreatesABoxAroundIt)
     EXPECT_EQ(Bildpunkt(75, 80), Tabelle(128));
     EXPECT_EQ(Bildpunkt(124, 119), Tabelle(128));
     EXPECT_NE(Bildpunkt(125, 100), Tabelle(128));
-    EXPECT_FALSE(form->InsertKonstRectBtn->Down());
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
-    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).InsertKonstRectBtn->Down());
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(Teile(*form).SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).PurgeSpeedButton->isEnabled());
 
-    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertFluidRectBtn, Qt::LeftButton);
     Klick(Qt::LeftButton, QPoint(300, 200));
     ASSERT_EQ(Liste().Anzahl, 2);
     EXPECT_EQ(Liste().Stoerung(2).Art, 4);
-    EXPECT_FALSE(form->InsertFluidRectBtn->Down());
+    EXPECT_FALSE(Teile(*form).InsertFluidRectBtn->Down());
 }
 
 TEST_F(MausEditieren, TheHundredAndFirstIsRefusedAndTheButtonReleasedAllTheSame)
 {
     for (int k = 0; k < MaxStoerungen; ++k)
         Hinzufuegen(10, 10, 20, 20);
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
     QString text, titel;
     MeldungLesen(text, titel);
     Klick(Qt::LeftButton, QPoint(300, 300));
@@ -83,8 +85,8 @@ TEST_F(MausEditieren, TheHundredAndFirstIsRefusedAndTheButtonReleasedAllTheSame)
     EXPECT_EQ(text, QString::fromUtf8("Maximalzahl Störungen erreicht"));
     EXPECT_EQ(titel, QStringLiteral(" Achtung  "));
     EXPECT_EQ(Liste().Anzahl, MaxStoerungen);
-    EXPECT_FALSE(form->InsertKonstRectBtn->Down());
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(Teile(*form).InsertKonstRectBtn->Down());
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::ArrowCursor);
     EXPECT_NE(Bildpunkt(300, 300), Tabelle(128));
 }
 

@@ -1,6 +1,7 @@
 // The edit mode on the real main window: what it shows and hides, the shapes over the picture,
 // the grid rebuilt and burnt on leaving, the insert buttons, PAR files and deleting.
 #include "app/main_form_teile.h"
+#include "fenster_teile.h"
 #include "model/init_raster.h"
 #include "platform/qt/qt_canvas.h"
 #include "stoerungen/par_datei.h"
@@ -18,6 +19,7 @@
 
 using namespace dachvis;
 using dachvis::test::MeldungLesen;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,12 +41,12 @@ protected:
     void Laden(const QString& name)
     {
         form->ParOpenDialogZeigen = [name] { return std::optional<QString>(name); };
-        QTest::mouseClick(form->LoadParSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).LoadParSpeedButton, Qt::LeftButton);
     }
     void Speichern(const QString& name)
     {
         form->ParSaveDialogZeigen = [name] { return std::optional<QString>(name); };
-        QTest::mouseClick(form->SaveParSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).SaveParSpeedButton, Qt::LeftButton);
     }
     QString Pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
 };
@@ -58,35 +60,35 @@ TEST_F(EditierModus, SwitchingShowsTheEditorsControlsAndPaintsTheToolStripRed)
         bool imModus;
     };
     const Sicht tabelle[] = {
-        { "InsertKonstRectBtn", form->InsertKonstRectBtn, true },
-        { "InsertFluidRectBtn", form->InsertFluidRectBtn, true },
-        { "LPunktLabel", form->LPunktLabel, false },
-        { "RPunktLabel", form->RPunktLabel, false },
-        { "KaestchenPaintBox", form->KaestchenPaintBox, false },
-        { "SavePicBtn", form->SavePicBtn, false },
-        { "CalculateBtn", form->CalculateBtn, false },
-        { "LoadParSpeedButton", form->LoadParSpeedButton, true },
-        { "SaveParSpeedButton", form->SaveParSpeedButton, true },
-        { "PurgeSpeedButton", form->PurgeSpeedButton, true },
+        { "InsertKonstRectBtn", Teile(*form).InsertKonstRectBtn, true },
+        { "InsertFluidRectBtn", Teile(*form).InsertFluidRectBtn, true },
+        { "LPunktLabel", Teile(*form).LPunktLabel, false },
+        { "RPunktLabel", Teile(*form).RPunktLabel, false },
+        { "KaestchenPaintBox", Teile(*form).KaestchenPaintBox, false },
+        { "SavePicBtn", Teile(*form).SavePicBtn, false },
+        { "CalculateBtn", Teile(*form).CalculateBtn, false },
+        { "LoadParSpeedButton", Teile(*form).LoadParSpeedButton, true },
+        { "SaveParSpeedButton", Teile(*form).SaveParSpeedButton, true },
+        { "PurgeSpeedButton", Teile(*form).PurgeSpeedButton, true },
     };
     const QColor knopfFarbe = QApplication::palette().color(QPalette::Button);
     for (const bool an : { true, false, true }) {
         ModusUmschalten();
-        ASSERT_EQ(form->InstallModeBtn->Down(), an);
+        ASSERT_EQ(Teile(*form).InstallModeBtn->Down(), an);
         for (const Sicht& s : tabelle) {
             SCOPED_TRACE(s.name);
             EXPECT_EQ(s.widget->isVisible(), s.imModus == an);
         }
-        EXPECT_TRUE(form->ToolPanel->isVisible());
-        EXPECT_EQ(form->ToolPanel->palette().color(QPalette::Window),
+        EXPECT_TRUE(Teile(*form).ToolPanel->isVisible());
+        EXPECT_EQ(Teile(*form).ToolPanel->palette().color(QPalette::Window),
             an ? QColor(255, 0, 0) : knopfFarbe);
         // What the user sees: the strip's free place between the buttons.
-        const QImage bild = form->ToolPanel->grab().toImage();
+        const QImage bild = Teile(*form).ToolPanel->grab().toImage();
         EXPECT_EQ(QColor(bild.pixel(150, 10)), an ? QColor(255, 0, 0) : knopfFarbe);
-        EXPECT_TRUE(form->LoadParSpeedButton->isEnabled());
+        EXPECT_TRUE(Teile(*form).LoadParSpeedButton->isEnabled());
         // An empty list leaves nothing to save or delete.
-        EXPECT_FALSE(form->SaveParSpeedButton->isEnabled());
-        EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+        EXPECT_FALSE(Teile(*form).SaveParSpeedButton->isEnabled());
+        EXPECT_FALSE(Teile(*form).PurgeSpeedButton->isEnabled());
     }
 }
 
@@ -94,19 +96,19 @@ TEST_F(EditierModus, EnteringEnablesSaveAndDeleteExactlyForAFilledList)
 {
     Hinzufuegen(10, 10, 60, 50);
     ModusUmschalten();
-    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
-    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).PurgeSpeedButton->isEnabled());
     ModusUmschalten();
-    EXPECT_FALSE(form->SaveParSpeedButton->isEnabled());
-    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).SaveParSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).PurgeSpeedButton->isEnabled());
 }
 
 TEST_F(EditierModus, ShapesLieOverFieldAndRasterLinesOnlyWhileTheModeIsOn)
 {
-    form->RasterCheckBox->setChecked(true);
+    Teile(*form).RasterCheckBox->setChecked(true);
     // A roof of one metre per 40 pixels puts a raster line at x = 40, through the box.
     form->Modell().Dach.SizeHor = W() / 40.0;
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     const QRgb linie = Bildpunkt(40, 300);
     ASSERT_EQ(linie, 0x000000u);
     Hinzufuegen(20, 290, 70, 330, 0, 1, 50.0);
@@ -118,12 +120,12 @@ TEST_F(EditierModus, ShapesLieOverFieldAndRasterLinesOnlyWhileTheModeIsOn)
     EXPECT_EQ(Bildpunkt(25, 295), Tabelle(128));
     // The paint cycle draws it again, over the raster lines; the picture it keeps for erasing
     // holds the lines without the shape.
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     EXPECT_EQ(Bildpunkt(40, 300), Tabelle(128));
     EXPECT_EQ(form->BildPuffer()->Bild().pixel(40, 300) & 0xFFFFFF, 0x000000u);
 
     ModusUmschalten();
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     EXPECT_EQ(Bildpunkt(40, 300), 0x000000u);
 }
 
@@ -194,7 +196,7 @@ TEST_F(EditierModus, SwitchingDrawsNoRasterLinesKeepsBildPufferAndTheSelection)
 {
     // A roof of one metre per 40 pixels puts a raster line at x = 40.
     form->Modell().Dach.SizeHor = W() / 40.0;
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     const QRgb feld = Bildpunkt(40, 300);
     ASSERT_NE(feld, 0x000000u);
     Hinzufuegen(200, 200, 260, 240);
@@ -211,15 +213,15 @@ TEST_F(EditierModus, SwitchingDrawsNoRasterLinesKeepsBildPufferAndTheSelection)
 
     {
         // Checked without the box's own repaint.
-        const QSignalBlocker ruhe(form->RasterCheckBox);
-        form->RasterCheckBox->setChecked(true);
+        const QSignalBlocker ruhe(Teile(*form).RasterCheckBox);
+        Teile(*form).RasterCheckBox->setChecked(true);
     }
     ModusUmschalten(); // leaving, raster box on
     EXPECT_EQ(Bildpunkt(40, 300), feld);
     EXPECT_EQ(Liste().Selektiert, 1);
     EXPECT_TRUE(form->BildPuffer()->Bild() == puffer);
     // The lines come with the next paint cycle.
-    form->PaintBox->PaintJetzt();
+    Teile(*form).PaintBox->PaintJetzt();
     EXPECT_EQ(Bildpunkt(40, 300), 0x000000u);
 }
 
@@ -235,26 +237,26 @@ TEST_F(EditierModus, OnAndOffWithAnEmptyListGivesTheStartingInterpolationBack)
 
 TEST_F(EditierModus, InsertButtonsShareOneGroupAndSetThePaintAreasCursor)
 {
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::ArrowCursor);
     ModusUmschalten();
-    QTest::mouseClick(form->InsertKonstRectBtn, Qt::LeftButton);
-    EXPECT_TRUE(form->InsertKonstRectBtn->Down());
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::CrossCursor);
-    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
-    EXPECT_FALSE(form->InsertKonstRectBtn->Down());
-    EXPECT_TRUE(form->InsertFluidRectBtn->Down());
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::CrossCursor);
-    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
-    EXPECT_FALSE(form->InsertFluidRectBtn->Down());
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(Teile(*form).InsertKonstRectBtn, Qt::LeftButton);
+    EXPECT_TRUE(Teile(*form).InsertKonstRectBtn->Down());
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(Teile(*form).InsertFluidRectBtn, Qt::LeftButton);
+    EXPECT_FALSE(Teile(*form).InsertKonstRectBtn->Down());
+    EXPECT_TRUE(Teile(*form).InsertFluidRectBtn->Down());
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(Teile(*form).InsertFluidRectBtn, Qt::LeftButton);
+    EXPECT_FALSE(Teile(*form).InsertFluidRectBtn->Down());
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::ArrowCursor);
 
     // Leaving the mode keeps an armed button down, hidden, with the cross; back in the mode
     // the first click creates.
-    QTest::mouseClick(form->InsertFluidRectBtn, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).InsertFluidRectBtn, Qt::LeftButton);
     ModusUmschalten();
-    EXPECT_TRUE(form->InsertFluidRectBtn->Down());
-    EXPECT_FALSE(form->InsertFluidRectBtn->isVisible());
-    EXPECT_EQ(form->PaintBox->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(Teile(*form).InsertFluidRectBtn->Down());
+    EXPECT_FALSE(Teile(*form).InsertFluidRectBtn->isVisible());
+    EXPECT_EQ(Teile(*form).PaintBox->cursor().shape(), Qt::CrossCursor);
     ModusUmschalten();
     Klick(Qt::LeftButton, QPoint(200, 200));
     ASSERT_EQ(Liste().Anzahl, 1);
@@ -267,7 +269,7 @@ TEST_F(EditierModus, SavedAndLoadedListsComeBackByteForByte)
     Hinzufuegen(10, 20, 60, 70);
     ModusUmschalten();
     Klick(Qt::LeftButton, QPoint(30, 40));
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
     ASSERT_EQ(Liste().Anzahl, 0);
     Speichern(Pfad("leer.par"));
     ASSERT_TRUE(fs::exists(Pfad("leer.par").toStdString()));
@@ -283,14 +285,14 @@ TEST_F(EditierModus, SavedAndLoadedListsComeBackByteForByte)
 
     Laden(Pfad("leer.par"));
     EXPECT_EQ(Liste().Anzahl, 0);
-    EXPECT_FALSE(form->SaveParSpeedButton->isEnabled());
-    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).SaveParSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).PurgeSpeedButton->isEnabled());
 
     Laden(Pfad("zwei.par"));
     ASSERT_EQ(Liste().Anzahl, 2);
     EXPECT_EQ(Liste().Selektiert, 0);
-    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
-    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).PurgeSpeedButton->isEnabled());
     EXPECT_EQ(Liste().Stoerung(1).Reserviert[29], 0xCD);
     // Loading draws the records at once.
     EXPECT_EQ(Bildpunkt(125, 140), 0xFFFFFFu & Tabelle(255));
@@ -385,12 +387,12 @@ TEST_F(EditierModus, DeletingMovesTheLaterOnesDownAndSelectsTheFirst)
     Hinzufuegen(200, 200, 260, 250, 0, 4);
     ModusUmschalten();
     // Nothing selected: the button does nothing.
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
     EXPECT_EQ(Liste().Anzahl, 3);
 
     Klick(Qt::LeftButton, QPoint(130, 120));
     ASSERT_EQ(Liste().Selektiert, 2);
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
     ASSERT_EQ(Liste().Anzahl, 2);
     EXPECT_EQ(Liste().Stoerung(2).X1, 200);
     EXPECT_EQ(Liste().Selektiert, 1);
@@ -398,24 +400,24 @@ TEST_F(EditierModus, DeletingMovesTheLaterOnesDownAndSelectsTheFirst)
     EXPECT_NE(Bildpunkt(130, 120), Tabelle(255));
     EXPECT_EQ(Bildpunkt(10, 30), 0x000000u);
     EXPECT_EQ(Bildpunkt(35, 10), 0x000000u);
-    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).PurgeSpeedButton->isEnabled());
 
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
-    QTest::mouseClick(form->PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).PurgeSpeedButton, Qt::LeftButton);
     EXPECT_EQ(Liste().Anzahl, 0);
     EXPECT_EQ(Liste().Selektiert, 0);
-    EXPECT_FALSE(form->PurgeSpeedButton->isEnabled());
-    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
+    EXPECT_FALSE(Teile(*form).PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).SaveParSpeedButton->isEnabled());
 }
 
 TEST_F(EditierModus, TheRealDialogsFilterByParStartHereAndAddTheSuffix)
 {
-    for (QFileDialog* dialog : { form->ParOpenDialog, form->ParSaveDialog }) {
+    for (QFileDialog* dialog : { Teile(*form).ParOpenDialog, Teile(*form).ParSaveDialog }) {
         EXPECT_EQ(dialog->nameFilters(),
             QStringList { QString::fromUtf8("Störflächen Dateien (*.par)") });
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("PAR"));
     }
-    EXPECT_TRUE(form->ParSaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(Teile(*form).ParSaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
 
     // Typing a bare name saves it with the suffix, in the folder the program runs in; an
     // existing file of that name is replaced without a question.
@@ -431,7 +433,7 @@ TEST_F(EditierModus, TheRealDialogsFilterByParStartHereAndAddTheSuffix)
         zeile->setText(QStringLiteral("dach"));
         QTest::keyClick(zeile, Qt::Key_Return);
     });
-    QTest::mouseClick(form->SaveParSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Teile(*form).SaveParSpeedButton, Qt::LeftButton);
     EXPECT_EQ(fs::file_size(datei.toStdString()), 56u);
 }
 

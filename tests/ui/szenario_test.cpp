@@ -5,6 +5,7 @@
 #include "app/extras_menu.h"
 #include "app/num_edit.h"
 #include "app/szenario_steuerung.h"
+#include "fenster_teile.h"
 #include "model/programmstart.h"
 #include "model/raster.h"
 #include "stoerungen/par_datei.h"
@@ -25,6 +26,7 @@
 
 using namespace dachvis;
 using dachvis::test::MeldungLesen;
+using test::Teile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,7 +60,7 @@ struct Zustand
 class SzenarioFenster : public test::StoerungenFenster
 {
 protected:
-    SzenarioSteuerung& Szenario() { return *form->Szenario; }
+    SzenarioSteuerung& Szenario() { return *form->Szenario(); }
     QString Pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
 
     std::vector<StoerungSatz> Saetze()
@@ -71,11 +73,13 @@ protected:
 
     std::vector<QLineEdit*> Felder()
     {
-        return { form->SizeHorNumRealEdit, form->SizeVerNumRealEdit, form->AKoordHorNumRealEdit,
-            form->AKoordVerNumRealEdit, form->W_LinksNumRealEdit, form->W_ObenNumRealEdit,
-            form->W_RechtsNumRealEdit, form->W_UntenNumRealEdit, form->W_ApunktNumRealEdit,
-            form->AnzHorIntEdit, form->AnzVerIntEdit, form->maxIterIntEdit, form->RefreshIntEdit,
-            form->AbbruchKriteriumRealEdit };
+        return { Teile(*form).SizeHorNumRealEdit, Teile(*form).SizeVerNumRealEdit,
+            Teile(*form).AKoordHorNumRealEdit, Teile(*form).AKoordVerNumRealEdit,
+            Teile(*form).W_LinksNumRealEdit, Teile(*form).W_ObenNumRealEdit,
+            Teile(*form).W_RechtsNumRealEdit, Teile(*form).W_UntenNumRealEdit,
+            Teile(*form).W_ApunktNumRealEdit, Teile(*form).AnzHorIntEdit,
+            Teile(*form).AnzVerIntEdit, Teile(*form).maxIterIntEdit, Teile(*form).RefreshIntEdit,
+            Teile(*form).AbbruchKriteriumRealEdit };
     }
 
     Zustand Jetzt()
@@ -88,7 +92,7 @@ protected:
         const TRaster& r = Raster();
         z.werteRaster.assign(r.Werte.begin(), r.Werte.end());
         z.artenRaster.assign(r.Arten.begin(), r.Arten.end());
-        z.farbText = form->FarbSchemaComboBox->currentText();
+        z.farbText = Teile(*form).FarbSchemaComboBox->currentText();
         return z;
     }
 
@@ -103,7 +107,7 @@ protected:
     {
         QMimeData daten;
         daten.setUrls({ QUrl::fromLocalFile(datei) });
-        const QPoint mitte = form->PaintBox->geometry().center();
+        const QPoint mitte = Teile(*form).PaintBox->geometry().center();
         QDragEnterEvent betreten(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &betreten);
         EXPECT_EQ(betreten.isAccepted(), angenommen) << datei.toStdString();
@@ -139,7 +143,7 @@ TEST_F(SzenarioFenster, MenuHoldsTheEntriesWithTheirShortcuts)
         { Szenario().OeffnenAktion, "Szenario öffnen …", QKeySequence(Qt::CTRL | Qt::Key_O) },
         { Szenario().SpeichernAktion, "Szenario speichern …", QKeySequence(Qt::CTRL | Qt::Key_S) },
     };
-    const QList<QAction*> menu = form->Extras->Menu()->actions();
+    const QList<QAction*> menu = form->Extras()->Menu()->actions();
     for (const Eintrag& e : eintraege) {
         SCOPED_TRACE(e.text);
         EXPECT_EQ(e.aktion->text(), QString::fromUtf8(e.text));
@@ -172,12 +176,12 @@ TEST_F(SzenarioFenster, MenuHoldsTheEntriesWithTheirShortcuts)
 TEST_F(SzenarioFenster, SavedScenarioLoadsBackAsTheSameRoof)
 {
     ListeFuellen();
-    Tippen(form->SizeHorNumRealEdit, QStringLiteral("12.5"));
-    Tippen(form->AKoordVerNumRealEdit, QStringLiteral("3.25"));
-    Tippen(form->W_RechtsNumRealEdit, QStringLiteral("55.5"));
-    Tippen(form->AnzHorIntEdit, QStringLiteral("61"));
-    Tippen(form->maxIterIntEdit, QStringLiteral("777"));
-    form->FarbSchemaComboBox->setCurrentIndex(3);
+    Tippen(Teile(*form).SizeHorNumRealEdit, QStringLiteral("12.5"));
+    Tippen(Teile(*form).AKoordVerNumRealEdit, QStringLiteral("3.25"));
+    Tippen(Teile(*form).W_RechtsNumRealEdit, QStringLiteral("55.5"));
+    Tippen(Teile(*form).AnzHorIntEdit, QStringLiteral("61"));
+    Tippen(Teile(*form).maxIterIntEdit, QStringLiteral("777"));
+    Teile(*form).FarbSchemaComboBox->setCurrentIndex(3);
     const Zustand gespeichert = Jetzt();
     Szenario().SaveDialogZeigen = [this] { return std::optional(Pfad("dach.dach")); };
     Szenario().SpeichernAktion->trigger();
@@ -186,12 +190,12 @@ TEST_F(SzenarioFenster, SavedScenarioLoadsBackAsTheSameRoof)
     EXPECT_NE(text.find("SizeHor=12.5\n"), std::string::npos) << text;
 
     // Everything else, then the scenario again.
-    Tippen(form->SizeHorNumRealEdit, QStringLiteral("20"));
-    Tippen(form->AKoordVerNumRealEdit, QStringLiteral("1"));
-    Tippen(form->W_RechtsNumRealEdit, QStringLiteral("10"));
-    Tippen(form->AnzHorIntEdit, QStringLiteral("30"));
-    Tippen(form->maxIterIntEdit, QStringLiteral("5"));
-    form->FarbSchemaComboBox->setCurrentIndex(0);
+    Tippen(Teile(*form).SizeHorNumRealEdit, QStringLiteral("20"));
+    Tippen(Teile(*form).AKoordVerNumRealEdit, QStringLiteral("1"));
+    Tippen(Teile(*form).W_RechtsNumRealEdit, QStringLiteral("10"));
+    Tippen(Teile(*form).AnzHorIntEdit, QStringLiteral("30"));
+    Tippen(Teile(*form).maxIterIntEdit, QStringLiteral("5"));
+    Teile(*form).FarbSchemaComboBox->setCurrentIndex(0);
     Liste().Anzahl = 1;
     Szenario().OpenDialogZeigen = [this] { return std::optional(Pfad("dach.dach")); };
     Szenario().OeffnenAktion->trigger();
@@ -253,17 +257,18 @@ TEST_F(SzenarioFenster, AnotherPaintAreaKeepsTheMetres)
 
 TEST_F(SzenarioFenster, ValuesGoThroughTheirFieldsAndUnnamedOnesStay)
 {
-    Tippen(form->SizeVerNumRealEdit, QStringLiteral("9"));
+    Tippen(Teile(*form).SizeVerNumRealEdit, QStringLiteral("9"));
     ListeFuellen();
     test::Anlegen(Pfad("teil.dach").toStdString(),
         "[WERTE]\nAPunkt=80\n[RASTER]\nAnzHor=600\n[GEO]\nSizeHor=20.125\n");
     ASSERT_TRUE(Szenario().SzenarioOeffnen(Pfad("teil.dach")));
-    EXPECT_EQ(form->W_ApunktNumRealEdit->text(), QStringLiteral("70")) << "the field's limit";
+    EXPECT_EQ(Teile(*form).W_ApunktNumRealEdit->text(), QStringLiteral("70"))
+        << "the field's limit";
     EXPECT_EQ(form->Modell().Dach.APunkt, 70.0);
-    EXPECT_EQ(form->AnzHorIntEdit->text(), QStringLiteral("500"));
+    EXPECT_EQ(Teile(*form).AnzHorIntEdit->text(), QStringLiteral("500"));
     EXPECT_EQ(Raster().AnzHor, 499) << "the handler's limit";
     EXPECT_EQ(form->Modell().Dach.SizeHor, 20.125) << "typed, not rounded to the display";
-    EXPECT_EQ(form->SizeVerNumRealEdit->text(), QStringLiteral("9"));
+    EXPECT_EQ(Teile(*form).SizeVerNumRealEdit->text(), QStringLiteral("9"));
     EXPECT_EQ(form->Modell().Dach.SizeVer, 9.0);
     EXPECT_EQ(Raster().AnzVer, NY);
     EXPECT_EQ(Liste().Anzahl, 0) << "the file's records replace the list, none here";
@@ -285,11 +290,11 @@ TEST_F(SzenarioFenster, TheEditModeShowsTheLoadedShapesAndTheNormalModeBurnsThem
 
     ModusUmschalten();
     Liste().Anzahl = 0;
-    form->SaveParSpeedButton->setEnabled(false);
+    Teile(*form).SaveParSpeedButton->setEnabled(false);
     ASSERT_TRUE(Szenario().SzenarioOeffnen(Pfad("box.dach")));
     EXPECT_EQ(Bildpunkt(mx, my), Tabelle(128)) << "the shape in the colour of 50 %";
-    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
-    EXPECT_TRUE(form->PurgeSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).PurgeSpeedButton->isEnabled());
     EXPECT_EQ(Raster().Arten[RasterIndex(15, 14)], paKonstantWert);
 }
 
@@ -303,7 +308,7 @@ struct FehlerDatei
 TEST_F(SzenarioFenster, AFaultyFileChangesNothingAndNamesFileAndLine)
 {
     ListeFuellen();
-    Tippen(form->SizeHorNumRealEdit, QStringLiteral("14"));
+    Tippen(Teile(*form).SizeHorNumRealEdit, QStringLiteral("14"));
     const FehlerDatei faelle[] = {
         { "komma.dach", "[GEO]\nSizeHor=20\nSizeVer=7,5\n", ", Zeile 3: " },
         { "art.dach",
@@ -356,7 +361,7 @@ TEST_F(SzenarioFenster, DroppedFilesOpenByTheirKind)
     Ablegen(Pfad("abgelegt.dach"));
     EXPECT_EQ(Raster().AnzHor, 33);
     EXPECT_EQ(Liste().Anzahl, 1);
-    EXPECT_FALSE(form->InstallModeBtn->Down());
+    EXPECT_FALSE(Teile(*form).InstallModeBtn->Down());
 
     TStoerungsListe par;
     par.Anzahl = 2;
@@ -364,11 +369,11 @@ TEST_F(SzenarioFenster, DroppedFilesOpenByTheirKind)
     par.Stoerung(2) = TStoerung { 4, 0, 50, 50, 90, 80, 90.0, {} };
     ASSERT_FALSE(ParDateiSpeichern(Pfad("abgelegt.PAR").toStdString(), par));
     Ablegen(Pfad("abgelegt.PAR"));
-    EXPECT_TRUE(form->InstallModeBtn->Down()) << "the edit mode is switched on first";
-    EXPECT_TRUE(form->InsertKonstRectBtn->isVisible());
+    EXPECT_TRUE(Teile(*form).InstallModeBtn->Down()) << "the edit mode is switched on first";
+    EXPECT_TRUE(Teile(*form).InsertKonstRectBtn->isVisible());
     ASSERT_EQ(Liste().Anzahl, 2);
     EXPECT_EQ(Liste().Stoerung(2).X2, 90);
-    EXPECT_TRUE(form->SaveParSpeedButton->isEnabled());
+    EXPECT_TRUE(Teile(*form).SaveParSpeedButton->isEnabled());
     EXPECT_EQ(Bildpunkt(70, 60), Tabelle(static_cast<int>(std::nearbyint(90.0 * 255 / 100))));
     EXPECT_EQ(Szenario().Verlauf().RueckgaengigName(), std::string(SchrittParLaden));
 
@@ -404,9 +409,9 @@ TEST_F(SzenarioFenster, TheLastFiveAreRememberedInASectionOfTheirOwn)
     EXPECT_TRUE(eintraege[0]->text().endsWith(QStringLiteral("b.dach")));
 
     // A recent entry opens its file.
-    Tippen(form->AnzHorIntEdit, QStringLiteral("25"));
+    Tippen(Teile(*form).AnzHorIntEdit, QStringLiteral("25"));
     ASSERT_TRUE(Szenario().SzenarioSpeichern(Pfad("e.dach")));
-    Tippen(form->AnzHorIntEdit, QStringLiteral("26"));
+    Tippen(Teile(*form).AnzHorIntEdit, QStringLiteral("26"));
     Szenario().ZuletztMenu->actions()[0]->trigger();
     EXPECT_EQ(Raster().AnzHor, 25);
 
@@ -418,7 +423,7 @@ TEST_F(SzenarioFenster, TheLastFiveAreRememberedInASectionOfTheirOwn)
     EXPECT_NE(ini.find("[SZENARIEN]"), std::string::npos) << ini;
     EXPECT_EQ(ini.find("STOERUNG"), std::string::npos) << "no list and no history";
     Starten();
-    EXPECT_EQ(form->Szenario->Zuletzt().size(), 5u);
+    EXPECT_EQ(form->Szenario()->Zuletzt().size(), 5u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/uebung_steuerung.h"
+#include "fenster_teile.h"
 #include "fenster_test.h"
 #include "model/programmstart.h"
 #include "platform/qt/paint_box.h"
@@ -76,10 +77,10 @@ struct Zustand
             z.Liste.push_back(SatzAusStoerung(f.SitzungsZustand().Stoerungen().Stoerung(k)));
         z.R = f.SitzungsZustand().RSonde();
         z.G = f.SitzungsZustand().GSonde();
-        for (const QLineEdit* feld : f.EinstellPanel->findChildren<QLineEdit*>())
+        for (const QLineEdit* feld : Teile(f).EinstellPanel->findChildren<QLineEdit*>())
             z.Texte.push_back(feld->displayText());
-        z.Texte.push_back(f.LPunktLabel->text());
-        z.Texte.push_back(f.RPunktLabel->text());
+        z.Texte.push_back(Teile(f).LPunktLabel->text());
+        z.Texte.push_back(Teile(f).RPunktLabel->text());
         return z;
     }
 
@@ -125,7 +126,7 @@ protected:
     {
         FensterTest::Oeffnen(werte);
         ASSERT_FALSE(HasFatalFailure());
-        QTRY_VERIFY(form->LPunktLabel->text() != QStringLiteral("L-Punkt"));
+        QTRY_VERIFY(Teile(*form).LPunktLabel->text() != QStringLiteral("L-Punkt"));
         Uebung().OhneTippFragen = [this] {
             ++ohneTippGefragt;
             return ohneTippAufloesen;
@@ -139,10 +140,10 @@ protected:
 
     void Klick(Qt::MouseButton knopf, QPoint punkt, Qt::KeyboardModifiers tasten = Qt::NoModifier)
     {
-        QTest::mouseClick(form->PaintBox, knopf, tasten, punkt);
+        QTest::mouseClick(Teile(*form).PaintBox, knopf, tasten, punkt);
     }
 
-    QRgb Bildpunkt(QPoint p) { return form->PaintBox->Bild().pixel(p) & 0xFFFFFF; }
+    QRgb Bildpunkt(QPoint p) { return Teile(*form).PaintBox->Bild().pixel(p) & 0xFFFFFF; }
 
     // A disturbance in the list, burnt in as switching the edit mode off does, then a
     // calculation and both probes placed: a window with something to lose.
@@ -158,11 +159,11 @@ protected:
         s.Reserviert[3] = 7;
         form->SitzungsZustand().Stoerungen().Stoerung(1) = s;
         form->SitzungsZustand().Stoerungen().Anzahl = 1;
-        QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
-        QTest::mouseClick(form->InstallModeBtn, Qt::LeftButton);
-        ASSERT_FALSE(form->InstallModeBtn->Down());
-        QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
-        QTRY_VERIFY(!form->CalculateBtn->Down());
+        QTest::mouseClick(Teile(*form).InstallModeBtn, Qt::LeftButton);
+        QTest::mouseClick(Teile(*form).InstallModeBtn, Qt::LeftButton);
+        ASSERT_FALSE(Teile(*form).InstallModeBtn->Down());
+        QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+        QTRY_VERIFY(!Teile(*form).CalculateBtn->Down());
         Klick(Qt::LeftButton, QPoint(150, 100));
         Klick(Qt::RightButton, QPoint(300, 200));
     }
@@ -171,9 +172,9 @@ protected:
 TEST_F(UebungTest, TheSolversGeneratorDrawsTheSameAfterAnExercise)
 {
     const auto rechnen = [this] {
-        form->IterArtCheckBox->setChecked(true);
-        QTest::mouseClick(form->CalculateBtn, Qt::LeftButton);
-        QTRY_VERIFY(!form->CalculateBtn->Down());
+        Teile(*form).IterArtCheckBox->setChecked(true);
+        QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+        QTRY_VERIFY(!Teile(*form).CalculateBtn->Down());
     };
     TEinstellungen werte = KleinesDach();
     werte.MaxIteration = 300;
@@ -181,7 +182,7 @@ TEST_F(UebungTest, TheSolversGeneratorDrawsTheSameAfterAnExercise)
     Oeffnen(werte);
     ASSERT_FALSE(HasFatalFailure());
     // The random-order box is ticked during the exercise too: its solve must not use it.
-    form->IterArtCheckBox->setChecked(true);
+    Teile(*form).IterArtCheckBox->setChecked(true);
     ASSERT_TRUE(Starten(UebungsArt::ZweiLecks, 77));
     Klick(Qt::LeftButton, QPoint(100, 100));
     Klick(Qt::RightButton, QPoint(200, 100));
@@ -232,12 +233,12 @@ TEST_F(UebungTest, LeavingGivesBackTheWindowOfBefore)
         Vorbereiten();
         ASSERT_FALSE(HasFatalFailure());
         const Zustand vorher = Zustand::Von(*form);
-        const QString status = form->StatusBar->PanelText(1);
+        const QString status = Teile(*form).StatusBar->PanelText(1);
 
         ASSERT_TRUE(Starten(UebungsArt::MitStoerungen, 1234));
-        EXPECT_FALSE(form->EinstellPanel->isEnabled());
-        EXPECT_TRUE(form->AKoordHorNumRealEdit->displayText().isEmpty());
-        EXPECT_TRUE(form->AKoordVerNumRealEdit->displayText().isEmpty());
+        EXPECT_FALSE(Teile(*form).EinstellPanel->isEnabled());
+        EXPECT_TRUE(Teile(*form).AKoordHorNumRealEdit->displayText().isEmpty());
+        EXPECT_TRUE(Teile(*form).AKoordVerNumRealEdit->displayText().isEmpty());
         Klick(Qt::LeftButton, QPoint(100, 150));
         Klick(Qt::RightButton, QPoint(250, 150));
         Klick(Qt::MiddleButton, QPoint(200, 200));
@@ -248,10 +249,10 @@ TEST_F(UebungTest, LeavingGivesBackTheWindowOfBefore)
 
         EXPECT_FALSE(Uebung().Aktiv());
         vorher.Vergleichen(Zustand::Von(*form));
-        EXPECT_EQ(form->StatusBar->PanelText(1), status);
-        EXPECT_TRUE(form->EinstellPanel->isEnabled());
-        EXPECT_TRUE(form->InstallModeBtn->isEnabled());
-        EXPECT_TRUE(form->SavePicBtn->isEnabled());
+        EXPECT_EQ(Teile(*form).StatusBar->PanelText(1), status);
+        EXPECT_TRUE(Teile(*form).EinstellPanel->isEnabled());
+        EXPECT_TRUE(Teile(*form).InstallModeBtn->isEnabled());
+        EXPECT_TRUE(Teile(*form).SavePicBtn->isEnabled());
         EXPECT_FALSE(Uebung().Fenster()->isVisible());
     }
 }
@@ -287,7 +288,7 @@ TEST_F(UebungTest, NothingWrittenDuringAnExerciseHoldsTheHiddenLeak)
     ASSERT_FALSE(HasFatalFailure());
     // A capability of another section, e.g. saving a scenario or an overlay.
     int andere = 0;
-    QAction* fremd = form->Extras->Aktion(
+    QAction* fremd = form->Extras()->Aktion(
         ExtrasMenu::Abschnitt::Szenario, QStringLiteral("Szenario speichern"), [&] { ++andere; },
         QKeySequence(Qt::CTRL | Qt::Key_F11));
 
@@ -298,8 +299,8 @@ TEST_F(UebungTest, NothingWrittenDuringAnExerciseHoldsTheHiddenLeak)
     const std::string paar
         = FestKomma(verborgen.Hor, 0, ".") + "," + FestKomma(verborgen.Ver, 0, ".");
 
-    EXPECT_FALSE(form->SavePicBtn->isEnabled());
-    EXPECT_FALSE(form->InstallModeBtn->isEnabled());
+    EXPECT_FALSE(Teile(*form).SavePicBtn->isEnabled());
+    EXPECT_FALSE(Teile(*form).InstallModeBtn->isEnabled());
     EXPECT_FALSE(fremd->isEnabled());
     form->activateWindow();
     QTest::keyClick(form.get(), Qt::Key_F11, Qt::ControlModifier);
@@ -312,7 +313,7 @@ TEST_F(UebungTest, NothingWrittenDuringAnExerciseHoldsTheHiddenLeak)
     EXPECT_EQ(csv.find(paar), std::string::npos) << csv;
 
     Uebung().Aufloesen();
-    EXPECT_TRUE(form->SavePicBtn->isEnabled());
+    EXPECT_TRUE(Teile(*form).SavePicBtn->isEnabled());
     Uebung().ErgebnisseSpeichern();
     EXPECT_NE(Lesen("ergebnisse.csv").find(paar), std::string::npos);
     Uebung().Beenden();
@@ -363,13 +364,15 @@ TEST_F(UebungTest, APlayedRound)
     EXPECT_TRUE(fenster.isVisible());
 
     // Hidden: one neutral roof, and the read-out gives the place only.
-    const QPoint mitte(form->PaintBox->width() / 2 + 3, form->PaintBox->height() / 2 + 3);
+    const QPoint mitte(
+        Teile(*form).PaintBox->width() / 2 + 3, Teile(*form).PaintBox->height() / 2 + 3);
     EXPECT_EQ(Bildpunkt(mitte), AlsQRgb(DachNeutral));
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(mitte),
-        QPointF(form->PaintBox->mapToGlobal(mitte)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->PaintBox, &bewegung);
-    EXPECT_FALSE(form->StatusBar->PanelText(0).isEmpty());
-    EXPECT_FALSE(form->StatusBar->PanelText(0).contains(QStringLiteral("Wert")));
+        QPointF(Teile(*form).PaintBox->mapToGlobal(mitte)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(Teile(*form).PaintBox, &bewegung);
+    EXPECT_FALSE(Teile(*form).StatusBar->PanelText(0).isEmpty());
+    EXPECT_FALSE(Teile(*form).StatusBar->PanelText(0).contains(QStringLiteral("Wert")));
 
     const QPoint a(60, 60), b(400, 300), c(100, 400), d(450, 80);
     Klick(Qt::LeftButton, a);
@@ -401,9 +404,9 @@ TEST_F(UebungTest, APlayedRound)
     ASSERT_FALSE(Uebung().Verdeckt());
     ASSERT_TRUE(Uebung().Aktiv());
     const UebungsAufgabe& aufgabe = Uebung().Laufend()->Aufgabe();
-    const MeterPunkt getippt { PixelMeter(
-                                   tipp.x(), form->Modell().Dach.SizeHor, form->PaintBox->width()),
-        PixelMeter(tipp.y(), form->Modell().Dach.SizeVer, form->PaintBox->height()) };
+    const MeterPunkt getippt { PixelMeter(tipp.x(), form->Modell().Dach.SizeHor,
+                                   Teile(*form).PaintBox->width()),
+        PixelMeter(tipp.y(), form->Modell().Dach.SizeVer, Teile(*form).PaintBox->height()) };
     const double abstand = Abstand(getippt, aufgabe.Lecks.front().Ort);
     const QString text = fenster.StandLabel->text();
     EXPECT_TRUE(text.contains(QString::fromStdString(
@@ -414,12 +417,12 @@ TEST_F(UebungTest, APlayedRound)
     ASSERT_EQ(fenster.ErgebnisTabelle->rowCount(), 1);
     EXPECT_EQ(fenster.ErgebnisTabelle->item(0, 3)->text(), QStringLiteral("2"));
     // The field shows, and the leak on it.
-    QTRY_VERIFY(!form->PaintBox->PaintFaellig());
+    QTRY_VERIFY(!Teile(*form).PaintBox->PaintFaellig());
     QApplication::processEvents();
     const Leck& leck = aufgabe.Lecks.front();
     const QPoint leckPunkt(
-        RundenGerade(form->PaintBox->width() * leck.Ort.Hor / form->Modell().Dach.SizeHor),
-        RundenGerade(form->PaintBox->height() * leck.Ort.Ver / form->Modell().Dach.SizeVer));
+        RundenGerade(Teile(*form).PaintBox->width() * leck.Ort.Hor / form->Modell().Dach.SizeHor),
+        RundenGerade(Teile(*form).PaintBox->height() * leck.Ort.Ver / form->Modell().Dach.SizeVer));
     EXPECT_EQ(Bildpunkt(leckPunkt), AlsQRgb(LeckFarbe));
     EXPECT_NE(Bildpunkt(mitte), AlsQRgb(DachNeutral));
 
@@ -487,13 +490,13 @@ TEST_F(UebungTest, FromAScenarioItsLeakIsHidden)
     EXPECT_EQ(form->SitzungsZustand().Stoerungen().InGebrauch(), 1);
 
     // The roof shows, the leak does not: neither in the fields nor on the picture.
-    EXPECT_EQ(form->SizeHorNumRealEdit->text().toDouble(), 12.0);
-    EXPECT_TRUE(form->AKoordHorNumRealEdit->displayText().isEmpty());
-    EXPECT_TRUE(form->AKoordVerNumRealEdit->displayText().isEmpty());
-    QTRY_VERIFY(!form->PaintBox->PaintFaellig());
+    EXPECT_EQ(Teile(*form).SizeHorNumRealEdit->text().toDouble(), 12.0);
+    EXPECT_TRUE(Teile(*form).AKoordHorNumRealEdit->displayText().isEmpty());
+    EXPECT_TRUE(Teile(*form).AKoordVerNumRealEdit->displayText().isEmpty());
+    QTRY_VERIFY(!Teile(*form).PaintBox->PaintFaellig());
     // Beside the leak's place, off the raster line that runs through it.
-    const QPoint leck(RundenGerade(form->PaintBox->width() * 4.5 / 12.0) + 3,
-        RundenGerade(form->PaintBox->height() * 3.0 / 8.0) + 3);
+    const QPoint leck(RundenGerade(Teile(*form).PaintBox->width() * 4.5 / 12.0) + 3,
+        RundenGerade(Teile(*form).PaintBox->height() * 3.0 / 8.0) + 3);
     EXPECT_EQ(Bildpunkt(leck), AlsQRgb(DachNeutral));
 
     Uebung().Beenden();

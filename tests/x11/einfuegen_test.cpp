@@ -1,6 +1,7 @@
 // Pasting on the real X11 platform while no program owns the selection or the clipboard:
 // a middle click, Ctrl+V and Shift+Insert into every editable view of the program may
 // insert nothing, but must not bring it down. A paste with content still goes through.
+#include "../ui/fenster_teile.h"
 #include "../ui/fenster_test.h"
 #include "../ui/ui_hilfen.h"
 #include "app/help_form.h"
@@ -23,6 +24,7 @@ using namespace dachvis;
 namespace {
 
 using test::BeimNaechstenModalen;
+using test::Teile;
 
 // Gives up whatever this process owns; afterwards nobody owns either selection on the test's
 // own X server, which is what a user meets after the program that held it has quit.
@@ -102,7 +104,7 @@ TEST_F(HilfeEinfuegen, EditLinesOfTheWindowAndItsDialogsTakeAPasteWithoutOwner)
     NiemandBesitztDieAuswahl();
 
     for (QWidget* dialog : std::initializer_list<QWidget*> {
-             form->ShowParam, form->BmpSaveDialog, form->ParSaveDialog }) {
+             Teile(*form).ShowParam, Teile(*form).BmpSaveDialog, Teile(*form).ParSaveDialog }) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     }
@@ -121,7 +123,7 @@ TEST_F(HilfeEinfuegen, EditLinesOfTheWindowAndItsDialogsTakeAPasteWithoutOwner)
     // 14 number fields, the colour box, 5 in the parameter dialog, one in each file dialog.
     EXPECT_GE(geprueft, 22);
     for (QWidget* dialog : std::initializer_list<QWidget*> {
-             form->ShowParam, form->BmpSaveDialog, form->ParSaveDialog })
+             Teile(*form).ShowParam, Teile(*form).BmpSaveDialog, Teile(*form).ParSaveDialog })
         dialog->hide();
 }
 
