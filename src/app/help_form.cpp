@@ -156,8 +156,7 @@ void THelpForm::keyPressEvent(QKeyEvent* ereignis)
 void THelpForm::done(int ergebnis)
 {
     QDialog::done(ergebnis);
-    if (BeimSchliessen)
-        BeimSchliessen();
+    emit Geschlossen();
 }
 
 } // namespace dachvis

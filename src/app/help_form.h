@@ -31,10 +31,6 @@ public:
     QTextEdit* Anzeige = nullptr;
     QToolButton* SaveBtn = nullptr;
 
-    // Runs whenever the window closes, by the button or the close box: the main window hangs
-    // its FormActivate here.
-    std::function<void()> BeimSchliessen;
-
     // Prepares the window and shows it modally; returns when it has been closed.
     void HelpBtnClick();
     // The preparation alone: the save button's hint, then the help file, if there is one,
@@ -46,6 +42,11 @@ public:
     void SaveBtnClick();
 
     void done(int ergebnis) override;
+
+signals:
+    // Whenever the window closes, by the button or the close box: the main window hangs its
+    // FormActivate here.
+    void Geschlossen();
 
 protected:
     // Escape does not close the window: only the button and the close box do.

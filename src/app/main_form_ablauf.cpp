@@ -282,10 +282,10 @@ void TMainForm::NeuZeichnenMitSonden()
 void TMainForm::HelpFormSetzen(THelpForm* hilfe)
 {
     if (helpForm_)
-        helpForm_->BeimSchliessen = nullptr;
+        disconnect(helpForm_, nullptr, this, nullptr);
     helpForm_ = hilfe;
     if (helpForm_)
-        helpForm_->BeimSchliessen = [this] { ProgrammFensterGeschlossen(); };
+        connect(helpForm_, &THelpForm::Geschlossen, this, [this] { ProgrammFensterGeschlossen(); });
 }
 
 void TMainForm::HelpBtnClick()

@@ -247,14 +247,10 @@ UebungsFenster::UebungsFenster(QWidget* eltern)
     reihe2->addWidget(SpeichernKnopf);
     spalte->addLayout(reihe2);
 
-    const auto melden = [](const std::function<void()>& ziel) {
-        if (ziel)
-            ziel();
-    };
-    connect(AufloesenKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnAufloesen); });
-    connect(NeuKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnNeu); });
-    connect(SpeichernKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnSpeichern); });
-    connect(BeendenKnopf, &QPushButton::clicked, this, [this, melden] { melden(OnBeenden); });
+    connect(AufloesenKnopf, &QPushButton::clicked, this, &UebungsFenster::AufloesenGewuenscht);
+    connect(NeuKnopf, &QPushButton::clicked, this, &UebungsFenster::NeuGewuenscht);
+    connect(SpeichernKnopf, &QPushButton::clicked, this, &UebungsFenster::SpeichernGewuenscht);
+    connect(BeendenKnopf, &QPushButton::clicked, this, &UebungsFenster::BeendenGewuenscht);
     resize(470, 460);
 }
 
@@ -317,12 +313,10 @@ void UebungsFenster::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (OnAufloesen)
-            OnAufloesen();
+        emit AufloesenGewuenscht();
         return;
     case Qt::Key_Escape:
-        if (OnBeenden)
-            OnBeenden();
+        emit BeendenGewuenscht();
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -332,8 +326,8 @@ void UebungsFenster::keyPressEvent(QKeyEvent* event)
 void UebungsFenster::closeEvent(QCloseEvent* event)
 {
     // Closing the exercise's window ends the exercise: nothing would be left to reveal it.
-    if (aktiv_ && OnBeenden)
-        OnBeenden();
+    if (aktiv_)
+        emit BeendenGewuenscht();
     event->accept();
 }
 

@@ -67,11 +67,6 @@ public:
     // Shows the exercise (or none, after it has ended) and the results of the session.
     void Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeile> ergebnisse);
 
-    std::function<void()> OnAufloesen;
-    std::function<void()> OnNeu;
-    std::function<void()> OnSpeichern;
-    std::function<void()> OnBeenden;
-
     QLabel* TitelLabel = nullptr;
     QLabel* StandLabel = nullptr;
     QTableWidget* MessungenTabelle = nullptr;
@@ -80,6 +75,13 @@ public:
     QPushButton* NeuKnopf = nullptr;
     QPushButton* SpeichernKnopf = nullptr;
     QPushButton* BeendenKnopf = nullptr;
+
+signals:
+    // The user asks for it: by the buttons, Return (reveal) or Escape and the close box (end).
+    void AufloesenGewuenscht();
+    void NeuGewuenscht();
+    void SpeichernGewuenscht();
+    void BeendenGewuenscht();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

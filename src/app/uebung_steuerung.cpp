@@ -119,10 +119,11 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
     SpeichernAktion = extras.Aktion(Abschnitt::Uebung, QString::fromUtf8("Ergebnisse speichern …"),
         [this] { ErgebnisseSpeichern(); });
 
-    fenster_->OnAufloesen = [this] { Aufloesen(); };
-    fenster_->OnBeenden = [this] { Beenden(); };
-    fenster_->OnNeu = [this] { StartDialog(); };
-    fenster_->OnSpeichern = [this] { ErgebnisseSpeichern(); };
+    connect(fenster_, &UebungsFenster::AufloesenGewuenscht, this, [this] { Aufloesen(); });
+    connect(fenster_, &UebungsFenster::BeendenGewuenscht, this, [this] { Beenden(); });
+    connect(fenster_, &UebungsFenster::NeuGewuenscht, this, [this] { StartDialog(); });
+    connect(
+        fenster_, &UebungsFenster::SpeichernGewuenscht, this, [this] { ErgebnisseSpeichern(); });
     fenster_->hide();
     Anzeigen();
 }

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         vorher = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(ordner.path()));
-        form.BeimSchliessen = [this] { ++geschlossen; };
+        QObject::connect(&form, &THelpForm::Geschlossen, [this] { ++geschlossen; });
     }
     void TearDown() override { QDir::setCurrent(vorher); }
 
