@@ -8,6 +8,7 @@
 #include "model/direkt_loesung.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "texte/meldungs_texte.h"
 
 #include <QAction>
 #include <QFile>
@@ -191,13 +192,13 @@ void BerechnungExtras::WerteExportieren()
     if (!name)
         return;
     const std::filesystem::path datei(QFile::encodeName(*name).toStdString());
-    const std::optional<std::string> fehler
+    const std::optional<Meldung> fehler
         = WerteTabelleSchreiben(datei, fenster_.Modell().Raster(), fenster_.Modell().Dach);
     if (!fehler)
         return;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Info"),
         QStringLiteral("Werte nicht gespeichert"), QMessageBox::Ok, &fenster_);
-    box.setInformativeText(QString::fromStdString(*fehler));
+    box.setInformativeText(QString::fromStdString(MeldungsText(*fehler)));
     box.exec();
     fenster_.NeuZeichnenMitSonden();
 }

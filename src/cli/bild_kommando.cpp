@@ -451,12 +451,12 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     BildAufbau().Zeichnen(canvas, KommandoEbenen(auftrag, modell, farben));
 
     if (!auftrag.Aus.empty()) {
-        const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
+        const std::optional<Meldung> schreibFehler = auftrag.Format == BildFormat::Jpeg
             ? JpegSchreiben(auftrag.Aus, canvas.Bild())
             : BmpSchreiben(auftrag.Aus, canvas.Bild());
         if (schreibFehler) {
             fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": "
-                   << *schreibFehler << "\n";
+                   << MeldungsText(*schreibFehler) << "\n";
             return ExitDateiFehler;
         }
     }
@@ -464,7 +464,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
         if (const auto werteFehler
             = WerteTabelleSchreiben(*auftrag.Werte, modell.Raster(), modell.Dach)) {
             fehler << "Werte nicht gespeichert: " << auftrag.Werte->string() << ": "
-                   << *werteFehler << "\n";
+                   << MeldungsText(*werteFehler) << "\n";
             return ExitDateiFehler;
         }
     }
@@ -482,7 +482,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             auftrag, modell, farben, feldTexte, eingebrannt, status, canvas.Bild());
         if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
             fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
-                   << *berichtFehler << "\n";
+                   << MeldungsText(*berichtFehler) << "\n";
             return ExitDateiFehler;
         }
     }
