@@ -52,10 +52,10 @@ bool AnzeigeEinstellungenSchreiben(IniDatei& ini, const UeberlagerungsWahl& wahl
     return true;
 }
 
-std::optional<std::string> AnzeigeEinstellungenSchreiben(
+std::optional<Meldung> AnzeigeEinstellungenSchreiben(
     const std::filesystem::path& datei, const UeberlagerungsWahl& wahl)
 {
-    std::string fehler;
+    std::optional<Meldung> fehler;
     std::optional<IniDatei> ini = IniDatei::Laden(datei, &fehler);
     if (!ini)
         return fehler;

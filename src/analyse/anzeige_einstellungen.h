@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analyse/ueberlagerung.h"
+#include "platform/meldung.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,9 +25,9 @@ UeberlagerungsWahl AnzeigeEinstellungenLesen(const std::filesystem::path& datei)
 // exactly as it always wrote it. True when the profile changed.
 bool AnzeigeEinstellungenSchreiben(IniDatei& ini, const UeberlagerungsWahl& wahl);
 
-// The same on the file, through the safe writer; an error text on failure, and the file is
+// The same on the file, through the safe writer; what went wrong on failure, and the file is
 // then left as it was.
-std::optional<std::string> AnzeigeEinstellungenSchreiben(
+std::optional<Meldung> AnzeigeEinstellungenSchreiben(
     const std::filesystem::path& datei, const UeberlagerungsWahl& wahl);
 
 } // namespace dachvis

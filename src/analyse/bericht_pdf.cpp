@@ -650,7 +650,7 @@ std::optional<int> Durchgang(const TBericht& bericht, int seitenGesamt,
 
 } // namespace
 
-std::optional<std::string> BerichtPdfErstellen(
+std::optional<Meldung> BerichtPdfErstellen(
     const TBericht& bericht, std::vector<std::uint8_t>& datei)
 {
     datei.clear();
@@ -659,13 +659,12 @@ std::optional<std::string> BerichtPdfErstellen(
     const std::optional<int> seiten = Durchgang(bericht, 0, nullptr, fehler);
     if (!seiten || !Durchgang(bericht, *seiten, &datei, fehler)) {
         datei.clear();
-        return "PDF nicht erstellt: " + fehler;
+        return Meldung { MeldungsArt::PdfNichtErstellt, {}, {}, { fehler } };
     }
     return std::nullopt;
 }
 
-std::optional<std::string> BerichtSchreiben(
-    const std::filesystem::path& ziel, const TBericht& bericht)
+std::optional<Meldung> BerichtSchreiben(const std::filesystem::path& ziel, const TBericht& bericht)
 {
     std::vector<std::uint8_t> datei;
     if (auto fehler = BerichtPdfErstellen(bericht, datei))

@@ -3,6 +3,8 @@
 // many pages as the tables need. Made with cairo, which needs no window system.
 #pragma once
 
+#include "platform/meldung.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,12 +15,13 @@ namespace dachvis {
 
 struct TBericht;
 
-// The bytes of the PDF file; an error text (and datei empty) when cairo fails.
-std::optional<std::string> BerichtPdfErstellen(
+// The bytes of the PDF file; PdfNichtErstellt with cairo's own message (and datei empty) when
+// cairo fails.
+std::optional<Meldung> BerichtPdfErstellen(
     const TBericht& bericht, std::vector<std::uint8_t>& datei);
 
-// Writes the report, replacing ziel only once the file is complete.
-std::optional<std::string> BerichtSchreiben(
-    const std::filesystem::path& ziel, const TBericht& bericht);
+// Writes the report, replacing ziel only once the file is complete; what went wrong on
+// failure.
+std::optional<Meldung> BerichtSchreiben(const std::filesystem::path& ziel, const TBericht& bericht);
 
 } // namespace dachvis

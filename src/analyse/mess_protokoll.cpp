@@ -95,7 +95,7 @@ std::string MessProtokollCsv(const std::vector<MessEintrag>& eintraege)
     return csv;
 }
 
-std::optional<std::string> MessProtokollSpeichern(
+std::optional<Meldung> MessProtokollSpeichern(
     const std::filesystem::path& datei, const std::vector<MessEintrag>& eintraege)
 {
     return DateiSicherSchreiben(datei, MessProtokollCsv(eintraege));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display/sonden.h"
+#include "platform/meldung.h"
 
 #include <filesystem>
 #include <optional>
@@ -56,8 +57,9 @@ std::string MessProtokollCsv(const std::vector<MessEintrag>& eintraege);
 // The rows as the report lists them; a reset to the corners is marked at the probe's letter.
 std::vector<SondenProtokollZeile> BerichtZeilen(const std::vector<MessEintrag>& eintraege);
 
-// Writes the CSV through the safe writer; an error text on failure, and no half-written file.
-std::optional<std::string> MessProtokollSpeichern(
+// Writes the CSV through the safe writer; what went wrong on failure, and no half-written
+// file.
+std::optional<Meldung> MessProtokollSpeichern(
     const std::filesystem::path& datei, const std::vector<MessEintrag>& eintraege);
 
 } // namespace dachvis

@@ -86,7 +86,7 @@ std::string WerteTabelle(const TRaster& raster, const TDachParameter& dach)
     return text;
 }
 
-std::optional<std::string> WerteTabelleSchreiben(
+std::optional<Meldung> WerteTabelleSchreiben(
     const std::filesystem::path& datei, const TRaster& raster, const TDachParameter& dach)
 {
     return DateiSicherSchreiben(datei, WerteTabelle(raster, dach));

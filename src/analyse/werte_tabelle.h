@@ -2,6 +2,8 @@
 // CSV with "," between fields and "." as the decimal point whatever the user's locale.
 #pragma once
 
+#include "platform/meldung.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,9 +24,9 @@ inline constexpr const char* WerteTabelleKopf = "x,y,x_m,y_m,art,rasterwert,proz
 // trailing zero; the metres in the shortest form that reads back as the same double.
 std::string WerteTabelle(const TRaster& raster, const TDachParameter& dach);
 
-// Writes the table through the safe writer: on failure the error text, and no file or the old
-// one left as it was.
-std::optional<std::string> WerteTabelleSchreiben(
+// Writes the table through the safe writer: on failure what went wrong, and no file or the
+// old one left as it was.
+std::optional<Meldung> WerteTabelleSchreiben(
     const std::filesystem::path& datei, const TRaster& raster, const TDachParameter& dach);
 
 // The exact decimal form of wert / 8192.

@@ -8,6 +8,8 @@
 #include "model/direkt_loesung.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "texte/meldungs_texte.h"
+#include "texte/status_texte.h"
 
 #include <QAction>
 #include <QFile>
@@ -159,27 +161,10 @@ void BerechnungExtras::Abschliessen()
         // The probes stay where the user put them, on top of the solved field.
         fenster_.NeuZeichnenMitSonden();
     }
-    const QString text = DirektStatusText(lauf->Ergebnis);
+    const QString text = QString::fromStdString(DirektStatusText(lauf->Ergebnis));
     fenster_.StatusFeldSetzen(1, text);
     // The report names the last final text, of a run or of this solve.
     fenster_.SitzungsZustand().LetzterEndTextSetzen(text.toStdString());
-}
-
-QString DirektStatusText(const DirektErgebnis& ergebnis)
-{
-    switch (ergebnis.Status) {
-    case DirektStatus::Abgebrochen:
-        return QString::fromUtf8("Sofort lösen abgebrochen, Feld unverändert");
-    case DirektStatus::NichtNachgewiesen:
-        return QString::fromUtf8("Sofort lösen ohne exaktes Ergebnis, Feld unverändert");
-    case DirektStatus::Exakt:
-        break;
-    }
-    // Half to even in the default rounding mode.
-    const double ms = std::nearbyint(ergebnis.Millisekunden);
-    const qlonglong millisekunden
-        = std::isfinite(ms) ? static_cast<qlonglong>(std::clamp(ms, 0.0, 1e15)) : 0;
-    return QString::fromUtf8("Sofort gelöst (%1 ms, exakt)").arg(millisekunden);
 }
 
 void BerechnungExtras::WerteExportieren()
@@ -191,13 +176,13 @@ void BerechnungExtras::WerteExportieren()
     if (!name)
         return;
     const std::filesystem::path datei(QFile::encodeName(*name).toStdString());
-    const std::optional<std::string> fehler
+    const std::optional<Meldung> fehler
         = WerteTabelleSchreiben(datei, fenster_.Modell().Raster(), fenster_.Modell().Dach);
     if (!fehler)
         return;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Info"),
         QStringLiteral("Werte nicht gespeichert"), QMessageBox::Ok, &fenster_);
-    box.setInformativeText(QString::fromStdString(*fehler));
+    box.setInformativeText(QString::fromStdString(MeldungsText(*fehler)));
     box.exec();
     fenster_.NeuZeichnenMitSonden();
 }

@@ -16,7 +16,6 @@ class QTimer;
 namespace dachvis {
 
 class TMainForm;
-struct DirektErgebnis;
 
 class BerechnungExtras : public QObject
 {
@@ -62,8 +61,5 @@ private:
     QTimer* uhr_ = nullptr;
     QShortcut* abbrechen_ = nullptr;
 };
-
-// The status bar's words for a direct solve's result.
-QString DirektStatusText(const DirektErgebnis& ergebnis);
 
 } // namespace dachvis

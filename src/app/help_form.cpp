@@ -7,6 +7,7 @@
 #include "platform/rtf_leser.h"
 #include "platform/rtf_schreiber.h"
 #include "platform/sichere_datei.h"
+#include "texte/meldungs_texte.h"
 
 #include <QFile>
 #include <QFont>
@@ -140,7 +141,7 @@ void THelpForm::SaveBtnClick()
     const std::string rtf = RtfSchreiben(FormatTextAusDokument(*Anzeige->document()));
     if (const auto fehler = DateiSicherSchreiben(HilfeDatei, rtf)) {
         FehlerZeigen(QString::fromUtf8("Die Hilfe wurde nicht gespeichert.\n")
-            + QString::fromStdString(*fehler));
+            + QString::fromStdString(MeldungsText(*fehler)));
     }
 }
 

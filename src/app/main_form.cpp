@@ -15,6 +15,7 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
 #include "sitzung/einstellungs_speicher.h"
+#include "texte/status_texte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -362,7 +363,7 @@ void TMainForm::EinstellSpalteAufbauen()
 
     CalculateBtn = new ToggleKnopf(1, AlleOben::Erlaubt, spalte);
     CalculateBtn->setGeometry(8, 448, 153, 65);
-    CalculateBtn->setText(QString::fromLatin1(TextNeuberechnung));
+    CalculateBtn->setText(QString::fromStdString(RechenKnopfText(RechenKnopf::Neuberechnung)));
     CalculateBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     CalculateBtn->setIconSize(QSize(KnopfBildGroesse, KnopfBildGroesse));
     CalculateBtn->setAutoRaise(false);

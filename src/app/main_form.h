@@ -328,9 +328,9 @@ private:
     // RechenUmgebung
     bool RechnenGedrueckt() override;
     void RechnenLoesen() override;
-    void RechnenBeschriften(const std::string& text) override;
+    void RechnenBeschriften(RechenKnopf knopf) override;
     bool ZufallsReihenfolge() override;
-    void StatusText(const std::string& text) override;
+    void StatusText(const RechenStand& stand) override;
     void SetzeMauszeiger(Mauszeiger zeiger) override;
     void EreignisseVerarbeiten() override;
     void FeldZeichnen() override;

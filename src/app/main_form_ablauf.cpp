@@ -20,6 +20,7 @@
 #include "platform/qt/toggle_gruppe.h"
 #include "sitzung/einstellungs_speicher.h"
 #include "stoerungen/stoerung_zeichnen.h"
+#include "texte/status_texte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -498,9 +499,9 @@ void TMainForm::RechnenLoesen()
     CalculateBtn->SetDown(false);
 }
 
-void TMainForm::RechnenBeschriften(const std::string& text)
+void TMainForm::RechnenBeschriften(RechenKnopf knopf)
 {
-    CalculateBtn->setText(QString::fromStdString(text));
+    CalculateBtn->setText(QString::fromStdString(RechenKnopfText(knopf)));
 }
 
 bool TMainForm::ZufallsReihenfolge()
@@ -508,9 +509,9 @@ bool TMainForm::ZufallsReihenfolge()
     return IterArtCheckBox->isChecked();
 }
 
-void TMainForm::StatusText(const std::string& text)
+void TMainForm::StatusText(const RechenStand& stand)
 {
-    StatusBar->SetPanelText(1, QString::fromStdString(text));
+    StatusBar->SetPanelText(1, QString::fromStdString(RechenStandText(stand)));
 }
 
 void TMainForm::SetzeMauszeiger(Mauszeiger zeiger)

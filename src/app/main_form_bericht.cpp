@@ -14,6 +14,7 @@
 #include "platform/qt/paint_box.h"
 #include "sitzung/bericht_aufbau.h"
 #include "stoerungen/param_umrechnung.h"
+#include "texte/meldungs_texte.h"
 #include "uebung/ergebnisse.h"
 
 #include <QCheckBox>
@@ -104,8 +105,10 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     if (uebung_)
         quelle.Uebung = uebung_->Ergebnisse();
 
-    return BerichtSchreiben(
-        std::filesystem::path(QFile::encodeName(datei).toStdString()), BerichtAufbauen(quelle));
+    if (const auto fehler = BerichtSchreiben(
+            std::filesystem::path(QFile::encodeName(datei).toStdString()), BerichtAufbauen(quelle)))
+        return MeldungsText(*fehler);
+    return std::nullopt;
 }
 
 } // namespace dachvis

@@ -221,7 +221,7 @@ void TMainForm::SavePicBtnClick()
         = BildExportDatei(QFile::encodeName(wahl->Name).toStdString(), wahl->FilterIndex);
     bmpSaveWahl_.FilterIndex = ziel.FilterIndex;
 
-    std::optional<std::string> fehler = std::string("kein Bild");
+    std::optional<Meldung> fehler = Meldung { MeldungsArt::BildLeer, {}, {}, {} };
     if (bildPuffer_ && !bildPuffer_->Bild().isNull()) {
         const QImage rgb = bildPuffer_->Bild().convertToFormat(QImage::Format_RGB888);
         const RgbBild bild { rgb.width(), rgb.height(),

@@ -506,8 +506,8 @@ void UebungsSteuerung::ErgebnisseSpeichern()
         return;
     const std::filesystem::path datei(QFile::encodeName(*name).toStdString());
     if (const auto fehler = dachvis::ErgebnisseSpeichern(datei, ergebnisse_))
-        FehlerZeigen(
-            QString::fromUtf8("Die Ergebnisse wurden nicht gespeichert: %1").arg(Text(*fehler)));
+        FehlerZeigen(QString::fromUtf8("Die Ergebnisse wurden nicht gespeichert: %1")
+                         .arg(Text(MeldungsText(*fehler))));
 }
 
 } // namespace dachvis

@@ -4,10 +4,10 @@
 #include "analyse/bericht_pdf.h"
 #include "analyse/werte_tabelle.h"
 #include "cli/bild_bericht.h"
-#include "display/speicher_canvas.h"
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
 #include "display/jpeg_datei.h"
+#include "display/speicher_canvas.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
 #include "model/direkt_loesung.h"
@@ -24,6 +24,7 @@
 #include "szenario/szenario.h"
 #include "szenario/szenario_umrechnung.h"
 #include "texte/meldungs_texte.h"
+#include "texte/status_texte.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,9 +77,9 @@ public:
 
     bool RechnenGedrueckt() override { return true; }
     void RechnenLoesen() override { }
-    void RechnenBeschriften(const std::string&) override { }
+    void RechnenBeschriften(RechenKnopf) override { }
     bool ZufallsReihenfolge() override { return zufall_; }
-    void StatusText(const std::string& text) override { Status = text; }
+    void StatusText(const RechenStand& stand) override { Status = RechenStandText(stand); }
     void SetzeMauszeiger(Mauszeiger) override { }
     void EreignisseVerarbeiten() override { }
     void FeldZeichnen() override { }
@@ -137,23 +138,6 @@ std::string HilfeText()
           "  --hilfe, --help      diese Hilfe\n"
           "Rückgabewert: 0 Erfolg, 1 Datei nicht lesbar oder nicht geschrieben, 2 falscher Aufruf,\n"
           "  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben)\n";
-}
-
-std::string DirektStatusText(const DirektErgebnis& ergebnis)
-{
-    switch (ergebnis.Status) {
-    case DirektStatus::Abgebrochen:
-        return "Sofort lösen abgebrochen, Feld unverändert";
-    case DirektStatus::NichtNachgewiesen:
-        return "Sofort lösen ohne exaktes Ergebnis, Feld unverändert";
-    case DirektStatus::Exakt:
-        break;
-    }
-    // Half to even in the default rounding mode.
-    const double ms = std::nearbyint(ergebnis.Millisekunden);
-    const long long millisekunden
-        = std::isfinite(ms) ? static_cast<long long>(std::clamp(ms, 0.0, 1e15)) : 0;
-    return "Sofort gelöst (" + std::to_string(millisekunden) + " ms, exakt)";
 }
 
 std::string VersionsText()
@@ -451,12 +435,12 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     BildAufbau().Zeichnen(canvas, KommandoEbenen(auftrag, modell, farben));
 
     if (!auftrag.Aus.empty()) {
-        const std::optional<std::string> schreibFehler = auftrag.Format == BildFormat::Jpeg
+        const std::optional<Meldung> schreibFehler = auftrag.Format == BildFormat::Jpeg
             ? JpegSchreiben(auftrag.Aus, canvas.Bild())
             : BmpSchreiben(auftrag.Aus, canvas.Bild());
         if (schreibFehler) {
             fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": "
-                   << *schreibFehler << "\n";
+                   << MeldungsText(*schreibFehler) << "\n";
             return ExitDateiFehler;
         }
     }
@@ -464,7 +448,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
         if (const auto werteFehler
             = WerteTabelleSchreiben(*auftrag.Werte, modell.Raster(), modell.Dach)) {
             fehler << "Werte nicht gespeichert: " << auftrag.Werte->string() << ": "
-                   << *werteFehler << "\n";
+                   << MeldungsText(*werteFehler) << "\n";
             return ExitDateiFehler;
         }
     }
@@ -482,7 +466,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             auftrag, modell, farben, feldTexte, eingebrannt, status, canvas.Bild());
         if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
             fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
-                   << *berichtFehler << "\n";
+                   << MeldungsText(*berichtFehler) << "\n";
             return ExitDateiFehler;
         }
     }

@@ -119,11 +119,6 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
     const TSzenario* szenario = nullptr, std::array<std::string, FeldAnzahl>* feldTexte = nullptr,
     DirektStatus* direkt = nullptr);
 
-// The status line of a direct solve: "Sofort gelöst (73 ms, exakt)" with the milliseconds
-// rounded half to even, or that it was cancelled or found no exact result and left the field
-// as it was.
-std::string DirektStatusText(const DirektErgebnis& ergebnis);
-
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
 // Returns ExitOk, ExitDateiFehler or ExitNichtGeloest.
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler);

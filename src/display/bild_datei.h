@@ -2,6 +2,8 @@
 // green and blue bytes.
 #pragma once
 
+#include "platform/meldung.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,7 +23,8 @@ struct RgbBild
 };
 
 // Nothing when the view describes a picture of at least one pixel whose rows all lie inside
-// its bytes; otherwise the reason it cannot be written.
-std::optional<std::string> BildPruefen(const RgbBild& bild);
+// its bytes; otherwise why it cannot be written: BildLeer, BildZeilenUeberlappen or
+// BildUnvollstaendig.
+std::optional<Meldung> BildPruefen(const RgbBild& bild);
 
 } // namespace dachvis

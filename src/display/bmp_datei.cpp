@@ -25,7 +25,7 @@ void Doppelwort(std::vector<std::uint8_t>& d, std::uint32_t w)
         d.push_back(static_cast<std::uint8_t>((w >> (8 * i)) & 0xFF));
 }
 
-std::optional<std::string> Kodieren(const RgbBild& bild, std::vector<std::uint8_t>& datei)
+std::optional<Meldung> Kodieren(const RgbBild& bild, std::vector<std::uint8_t>& datei)
 {
     if (auto fehler = BildPruefen(bild))
         return fehler;
@@ -35,7 +35,7 @@ std::optional<std::string> Kodieren(const RgbBild& bild, std::vector<std::uint8_
     const std::uint64_t pixelBytes = zeile * static_cast<std::uint64_t>(bild.hoehe);
     const std::uint64_t gesamt = DateiKopfBytes + InfoKopfBytes + pixelBytes;
     if (gesamt > std::numeric_limits<std::uint32_t>::max())
-        return "Das Bild ist für eine Bitmap-Datei zu groß.";
+        return Meldung { MeldungsArt::BitmapZuGross, {}, {}, {} };
 
     datei.reserve(static_cast<std::size_t>(gesamt));
     // File header.
@@ -74,18 +74,18 @@ std::optional<std::string> Kodieren(const RgbBild& bild, std::vector<std::uint8_
 
 } // namespace
 
-std::optional<std::string> BmpKodieren(const RgbBild& bild, std::vector<std::uint8_t>& datei)
+std::optional<Meldung> BmpKodieren(const RgbBild& bild, std::vector<std::uint8_t>& datei)
 {
     datei.clear();
     try {
         return Kodieren(bild, datei);
     } catch (const std::bad_alloc&) {
         datei.clear();
-        return "Zu wenig Speicher für die Bitmap-Datei.";
+        return Meldung { MeldungsArt::BitmapOhneSpeicher, {}, {}, {} };
     }
 }
 
-std::optional<std::string> BmpSchreiben(const std::filesystem::path& ziel, const RgbBild& bild)
+std::optional<Meldung> BmpSchreiben(const std::filesystem::path& ziel, const RgbBild& bild)
 {
     try {
         std::vector<std::uint8_t> datei;
@@ -93,7 +93,7 @@ std::optional<std::string> BmpSchreiben(const std::filesystem::path& ziel, const
             return fehler;
         return DateiSicherSchreiben(ziel, datei);
     } catch (const std::exception& e) {
-        return std::string(e.what());
+        return Meldung { MeldungsArt::Ausnahme, ziel.string(), {}, { e.what() } };
     }
 }
 

@@ -124,7 +124,7 @@ bool Komprimieren(
 
 } // namespace
 
-std::optional<std::string> JpegKodieren(const RgbBild& bild, std::vector<std::uint8_t>& datei)
+std::optional<Meldung> JpegKodieren(const RgbBild& bild, std::vector<std::uint8_t>& datei)
 {
     datei.clear();
     if (auto fehler = BildPruefen(bild))
@@ -135,12 +135,12 @@ std::optional<std::string> JpegKodieren(const RgbBild& bild, std::vector<std::ui
     jpeg_compress_struct info {};
     if (!Komprimieren(bild, info, ziel, fehler)) {
         datei.clear();
-        return std::string("JPEG-Fehler: ") + fehler.text;
+        return Meldung { MeldungsArt::JpegFehler, {}, {}, { fehler.text } };
     }
     return std::nullopt;
 }
 
-std::optional<std::string> JpegSchreiben(const std::filesystem::path& ziel, const RgbBild& bild)
+std::optional<Meldung> JpegSchreiben(const std::filesystem::path& ziel, const RgbBild& bild)
 {
     try {
         std::vector<std::uint8_t> datei;
@@ -148,7 +148,7 @@ std::optional<std::string> JpegSchreiben(const std::filesystem::path& ziel, cons
             return fehler;
         return DateiSicherSchreiben(ziel, datei);
     } catch (const std::exception& e) {
-        return std::string(e.what());
+        return Meldung { MeldungsArt::Ausnahme, ziel.string(), {}, { e.what() } };
     }
 }
 

@@ -15,26 +15,6 @@ namespace {
 
 constexpr std::int64_t SekundenProTag = 86400;
 
-// printf's "%4.2f", but with the given decimal separator: at least four characters, padded
-// with leading blanks. to_chars ignores the C locale, which a toolkit may have set.
-std::string Fest42(double wert, std::string_view dezimalzeichen)
-{
-    char puffer[400];
-    const auto [ende, fehler]
-        = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2);
-    std::string text = fehler == std::errc {} ? std::string(puffer, ende) : std::string("0.00");
-    if (text.size() < 4)
-        text.insert(0, 4 - text.size(), ' ');
-    if (const auto punkt = text.find('.'); punkt != std::string::npos)
-        text.replace(punkt, 1, dezimalzeichen);
-    return text;
-}
-
-double InProzent(std::int64_t summe)
-{
-    return static_cast<double>(summe) / WertEinsProzent;
-}
-
 int InnenGroesse(std::int32_t anzahl)
 {
     return std::min(anzahl, MaxRasterPunkte) - 2;
@@ -62,23 +42,19 @@ double LaufzeitSekunden()
     return std::chrono::duration<double>(jetzt).count();
 }
 
-std::string FortschrittsText(
-    std::int32_t iterationen, std::int64_t abweichungsSumme, std::string_view dezimalzeichen)
-{
-    return std::to_string(iterationen) + " Iterationen  ("
-        + Fest42(InProzent(abweichungsSumme), dezimalzeichen) + ")";
-}
-
-std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_t abweichungsSumme,
-    std::string_view dezimalzeichen)
-{
-    return std::to_string(iterationen) + " Iterationen  (" + std::to_string(sekunden)
-        + " sec  Diff = " + Fest42(InProzent(abweichungsSumme), dezimalzeichen) + ")";
-}
-
+// At least four characters, padded with leading blanks. to_chars ignores the C locale, which a
+// toolkit may have set.
 std::string FestKomma42(double wert, std::string_view dezimalzeichen)
 {
-    return Fest42(wert, dezimalzeichen);
+    char puffer[400];
+    const auto [ende, fehler]
+        = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2);
+    std::string text = fehler == std::errc {} ? std::string(puffer, ende) : std::string("0.00");
+    if (text.size() < 4)
+        text.insert(0, 4 - text.size(), ' ');
+    if (const auto punkt = text.find('.'); punkt != std::string::npos)
+        text.replace(punkt, 1, dezimalzeichen);
+    return text;
 }
 
 std::int32_t VerstricheneSekunden(double start, double ende)
@@ -106,7 +82,7 @@ RechenErgebnis Calculate(
     const int nx = InnenGroesse(raster.AnzHor);
     const int ny = InnenGroesse(raster.AnzVer);
     const double start = optionen.Zeit();
-    umgebung.RechnenBeschriften(TextAbbruch);
+    umgebung.RechnenBeschriften(RechenKnopf::Abbruch);
     umgebung.SetzeMauszeiger(Mauszeiger::Sanduhr);
 
     // The fast form holds the newest values while loaded; the grid is brought up to date
@@ -138,7 +114,8 @@ RechenErgebnis Calculate(
         if (zaehler % std::max(iteration.RefreshAnz, 1) != 0)
             continue;
         zurueckschreiben();
-        umgebung.StatusText(FortschrittsText(zaehler, abweichungsSumme, optionen.Dezimalzeichen));
+        umgebung.StatusText(
+            { RechenStandArt::Fortschritt, zaehler, abweichungsSumme, 0, optionen.Dezimalzeichen });
         umgebung.EreignisseVerarbeiten();
         umgebung.FeldZeichnen();
     }
@@ -148,11 +125,11 @@ RechenErgebnis Calculate(
     ergebnis.Iterationen = zaehler;
     ergebnis.AbweichungsSumme = abweichungsSumme;
     ergebnis.Sekunden = VerstricheneSekunden(start, optionen.Zeit());
-    umgebung.StatusText(
-        EndText(zaehler, ergebnis.Sekunden, abweichungsSumme, optionen.Dezimalzeichen));
+    umgebung.StatusText({ RechenStandArt::Ende, zaehler, abweichungsSumme, ergebnis.Sekunden,
+        optionen.Dezimalzeichen });
     umgebung.SetzeMauszeiger(Mauszeiger::Normal);
     umgebung.RechnenLoesen();
-    umgebung.RechnenBeschriften(TextNeuberechnung);
+    umgebung.RechnenBeschriften(RechenKnopf::Neuberechnung);
     return ergebnis;
 }
 

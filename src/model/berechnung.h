@@ -15,9 +15,27 @@ namespace dachvis {
 class DachModell;
 class SchnellSweep;
 
-// Captions of the calculate button: idle, and while a run is in progress.
-inline constexpr const char* TextNeuberechnung = "Neuberechnung";
-inline constexpr const char* TextAbbruch = "Abbruch";
+// The captions of the calculate button: idle, and while a run is in progress.
+enum class RechenKnopf { Neuberechnung, Abbruch };
+
+// What a run has to show in the status bar: its progress every RefreshAnz iterations, and its
+// end with the seconds it took.
+enum class RechenStandArt { Fortschritt, Ende };
+
+struct RechenStand
+{
+    RechenStandArt Art = RechenStandArt::Fortschritt;
+    std::int32_t Iterationen = 0;
+    // The summed change of the last iteration in cell units (8192 a percent point), or the
+    // criterion if none ran.
+    std::int64_t AbweichungsSumme = 0;
+    // Only at the end.
+    std::int32_t Sekunden = 0;
+    // The user's decimal separator, as the run was given it (RechenOptionen).
+    std::string Dezimalzeichen = ".";
+
+    friend bool operator==(const RechenStand&, const RechenStand&) = default;
+};
 
 enum class Mauszeiger { Normal, Sanduhr };
 
@@ -31,11 +49,11 @@ public:
     virtual bool RechnenGedrueckt() = 0;
     // Lifts the button without running its click handler.
     virtual void RechnenLoesen() = 0;
-    virtual void RechnenBeschriften(const std::string& text) = 0;
+    virtual void RechnenBeschriften(RechenKnopf knopf) = 0;
     // The random-order check box; asked before every iteration.
     virtual bool ZufallsReihenfolge() = 0;
     // The second panel of the status bar.
-    virtual void StatusText(const std::string& text) = 0;
+    virtual void StatusText(const RechenStand& stand) = 0;
     virtual void SetzeMauszeiger(Mauszeiger zeiger) = 0;
     // Handles the pending events of the window; any handler may run in here, a rebuild of the
     // grid and a nested run included.
@@ -52,7 +70,7 @@ double LaufzeitSekunden();
 
 struct RechenOptionen
 {
-    // The user's decimal separator, for the status texts.
+    // The user's decimal separator, handed on with every RechenStand.
     std::string Dezimalzeichen = ".";
     Uhr Zeit = LaufzeitSekunden;
     ZeilenSweep Zeilenweise = SweepZeilenweise;
@@ -82,14 +100,6 @@ RechenErgebnis Calculate(
 // ProzentToWert does not apply; only the 64-bit range does (far beyond any sum a run can
 // reach). NaN gives 0.
 std::int64_t KriteriumToWert(double p);
-
-// "%d Iterationen  (%4.2f)" with the summed change in percent points.
-std::string FortschrittsText(
-    std::int32_t iterationen, std::int64_t abweichungsSumme, std::string_view dezimalzeichen);
-
-// "%d Iterationen  (%d sec  Diff = %4.2f)".
-std::string EndText(std::int32_t iterationen, std::int32_t sekunden, std::int64_t abweichungsSumme,
-    std::string_view dezimalzeichen);
 
 // printf's "%4.2f" with the given decimal separator, as the status texts show numbers.
 std::string FestKomma42(double wert, std::string_view dezimalzeichen);

@@ -144,28 +144,29 @@ bool IniNameGleich(std::string_view a, std::string_view b)
     return true;
 }
 
-std::optional<IniDatei> IniDatei::Laden(const std::filesystem::path& datei, std::string* fehler)
+std::optional<IniDatei> IniDatei::Laden(
+    const std::filesystem::path& datei, std::optional<Meldung>* fehler)
 {
-    const auto melden = [&](std::string text) -> std::optional<IniDatei> {
+    const auto melden = [&](MeldungsArt art, std::vector<long long> grund = {}) {
         if (fehler)
-            *fehler = std::move(text);
-        return std::nullopt;
+            *fehler = Meldung { art, datei.string(), std::move(grund), {} };
+        return std::optional<IniDatei> {};
     };
     std::error_code ec;
     const auto status = std::filesystem::status(datei, ec);
     if (status.type() == std::filesystem::file_type::not_found)
         return IniDatei {};
     if (ec)
-        return melden("Nicht lesbar: " + datei.string() + ": " + ec.message());
+        return melden(MeldungsArt::NichtLesbar, { ec.value() });
     if (status.type() != std::filesystem::file_type::regular)
-        return melden("Keine Datei: " + datei.string());
+        return melden(MeldungsArt::KeineDatei);
 
     std::ifstream ein(datei, std::ios::binary);
     if (!ein)
-        return melden("Nicht lesbar: " + datei.string());
+        return melden(MeldungsArt::NichtLesbar);
     std::string inhalt { std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>() };
     if (ein.bad())
-        return melden("Lesefehler: " + datei.string());
+        return melden(MeldungsArt::Lesefehler);
     return IniDatei(std::move(inhalt));
 }
 
@@ -220,7 +221,7 @@ bool IniDatei::Schreiben(
     return true;
 }
 
-std::optional<std::string> IniDatei::Speichern(const std::filesystem::path& datei) const
+std::optional<Meldung> IniDatei::Speichern(const std::filesystem::path& datei) const
 {
     return DateiSicherSchreiben(datei, std::string_view(inhalt_));
 }
@@ -234,15 +235,16 @@ std::string IniLesen(const std::filesystem::path& datei, std::string_view sektio
     return ini->Lesen(sektion, schluessel, vorgabe);
 }
 
-std::optional<std::string> IniSchreiben(const std::filesystem::path& datei,
-    std::string_view sektion, std::string_view schluessel, std::string_view wert)
+std::optional<Meldung> IniSchreiben(const std::filesystem::path& datei, std::string_view sektion,
+    std::string_view schluessel, std::string_view wert)
 {
-    std::string fehler;
+    std::optional<Meldung> fehler;
     std::optional<IniDatei> ini = IniDatei::Laden(datei, &fehler);
     if (!ini)
         return fehler;
     if (!ini->Schreiben(sektion, schluessel, wert))
-        return "Ungültiger Eintrag: [" + std::string(sektion) + "] " + std::string(schluessel);
+        return Meldung { MeldungsArt::UngueltigerEintrag, datei.string(), {},
+            { std::string(sektion), std::string(schluessel) } };
     return ini->Speichern(datei);
 }
 

@@ -2,6 +2,8 @@
 // written with every other byte of the file left as it was.
 #pragma once
 
+#include "platform/meldung.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -34,9 +36,10 @@ public:
     { }
 
     // A missing file is an empty profile. Nothing when the file exists but cannot be read
-    // (a folder, no read permission): writing over it would lose its other keys.
+    // (a folder, no read permission): writing over it would lose its other keys. Why, in
+    // fehler when given: NichtLesbar, KeineDatei or Lesefehler.
     static std::optional<IniDatei> Laden(
-        const std::filesystem::path& datei, std::string* fehler = nullptr);
+        const std::filesystem::path& datei, std::optional<Meldung>* fehler = nullptr);
 
     // The value of the key, blanks around it removed, at most IniWertLaenge characters;
     // vorgabe (likewise cut) when the section or the key is missing.
@@ -51,9 +54,9 @@ public:
 
     const std::string& Inhalt() const { return inhalt_; }
 
-    // Writes the whole profile safely (temporary file and rename); an error text on failure,
-    // and the file on disk is then left as it was.
-    std::optional<std::string> Speichern(const std::filesystem::path& datei) const;
+    // Writes the whole profile safely (temporary file and rename); what went wrong on
+    // failure, and the file on disk is then left as it was.
+    std::optional<Meldung> Speichern(const std::filesystem::path& datei) const;
 
 private:
     std::string inhalt_;
@@ -65,8 +68,9 @@ std::string IniLesen(const std::filesystem::path& datei, std::string_view sektio
     std::string_view schluessel, std::string_view vorgabe);
 
 // One write, as the old platform's profile call: the rest of the file stays untouched, and on
-// any failure the whole file does. An error text on failure.
-std::optional<std::string> IniSchreiben(const std::filesystem::path& datei,
-    std::string_view sektion, std::string_view schluessel, std::string_view wert);
+// any failure the whole file does. What went wrong on failure: the file's, or
+// UngueltigerEintrag for an entry Schreiben refuses.
+std::optional<Meldung> IniSchreiben(const std::filesystem::path& datei, std::string_view sektion,
+    std::string_view schluessel, std::string_view wert);
 
 } // namespace dachvis

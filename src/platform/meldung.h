@@ -28,6 +28,38 @@ enum class MeldungsArt {
     ArtAusserhalb,
     // Datei could not be written because a value is no finite number.
     NichtEndlich,
+    // The safe replacement of a file refused or failed, each with the path concerned as Datei
+    // and the system's error number as Zahlen[0]: the target is a folder, it or its folder is
+    // write-protected, the folder is missing, the temporary file could not be made, a write
+    // failed.
+    ZielIstOrdner,
+    Schreibgeschuetzt,
+    OrdnerFehlt,
+    OrdnerSchreibgeschuetzt,
+    KannNichtAnlegen,
+    SchreibenFehlgeschlagen,
+    // A settings file that exists but cannot be read; Zahlen[0], when present, the system's
+    // error number. Datei is no regular file. Reading it broke off.
+    NichtLesbar,
+    KeineDatei,
+    Lesefehler,
+    // Namen: section, key — a settings entry that could not be read back as written.
+    UngueltigerEintrag,
+    // Namen: section — one of the section's entries could not be written.
+    UngueltigerAbschnitt,
+    // Pictures that cannot be written: no pixel, rows that overlap, fewer bytes than rows.
+    BildLeer,
+    BildZeilenUeberlappen,
+    BildUnvollstaendig,
+    // Too large for a bitmap file's 32-bit sizes; memory ran out for one.
+    BitmapZuGross,
+    BitmapOhneSpeicher,
+    // Namen: libjpeg's own message.
+    JpegFehler,
+    // Namen: cairo's own message.
+    PdfNichtErstellt,
+    // Namen: the text of an exception the writer did not expect, told as it is.
+    Ausnahme,
 };
 
 struct Meldung

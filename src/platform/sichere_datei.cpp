@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,9 +20,9 @@ bool Beschreibbar(const std::filesystem::path& pfad, const struct stat& st)
     return ::access(pfad.c_str(), W_OK) == 0;
 }
 
-std::string Fehlertext(std::string_view was, const std::filesystem::path& pfad, int fehler)
+Meldung Fehler(MeldungsArt art, const std::filesystem::path& pfad, int fehler)
 {
-    return std::string(was) + " " + pfad.string() + ": " + std::strerror(fehler);
+    return { art, pfad.string(), { fehler }, {} };
 }
 
 bool AllesSchreiben(int fd, std::span<const std::uint8_t> daten, int& fehler)
@@ -60,12 +59,12 @@ std::string TempMuster(const std::filesystem::path& ordner, const std::filesyste
 // The fallback for a folder that takes no new file: the target itself is truncated and
 // written, as any program that simply opens it for writing would do. A crash in the middle
 // can leave it half-written, which is why this is only the fallback.
-std::optional<std::string> AnOrtUndStelleSchreiben(
+std::optional<Meldung> AnOrtUndStelleSchreiben(
     const std::filesystem::path& ziel, std::span<const std::uint8_t> daten)
 {
     const int fd = ::open(ziel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
-        return Fehlertext("Schreiben fehlgeschlagen:", ziel, errno);
+        return Fehler(MeldungsArt::SchreibenFehlgeschlagen, ziel, errno);
     int fehler = 0;
     bool ok = AllesSchreiben(fd, daten, fehler);
     if (ok && ::fsync(fd) != 0) {
@@ -77,13 +76,13 @@ std::optional<std::string> AnOrtUndStelleSchreiben(
         ok = false;
     }
     if (!ok)
-        return Fehlertext("Schreiben fehlgeschlagen:", ziel, fehler);
+        return Fehler(MeldungsArt::SchreibenFehlgeschlagen, ziel, fehler);
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> DateiSicherSchreiben(
+std::optional<Meldung> DateiSicherSchreiben(
     const std::filesystem::path& ziel, std::span<const std::uint8_t> daten)
 {
     const std::filesystem::path ordner
@@ -96,9 +95,9 @@ std::optional<std::string> DateiSicherSchreiben(
     };
     if (::stat(ziel.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return Fehlertext("Ziel ist ein Ordner:", ziel, EISDIR);
+            return Fehler(MeldungsArt::ZielIstOrdner, ziel, EISDIR);
         if (!Beschreibbar(ziel, st))
-            return Fehlertext("Schreibgeschützt:", ziel, EACCES);
+            return Fehler(MeldungsArt::Schreibgeschuetzt, ziel, EACCES);
         modus = st.st_mode & 07777;
         vorhanden = true;
     }
@@ -106,13 +105,13 @@ std::optional<std::string> DateiSicherSchreiben(
     {
     };
     if (::stat(ordner.c_str(), &ost) != 0)
-        return Fehlertext("Ordner fehlt:", ordner, errno);
+        return Fehler(MeldungsArt::OrdnerFehlt, ordner, errno);
     // The user could write this file before; a folder that takes no new file does not take
     // that away.
     if (!Beschreibbar(ordner, ost)) {
         if (vorhanden)
             return AnOrtUndStelleSchreiben(ziel, daten);
-        return Fehlertext("Ordner schreibgeschützt:", ordner, EACCES);
+        return Fehler(MeldungsArt::OrdnerSchreibgeschuetzt, ordner, EACCES);
     }
 
     std::string muster = TempMuster(ordner, ziel);
@@ -123,7 +122,7 @@ std::optional<std::string> DateiSicherSchreiben(
         // target half-written.
         if (vorhanden && (grund == EACCES || grund == EPERM))
             return AnOrtUndStelleSchreiben(ziel, daten);
-        return Fehlertext("Kann nicht anlegen:", muster, grund);
+        return Fehler(MeldungsArt::KannNichtAnlegen, muster, grund);
     }
     const std::filesystem::path temp(muster);
 
@@ -151,12 +150,12 @@ std::optional<std::string> DateiSicherSchreiben(
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return Fehlertext("Schreiben fehlgeschlagen:", ziel, fehler);
+        return Fehler(MeldungsArt::SchreibenFehlgeschlagen, ziel, fehler);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> DateiSicherSchreiben(
+std::optional<Meldung> DateiSicherSchreiben(
     const std::filesystem::path& ziel, std::string_view daten)
 {
     return DateiSicherSchreiben(

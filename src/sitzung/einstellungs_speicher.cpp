@@ -13,7 +13,7 @@ EinstellungsSpeicher::EinstellungsSpeicher(std::filesystem::path datei)
     }
 }
 
-std::optional<std::string> EinstellungsSpeicher::Speichern() const
+std::optional<Meldung> EinstellungsSpeicher::Speichern() const
 {
     if (!lesbar_)
         return std::nullopt;

@@ -23,8 +23,8 @@ public:
     bool Lesbar() const { return lesbar_; }
 
     // Writes every section safely (temporary file and rename). Nothing for a file that could
-    // not be read; an error text on failure, the file on disk then as it was.
-    std::optional<std::string> Speichern() const;
+    // not be read; what went wrong on failure, the file on disk then as it was.
+    std::optional<Meldung> Speichern() const;
 
 private:
     std::filesystem::path datei_;

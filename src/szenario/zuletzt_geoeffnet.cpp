@@ -41,15 +41,16 @@ std::vector<std::string> ZuletztLesen(const IniDatei& datei)
     return liste;
 }
 
-std::optional<std::string> ZuletztSchreiben(
+std::optional<Meldung> ZuletztSchreiben(
     const std::filesystem::path& ini, const std::vector<std::string>& liste)
 {
-    std::string fehler;
+    std::optional<Meldung> fehler;
     std::optional<IniDatei> datei = IniDatei::Laden(ini, &fehler);
     if (!datei)
         return fehler;
     if (!ZuletztSchreiben(*datei, liste))
-        return "Ungültiger Eintrag in [" + std::string(ZuletztAbschnitt) + "]";
+        return Meldung { MeldungsArt::UngueltigerAbschnitt, ini.string(), {},
+            { std::string(ZuletztAbschnitt) } };
     return datei->Speichern(ini);
 }
 

@@ -3,6 +3,8 @@
 // by a reader of its own; its keys are written without touching any other line.
 #pragma once
 
+#include "platform/meldung.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -23,8 +25,9 @@ std::vector<std::string> ZuletztLesen(const std::filesystem::path& ini);
 std::vector<std::string> ZuletztLesen(const IniDatei& ini);
 
 // Writes all five keys (an empty value where the list is shorter) and leaves every other line
-// of the file as it was. An error text on failure; the file then stays as it was.
-std::optional<std::string> ZuletztSchreiben(
+// of the file as it was. What went wrong on failure (UngueltigerAbschnitt for a list a
+// settings line cannot hold); the file then stays as it was.
+std::optional<Meldung> ZuletztSchreiben(
     const std::filesystem::path& ini, const std::vector<std::string>& liste);
 // The same into a profile held in memory; false (nothing changed) for a key it cannot hold.
 bool ZuletztSchreiben(IniDatei& ini, const std::vector<std::string>& liste);

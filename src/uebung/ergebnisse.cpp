@@ -83,7 +83,7 @@ BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen)
     return { "Übungen", ErgebnisSpalten(), ErgebnisZellen(zeilen) };
 }
 
-std::optional<std::string> ErgebnisseSpeichern(
+std::optional<Meldung> ErgebnisseSpeichern(
     const std::filesystem::path& datei, std::span<const ErgebnisZeile> zeilen)
 {
     return DateiSicherSchreiben(datei, ErgebnisseCsv(zeilen));

@@ -2,6 +2,7 @@
 // decimal point, one header line, one row per attempt.
 #pragma once
 
+#include "platform/meldung.h"
 #include "uebung/uebung.h"
 
 #include <filesystem>
@@ -25,8 +26,8 @@ std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen);
 // The same table for the report.
 BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen);
 
-// Writes the table through the safe writer; an error text on failure.
-std::optional<std::string> ErgebnisseSpeichern(
+// Writes the table through the safe writer; what went wrong on failure.
+std::optional<Meldung> ErgebnisseSpeichern(
     const std::filesystem::path& datei, std::span<const ErgebnisZeile> zeilen);
 
 } // namespace dachvis

@@ -2,6 +2,7 @@
 #include "cli/bild_kommando.h"
 #include "kommando_test.h"
 #include "model/einstellungen.h"
+#include "texte/status_texte.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "display/bild_datei.h"
 #include "display/bmp_datei.h"
 #include "display/jpeg_datei.h"
+#include "texte/meldungs_texte.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -95,12 +96,28 @@ TEST(BildPruefen, RefusesViewsThatDoNotHoldThePicture)
     // The last row needs no stride after it.
     const std::size_t genau = bild.abstand * 2 + 12;
     EXPECT_FALSE(BildPruefen({ 4, 3, bild.abstand, alles.first(genau) }));
-    EXPECT_TRUE(BildPruefen({ 4, 3, bild.abstand, alles.first(genau - 1) }));
-    EXPECT_TRUE(BildPruefen({ 4, 3, 11, alles }));
-    EXPECT_TRUE(BildPruefen({ 0, 3, bild.abstand, alles }));
-    EXPECT_TRUE(BildPruefen({ 4, 0, bild.abstand, alles }));
-    EXPECT_TRUE(BildPruefen({ -4, 3, bild.abstand, alles }));
-    EXPECT_TRUE(BildPruefen({ 4, 3, bild.abstand, {} }));
+    const struct
+    {
+        RgbBild ansicht;
+        MeldungsArt art;
+        const char* text;
+    } faelle[] = {
+        { { 4, 3, bild.abstand, alles.first(genau - 1) }, MeldungsArt::BildUnvollstaendig,
+            "Die Bilddaten sind unvollständig." },
+        { { 4, 3, bild.abstand, {} }, MeldungsArt::BildUnvollstaendig,
+            "Die Bilddaten sind unvollständig." },
+        { { 4, 3, 11, alles }, MeldungsArt::BildZeilenUeberlappen,
+            "Die Bildzeilen überlappen sich." },
+        { { 0, 3, bild.abstand, alles }, MeldungsArt::BildLeer, "Das Bild ist leer." },
+        { { 4, 0, bild.abstand, alles }, MeldungsArt::BildLeer, "Das Bild ist leer." },
+        { { -4, 3, bild.abstand, alles }, MeldungsArt::BildLeer, "Das Bild ist leer." },
+    };
+    for (const auto& f : faelle) {
+        const std::optional<Meldung> fehler = BildPruefen(f.ansicht);
+        ASSERT_TRUE(fehler) << f.text;
+        EXPECT_EQ(*fehler, (Meldung { f.art, {}, {}, {} })) << f.text;
+        EXPECT_EQ(MeldungsText(*fehler), f.text);
+    }
 }
 
 TEST(Bmp, HeadersAndBottomUpPaddedRows)
@@ -149,7 +166,22 @@ TEST(Bmp, RowLengthsForEveryPadding)
 TEST(Bmp, InvalidPictureIsRefused)
 {
     std::vector<std::uint8_t> d { 1, 2, 3 };
-    EXPECT_TRUE(BmpKodieren({ 0, 0, 0, {} }, d));
+    EXPECT_EQ(BmpKodieren({ 0, 0, 0, {} }, d), (Meldung { MeldungsArt::BildLeer, {}, {}, {} }));
+    EXPECT_TRUE(d.empty());
+}
+
+TEST(Bmp, PictureBeyondTheFormatsSizesIsRefusedBeforeAnyPixelIsRead)
+{
+    // 40000 x 40000 pixels make 4.8 GB of rows, more than the file's 32-bit sizes count. The
+    // view claims those bytes without having them: the size check must come first.
+    const std::vector<std::uint8_t> wenig(3);
+    const std::size_t zeile = 3 * std::size_t { 40000 };
+    const RgbBild riesig { 40000, 40000, zeile, { wenig.data(), zeile * 40000 } };
+    std::vector<std::uint8_t> d { 1 };
+    const std::optional<Meldung> fehler = BmpKodieren(riesig, d);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(*fehler, (Meldung { MeldungsArt::BitmapZuGross, {}, {}, {} }));
+    EXPECT_EQ(MeldungsText(*fehler), "Das Bild ist für eine Bitmap-Datei zu groß.");
     EXPECT_TRUE(d.empty());
 }
 
@@ -321,7 +353,11 @@ TEST(Jpeg, LibjpegErrorIsReportedNotFatal)
     std::vector<std::uint8_t> daten { 1 };
     const auto fehler = JpegKodieren(bild.Ansicht(), daten);
     ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find("65500"), std::string::npos) << *fehler;
+    // libjpeg's own words are carried as they are, and the sentence names them.
+    EXPECT_EQ(fehler->Art, MeldungsArt::JpegFehler);
+    ASSERT_EQ(fehler->Namen.size(), 1u);
+    EXPECT_NE(fehler->Namen[0].find("65500"), std::string::npos) << fehler->Namen[0];
+    EXPECT_EQ(MeldungsText(*fehler), "JPEG-Fehler: " + fehler->Namen[0]);
     EXPECT_TRUE(daten.empty());
     // The library is usable afterwards.
     const TestBild klein(8, 8);
@@ -352,7 +388,7 @@ TEST_F(Ordner, JpegFileIsWrittenAndReplacesTheOldOne)
 
 enum class Format { Bmp, Jpeg };
 
-std::optional<std::string> Schreiben(Format f, const fs::path& ziel, const RgbBild& bild)
+std::optional<Meldung> Schreiben(Format f, const fs::path& ziel, const RgbBild& bild)
 {
     return f == Format::Bmp ? BmpSchreiben(ziel, bild) : JpegSchreiben(ziel, bild);
 }

@@ -113,16 +113,14 @@ TEinstellungen Werte()
 }
 
 // The writer's own call, as the program makes it; the settings writer reports nothing.
-std::optional<std::string> Schreiben(Schreiber s, const fs::path& ziel)
+std::optional<Meldung> Schreiben(Schreiber s, const fs::path& ziel)
 {
     switch (s) {
     case Schreiber::Einstellungen:
         EinstellungenSchreiben(ziel, Werte());
         return std::nullopt;
     case Schreiber::Par:
-        if (const auto fehler = ParDateiSpeichern(ziel, Liste()))
-            return MeldungsText(*fehler);
-        return std::nullopt;
+        return ParDateiSpeichern(ziel, Liste());
     case Schreiber::Bmp:
         return BmpSchreiben(ziel, Bild());
     case Schreiber::Jpeg:
@@ -156,28 +154,40 @@ std::string NeuerInhalt(Schreiber s)
     return { bytes.begin(), bytes.end() };
 }
 
-// The error each writer hands to the window. PAR files have their own message; the picture
-// writers hand on the reason of the safe replacement (the window then shows "Bilddaten nicht
-// gespeichert" for any of them), and so does the report; the settings file reports nothing.
-std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::path& ziel)
+// The error each writer hands to the window: the result and its sentence. PAR files have
+// their own message; the picture writers hand on the reason of the safe replacement (the
+// window then shows "Bilddaten nicht gespeichert" for any of them), and so does the report;
+// the settings file reports nothing.
+struct Erwartet
+{
+    Meldung meldung;
+    std::string text;
+};
+
+std::optional<Erwartet> ErwarteterFehler(Schreiber s, Fehler f, const fs::path& ziel)
 {
     if (test::WirdGeschrieben(f) || s == Schreiber::Einstellungen)
         return std::nullopt;
     if (s == Schreiber::Par)
-        return "Datei " + ziel.string() + " kann nicht erstellt werden";
-    const auto grund = [](const std::string& was, const fs::path& pfad, int fehler) {
-        return was + " " + pfad.string() + ": " + std::strerror(fehler);
-    };
+        return Erwartet { { MeldungsArt::DateiNichtErstellt, ziel.string(), {}, {} },
+            "Datei " + ziel.string() + " kann nicht erstellt werden" };
+    const auto grund
+        = [](MeldungsArt art, const std::string& was, const fs::path& pfad, int fehler) {
+              return Erwartet { { art, pfad.string(), { fehler }, {} },
+                  was + " " + pfad.string() + ": " + std::strerror(fehler) };
+          };
     switch (f) {
     case Fehler::DateiSchreibgeschuetzt:
     case Fehler::OrdnerUndDateiSchreibgeschuetzt:
-        return grund("Schreibgeschützt:", ziel, EACCES);
+        return grund(MeldungsArt::Schreibgeschuetzt, "Schreibgeschützt:", ziel, EACCES);
     case Fehler::NeueDateiImSchreibgeschuetztenOrdner:
-        return grund("Ordner schreibgeschützt:", ziel.parent_path(), EACCES);
+        return grund(MeldungsArt::OrdnerSchreibgeschuetzt,
+            "Ordner schreibgeschützt:", ziel.parent_path(), EACCES);
     case Fehler::ZielIstOrdner:
-        return grund("Ziel ist ein Ordner:", ziel, EISDIR);
+        return grund(MeldungsArt::ZielIstOrdner, "Ziel ist ein Ordner:", ziel, EISDIR);
     case Fehler::PlatteVoll:
-        return grund("Schreiben fehlgeschlagen:", ziel, EFBIG);
+        return grund(
+            MeldungsArt::SchreibenFehlgeschlagen, "Schreiben fehlgeschlagen:", ziel, EFBIG);
     case Fehler::Keiner:
     case Fehler::OrdnerSchreibgeschuetzt:
         break;
@@ -185,11 +195,42 @@ std::optional<std::string> ErwarteterFehler(Schreiber s, Fehler f, const fs::pat
     return std::nullopt;
 }
 
+// A result as one line of text, for the way back from the child process below: the kind,
+// the file, then the numbers and the names, each field ended by a zero byte.
+std::string Verpackt(const Meldung& m)
+{
+    std::string text = std::to_string(static_cast<int>(m.Art)) + '\0' + m.Datei + '\0'
+        + std::to_string(m.Zahlen.size()) + '\0';
+    for (const long long z : m.Zahlen)
+        text += std::to_string(z) + '\0';
+    for (const std::string& n : m.Namen)
+        text += n + '\0';
+    return text;
+}
+
+Meldung Entpackt(const std::string& text)
+{
+    std::vector<std::string> felder;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = text.find('\0', anfang)) != std::string::npos; anfang = ende + 1)
+        felder.push_back(text.substr(anfang, ende - anfang));
+    if (felder.size() < 3)
+        throw std::runtime_error("Meldung unvollständig");
+    Meldung m { static_cast<MeldungsArt>(std::stoi(felder[0])), felder[1], {}, {} };
+    const std::size_t zahlen = std::stoul(felder[2]);
+    for (std::size_t i = 3; i < felder.size(); ++i) {
+        if (i < 3 + zahlen)
+            m.Zahlen.push_back(std::stoll(felder[i]));
+        else
+            m.Namen.push_back(felder[i]);
+    }
+    return m;
+}
+
 // Runs schreiben in a child process whose files cannot grow beyond PlattenRest bytes, as on a
 // full disk. The signal that would end the child is ignored, so the write fails with EFBIG.
 // The limit stays in the child; this process writes on as before.
-std::optional<std::string> MitVollerPlatte(
-    const std::function<std::optional<std::string>()>& schreiben)
+std::optional<Meldung> MitVollerPlatte(const std::function<std::optional<Meldung>()>& schreiben)
 {
     int rohr[2];
     if (::pipe(rohr) != 0)
@@ -205,8 +246,8 @@ std::optional<std::string> MitVollerPlatte(
         grenze.rlim_cur = PlattenRest;
         if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
             ::_exit(2);
-        const std::optional<std::string> text = schreiben();
-        const std::string antwort = text ? "1" + *text : "0";
+        const std::optional<Meldung> meldung = schreiben();
+        const std::string antwort = meldung ? "1" + Verpackt(*meldung) : "0";
         std::size_t geschrieben = 0;
         while (geschrieben < antwort.size()) {
             const ssize_t n
@@ -228,7 +269,7 @@ std::optional<std::string> MitVollerPlatte(
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     if (antwort.empty() || antwort[0] == '0')
         return std::nullopt;
-    return antwort.substr(1);
+    return Entpackt(antwort.substr(1));
 }
 
 using test::Anlegen;
@@ -264,13 +305,19 @@ TEST_P(DateiFehler, OldFileStaysNoTemporaryFileIsLeftAndTheErrorIsTheProgramsOwn
     ASSERT_TRUE(test::FehlerVorbereiten(fehler, ordner_, ziel, alt));
 
     const std::set<std::string> vorher = Eintraege(ordner_);
-    const std::optional<std::string> ergebnis = fehler == Fehler::PlatteVoll
+    const std::optional<Meldung> ergebnis = fehler == Fehler::PlatteVoll
         ? MitVollerPlatte([&] { return Schreiben(schreiber, ziel); })
         : Schreiben(schreiber, ziel);
     ::chmod(ordner_.c_str(), 0755);
 
     EXPECT_EQ(Eintraege(ordner_), vorher);
-    EXPECT_EQ(ergebnis, ErwarteterFehler(schreiber, fehler, ziel));
+    const std::optional<Erwartet> erwartet = ErwarteterFehler(schreiber, fehler, ziel);
+    EXPECT_EQ(ergebnis.has_value(), erwartet.has_value())
+        << (ergebnis ? MeldungsText(*ergebnis) : std::string("kein Fehler"));
+    if (ergebnis && erwartet) {
+        EXPECT_EQ(*ergebnis, erwartet->meldung) << MeldungsText(*ergebnis);
+        EXPECT_EQ(MeldungsText(*ergebnis), erwartet->text);
+    }
 
     if (fehler == Fehler::ZielIstOrdner) {
         EXPECT_TRUE(fs::is_directory(ziel));

@@ -17,6 +17,7 @@
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
 #include "stoerungen/stoerung_zeichnen.h"
+#include "texte/status_texte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -348,9 +349,9 @@ class TestUmgebung final : public RechenUmgebung
 public:
     bool RechnenGedrueckt() override { return gedrueckt; }
     void RechnenLoesen() override { gedrueckt = false; }
-    void RechnenBeschriften(const std::string&) override { }
+    void RechnenBeschriften(RechenKnopf) override { }
     bool ZufallsReihenfolge() override { return zufall ? zufall(++fragen) : false; }
-    void StatusText(const std::string& text) override { letzterStatus = text; }
+    void StatusText(const RechenStand& stand) override { letzterStatus = RechenStandText(stand); }
     void SetzeMauszeiger(Mauszeiger) override { }
     void EreignisseVerarbeiten() override
     {

@@ -1,5 +1,8 @@
 #include "platform/ini_datei.h"
+#include "texte/meldungs_texte.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -210,8 +213,43 @@ TEST_F(IniDateiOrdner, FolderInPlaceOfTheFileIsNotReplaced)
 {
     const fs::path datei = Pfad("Dachvis.ini");
     fs::create_directory(datei);
-    EXPECT_TRUE(IniSchreiben(datei, "GEO", "SizeHor", "2"));
+    const std::optional<Meldung> fehler = IniSchreiben(datei, "GEO", "SizeHor", "2");
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(*fehler, (Meldung { MeldungsArt::KeineDatei, datei.string(), {}, {} }));
+    EXPECT_EQ(MeldungsText(*fehler), "Keine Datei: " + datei.string());
     EXPECT_TRUE(fs::is_directory(datei));
+}
+
+// A file whose state cannot even be asked (links that point at each other) is left alone,
+// and the reason names the system's error.
+TEST_F(IniDateiOrdner, FileThatCannotBeExaminedIsNotWritten)
+{
+    const fs::path a = Pfad("a.ini");
+    const fs::path b = Pfad("b.ini");
+    fs::create_symlink(b, a);
+    fs::create_symlink(a, b);
+    std::optional<Meldung> beimLaden;
+    EXPECT_FALSE(IniDatei::Laden(a, &beimLaden));
+    const std::optional<Meldung> fehler = IniSchreiben(a, "GEO", "SizeHor", "2");
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(beimLaden, fehler);
+    EXPECT_EQ(*fehler, (Meldung { MeldungsArt::NichtLesbar, a.string(), { ELOOP }, {} }));
+    EXPECT_EQ(MeldungsText(*fehler), "Nicht lesbar: " + a.string() + ": " + std::strerror(ELOOP));
+    EXPECT_TRUE(fs::is_symlink(a));
+}
+
+// An entry the file could not give back as written is refused by name, and nothing is
+// written.
+TEST_F(IniDateiOrdner, RefusedEntryIsNamedAndTheFileStays)
+{
+    const fs::path datei = Pfad("Dachvis.ini");
+    Anlegen(datei, "[GEO]\nSizeHor=1\n");
+    const std::optional<Meldung> fehler = IniSchreiben(datei, "GE]O", "SizeHor", "2");
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(*fehler,
+        (Meldung { MeldungsArt::UngueltigerEintrag, datei.string(), {}, { "GE]O", "SizeHor" } }));
+    EXPECT_EQ(MeldungsText(*fehler), "Ungültiger Eintrag: [GE]O] SizeHor");
+    EXPECT_EQ(Inhalt(datei), "[GEO]\nSizeHor=1\n");
 }
 
 std::string Getrimmt(std::string s)

@@ -3,6 +3,7 @@
 #include "model/feld_aenderung.h"
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
+#include "texte/status_texte.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,13 +27,20 @@ public:
         gedrueckt = false;
         log.push_back("loesen");
     }
-    void RechnenBeschriften(const std::string& text) override { log.push_back("knopf " + text); }
+    void RechnenBeschriften(RechenKnopf knopf) override
+    {
+        log.push_back("knopf " + RechenKnopfText(knopf));
+    }
     bool ZufallsReihenfolge() override
     {
         ++zufallsFragen;
         return zufallsPlan ? zufallsPlan(zufallsFragen) : false;
     }
-    void StatusText(const std::string& text) override { log.push_back("status " + text); }
+    void StatusText(const RechenStand& stand) override
+    {
+        staende.push_back(stand);
+        log.push_back("status " + RechenStandText(stand));
+    }
     void SetzeMauszeiger(Mauszeiger zeiger) override
     {
         log.push_back(zeiger == Mauszeiger::Sanduhr ? "sanduhr" : "normal");
@@ -58,6 +66,7 @@ public:
 
     bool gedrueckt = true;
     std::vector<std::string> log;
+    std::vector<RechenStand> staende;
     int zufallsFragen = 0;
     int ereignisRunden = 0;
     std::function<bool(int frage)> zufallsPlan;
@@ -215,6 +224,13 @@ TEST_F(CalculateTest, ShowsProgressThenHandlesEventsThenDraws)
         "ereignisse", "zeichnen", "status 2 Iterationen  (0 sec  Diff = 0,00)", "normal", "loesen",
         "knopf Neuberechnung" };
     EXPECT_EQ(umgebung.log, erwartet);
+    // What the window is handed: the counts, the change in cell units and the separator.
+    const std::vector<RechenStand> staende {
+        { RechenStandArt::Fortschritt, 1, 100 * WertEinsProzent, 0, "," },
+        { RechenStandArt::Fortschritt, 2, 0, 0, "," },
+        { RechenStandArt::Ende, 2, 0, 0, "," },
+    };
+    EXPECT_EQ(umgebung.staende, staende);
 }
 
 TEST_F(CalculateTest, ReadsRefreshAndLimitAnewButTheCriterionOnlyAtTheStart)
@@ -418,14 +434,21 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SekundenTest,
 
 TEST(StatusTexte, UseTheGivenSeparator)
 {
-    EXPECT_EQ(FortschrittsText(12, 25735, ","), "12 Iterationen  (3,14)");
-    EXPECT_EQ(FortschrittsText(1, 0, ","), "1 Iterationen  (0,00)");
-    EXPECT_EQ(FortschrittsText(1, 1024, "."), "1 Iterationen  (0.12)"); // 0.125 exactly
-    EXPECT_EQ(FortschrittsText(1, 3072, "."), "1 Iterationen  (0.38)"); // 0.375 exactly
-    EXPECT_EQ(FortschrittsText(4000, 819200 * 123LL, ","), "4000 Iterationen  (12300,00)");
-    EXPECT_EQ(EndText(0, 3, 40960, ","), "0 Iterationen  (3 sec  Diff = 5,00)");
-    EXPECT_EQ(EndText(7, 0, -8192, ","), "7 Iterationen  (0 sec  Diff = -1,00)");
-    EXPECT_EQ(EndText(7, 0, -8192, "\xd9\xab"),
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Fortschritt, 12, 25735, 0, "," }),
+        "12 Iterationen  (3,14)");
+    EXPECT_EQ(
+        RechenStandText({ RechenStandArt::Fortschritt, 1, 0, 0, "," }), "1 Iterationen  (0,00)");
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Fortschritt, 1, 1024, 0, "." }),
+        "1 Iterationen  (0.12)"); // 0.125 exactly
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Fortschritt, 1, 3072, 0, "." }),
+        "1 Iterationen  (0.38)"); // 0.375 exactly
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Fortschritt, 4000, 819200 * 123LL, 0, "," }),
+        "4000 Iterationen  (12300,00)");
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Ende, 0, 40960, 3, "," }),
+        "0 Iterationen  (3 sec  Diff = 5,00)");
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Ende, 7, -8192, 0, "," }),
+        "7 Iterationen  (0 sec  Diff = -1,00)");
+    EXPECT_EQ(RechenStandText({ RechenStandArt::Ende, 7, -8192, 0, "\xd9\xab" }),
         "7 Iterationen  (0 sec  Diff = -1\xd9\xab"
         "00)");
 }
@@ -439,7 +462,7 @@ TEST(StatusTexte, NumberMatchesPrintf)
         char erwartet[64];
         std::snprintf(
             erwartet, sizeof erwartet, "%d Iterationen  (%4.2f)", k, static_cast<double>(s) / 8192);
-        ASSERT_EQ(FortschrittsText(k, s, "."), erwartet) << s;
+        ASSERT_EQ(RechenStandText({ RechenStandArt::Fortschritt, k, s, 0, "." }), erwartet) << s;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/dach_modell.h"
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
+#include "texte/status_texte.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,9 +30,9 @@ public:
 
     bool RechnenGedrueckt() override { return gedrueckt_; }
     void RechnenLoesen() override { gedrueckt_ = false; }
-    void RechnenBeschriften(const std::string&) override { }
+    void RechnenBeschriften(RechenKnopf) override { }
     bool ZufallsReihenfolge() override { return zufall_; }
-    void StatusText(const std::string& text) override { status.push_back(text); }
+    void StatusText(const RechenStand& stand) override { status.push_back(RechenStandText(stand)); }
     void SetzeMauszeiger(Mauszeiger) override { }
     void FeldZeichnen() override { }
 
