@@ -385,6 +385,7 @@ private:
             const int von = lp[j];
             const int bis = lp[j + 1];
             summe.assign(static_cast<std::size_t>(bis - von), 0.0);
+            const int letzte = bis > von ? li[bis - 1] : -1;
             for (int p = von; p < bis; ++p)
                 pos[static_cast<std::size_t>(li[p])] = p - von;
             for (int pa = von; pa < bis; ++pa) {
@@ -392,7 +393,8 @@ private:
                 const double lkj = lx[pa];
                 const auto a = static_cast<std::size_t>(pa - von);
                 summe[a] += zDiag_[static_cast<std::size_t>(k)] * lkj;
-                for (int pk = lp[k]; pk < lp[k + 1]; ++pk) {
+                // Column k's rows are sorted; none beyond the last row of column j matters.
+                for (int pk = lp[k]; pk < lp[k + 1] && li[pk] <= letzte; ++pk) {
                     const int b = pos[static_cast<std::size_t>(li[pk])];
                     if (b < 0)
                         continue;
