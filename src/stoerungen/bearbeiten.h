@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace dachvis {
 
@@ -22,12 +21,9 @@ enum class ZiehCursor { SizeAll, SizeNWSE, SizeNESW, SizeWE, SizeNS };
 // cursor stays as it is.
 std::optional<ZiehCursor> CursorFuerZiehModus(std::int32_t ziehModus);
 
-inline constexpr std::string_view MaximalzahlText = "Maximalzahl Störungen erreicht";
-inline constexpr std::string_view MaximalzahlTitel = " Achtung  ";
-
 enum class Anlegen {
     Angelegt,
-    // The list is full: the window shows MaximalzahlText; nothing was made.
+    // The list is full: the window says so (MaximalzahlText); nothing was made.
     MaximalzahlErreicht,
 };
 
