@@ -1,9 +1,11 @@
 // The session's mode: which one holds when several are on, and what each allows.
+#include "../gemeinsam/stoerungs_kasten.h"
 #include "sitzung/sitzung.h"
 
 #include <gtest/gtest.h>
 
 using namespace dachvis;
+using test::Kasten;
 
 namespace {
 
@@ -100,18 +102,6 @@ TEST(SitzungTest, SolvingAndExercisesWaitForRunsAndTheEditMode)
 }
 
 namespace {
-
-TStoerung Kasten(int x1, int y1, int x2, int y2)
-{
-    TStoerung s;
-    s.Art = 1;
-    s.X1 = x1;
-    s.Y1 = y1;
-    s.X2 = x2;
-    s.Y2 = y2;
-    s.Widerstand = 100.0;
-    return s;
-}
 
 std::array<int, 4> Ecken(const TStoerung& s)
 {

@@ -1,4 +1,5 @@
 // Drawing disturbances and selection frames, erasing a box, and deleting the selection.
+#include "../gemeinsam/stoerungs_kasten.h"
 #include "stoerung_test_canvas.h"
 #include "stoerungen/stoerung.h"
 #include "stoerungen/stoerung_zeichnen.h"
@@ -12,20 +13,8 @@ namespace {
 
 using test::Aufruf;
 using test::AufzeichnungsCanvas;
+using test::Kasten;
 using Art = Aufruf::Art;
-
-TStoerung Box(int x1, int y1, int x2, int y2, double widerstand = 100.0, std::uint8_t rund = 0)
-{
-    TStoerung s;
-    s.Art = 1;
-    s.Rund = rund;
-    s.X1 = x1;
-    s.Y1 = y1;
-    s.X2 = x2;
-    s.Y2 = y2;
-    s.Widerstand = widerstand;
-    return s;
-}
 
 TEST(StoerungZeichnen, FarbeAusDemWiderstand)
 {
@@ -49,7 +38,7 @@ TEST(StoerungZeichnen, FarbeAusDemWiderstand)
     const TFarbTabelle farben = test::IndexTabelle();
     for (const auto& f : faelle) {
         AufzeichnungsCanvas c;
-        StoerungZeichnen(c, farben, Box(10, 20, 30, 40, f.widerstand));
+        StoerungZeichnen(c, farben, Kasten(10, 20, 30, 40, f.widerstand));
         ASSERT_EQ(c.Aufrufe.size(), 1u);
         EXPECT_EQ(c.Aufrufe[0].pinsel, farben[static_cast<std::size_t>(f.eintrag)]) << f.widerstand;
     }
@@ -68,7 +57,7 @@ TEST(StoerungZeichnen, RechteckOhneRandEllipseMitAktuellemStift)
         AufzeichnungsCanvas c;
         c.SetPenColor(Rgb(9, 9, 9));
         c.Aufrufe.clear();
-        StoerungZeichnen(c, farben, Box(10, 20, 30, 40, 100.0, f.rund));
+        StoerungZeichnen(c, farben, Kasten(10, 20, 30, 40, 100.0, f.rund));
         ASSERT_EQ(c.Aufrufe.size(), 1u) << int(f.rund);
         EXPECT_EQ(c.Aufrufe[0].art, f.art) << int(f.rund);
         EXPECT_EQ(c.Aufrufe[0].rect, (Rect { 10, 20, 30, 40 }));
@@ -79,10 +68,10 @@ TEST(StoerungZeichnen, RechteckOhneRandEllipseMitAktuellemStift)
 TEST(StoerungenZeichnen, InSlotReihenfolgeBisAnzahl)
 {
     TStoerungsListe liste;
-    liste.Stoerung(1) = Box(0, 0, 10, 10, 0.0);
-    liste.Stoerung(2) = Box(5, 5, 15, 15, 50.0, 1);
-    liste.Stoerung(3) = Box(8, 8, 20, 20, 100.0);
-    liste.Stoerung(4) = Box(1, 1, 2, 2); // beyond Anzahl: not part of the list
+    liste.Stoerung(1) = Kasten(0, 0, 10, 10, 0.0);
+    liste.Stoerung(2) = Kasten(5, 5, 15, 15, 50.0, 1);
+    liste.Stoerung(3) = Kasten(8, 8, 20, 20, 100.0);
+    liste.Stoerung(4) = Kasten(1, 1, 2, 2); // beyond Anzahl: not part of the list
     liste.Anzahl = 3;
 
     AufzeichnungsCanvas c;
@@ -111,7 +100,7 @@ TEST(MarkierungZeichnen, UmrissGriffeUndStiftbreite)
     AufzeichnungsCanvas c;
     c.SetPenWidth(3);
     c.Aufrufe.clear();
-    MarkierungZeichnen(c, Box(10, 20, 31, 41)); // cx 20, cy 30
+    MarkierungZeichnen(c, Kasten(10, 20, 31, 41)); // cx 20, cy 30
 
     ASSERT_GE(c.Aufrufe.size(), 7u);
     EXPECT_EQ(c.Aufrufe[0].art, Art::SetPenColor);
@@ -138,7 +127,7 @@ TEST(MarkierungZeichnen, UmrissGriffeUndStiftbreite)
 TEST(MarkierungZeichnen, MitteSchneidetZurNullHin)
 {
     AufzeichnungsCanvas c;
-    MarkierungZeichnen(c, Box(-5, -9, 0, 0));
+    MarkierungZeichnen(c, Kasten(-5, -9, 0, 0));
     const std::vector<Rect> g = Griffe(c);
     ASSERT_EQ(g.size(), 8u);
     EXPECT_EQ(g[1], (Rect { -5, -12, 1, -6 })); // (cx, Y1) with cx = -2
@@ -152,7 +141,7 @@ TEST(MarkierungZeichnen, ExtremeKoordinatenLaufenNichtUeber)
     constexpr int lo = std::numeric_limits<std::int32_t>::min();
     constexpr int hi = std::numeric_limits<std::int32_t>::max();
     AufzeichnungsCanvas c;
-    MarkierungZeichnen(c, Box(lo, lo, hi, hi));
+    MarkierungZeichnen(c, Kasten(lo, lo, hi, hi));
     const std::vector<Rect> g = Griffe(c);
     ASSERT_EQ(g.size(), 8u);
     EXPECT_EQ(g[0], (Rect { lo, lo, lo + 3, lo + 3 }));
@@ -164,7 +153,7 @@ TEST(BoxLoeschen, KopiertDieBoxMitRandAusDemBildpuffer)
 {
     AufzeichnungsCanvas paint;
     AufzeichnungsCanvas puffer;
-    BoxLoeschen(paint, puffer, Box(10, 20, 30, 40));
+    BoxLoeschen(paint, puffer, Kasten(10, 20, 30, 40));
     ASSERT_EQ(paint.Aufrufe.size(), 1u);
     const Aufruf& a = paint.Aufrufe[0];
     EXPECT_EQ(a.art, Art::CopyRect);
@@ -180,7 +169,7 @@ protected:
     void Fuellen(int n)
     {
         for (int k = 1; k <= n; ++k)
-            liste.Stoerung(k) = Box(10 * k, 10 * k, 10 * k + 5, 10 * k + 5, 10.0 * k);
+            liste.Stoerung(k) = Kasten(10 * k, 10 * k, 10 * k + 5, 10 * k + 5, 10.0 * k);
         liste.Anzahl = static_cast<std::uint8_t>(n);
     }
     LoeschErgebnis Ausfuehren()

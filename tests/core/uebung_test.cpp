@@ -1,6 +1,8 @@
 // The search exercise without a window: drawing the hidden leaks, building and solving the
 // exercise's grid, the readings and their arrows, the reveal and the results table.
 #include "../gemeinsam/datei_hilfen.h"
+#include "../gemeinsam/stoerungs_kasten.h"
+#include "analyse/bericht.h"
 #include "display/speicher_canvas.h"
 #include "model/dach_modell.h"
 #include "model/init_raster.h"
@@ -8,7 +10,6 @@
 #include "model/programmstart.h"
 #include "stoerungen/einbrennen.h"
 #include "szenario/szenario.h"
-#include "analyse/bericht.h"
 #include "uebung/ergebnisse.h"
 #include "uebung/uebung.h"
 #include "uebung/uebung_bild.h"
@@ -23,6 +24,7 @@
 #include <set>
 
 using namespace dachvis;
+using test::Kasten;
 
 namespace {
 
@@ -43,18 +45,6 @@ struct Dach
         Starten(modell, felder, werte, {});
     }
 };
-
-TStoerung Kasten(int x1, int y1, int x2, int y2)
-{
-    TStoerung s;
-    s.Art = paKonstantWert;
-    s.X1 = x1;
-    s.Y1 = y1;
-    s.X2 = x2;
-    s.Y2 = y2;
-    s.Widerstand = 100;
-    return s;
-}
 
 TSonde Sonde(double hor, double ver, double prozent)
 {
