@@ -19,6 +19,8 @@ struct SondenMessung
     double GHor = 0;
     double GVer = 0;
     int Stufe = 0;
+
+    friend bool operator==(const SondenMessung&, const SondenMessung&) = default;
 };
 
 inline constexpr int KleinsteStufe = -8;

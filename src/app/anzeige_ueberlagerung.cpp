@@ -126,6 +126,7 @@ void TMessProtokollForm::LeerenBtnClick()
 {
     protokoll_.Leeren();
     Aktualisieren();
+    emit Geleert();
 }
 
 // Overlays and menu ------------------------------------------------------------------------
@@ -219,6 +220,7 @@ void AnzeigeUeberlagerung::SondeGesetzt(SondenArt art)
         form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     if (protokollForm_)
         protokollForm_->Aktualisieren();
+    emit ProtokollGeaendert();
 }
 
 void AnzeigeUeberlagerung::EckenGesetzt()
@@ -229,6 +231,7 @@ void AnzeigeUeberlagerung::EckenGesetzt()
         form_.SitzungsZustand().RSonde(), form_.SitzungsZustand().GSonde());
     if (protokollForm_)
         protokollForm_->Aktualisieren();
+    emit ProtokollGeaendert();
 }
 
 void AnzeigeUeberlagerung::EinstellungenSpeichern() const
@@ -243,6 +246,8 @@ void AnzeigeUeberlagerung::ProtokollZeigen()
         return;
     if (!protokollForm_) {
         protokollForm_ = new TMessProtokollForm(protokoll_, &form_);
+        connect(protokollForm_, &TMessProtokollForm::Geleert, this,
+            &AnzeigeUeberlagerung::ProtokollGeaendert);
         NebenDemHauptfenster(*protokollForm_, form_);
     }
     protokollForm_->Aktualisieren();

@@ -43,6 +43,9 @@ public:
     void SpeichernBtnClick();
     void LeerenBtnClick();
 
+signals:
+    void Geleert();
+
 private:
     std::optional<QString> SpeichernDialogAusfuehren();
 
@@ -79,6 +82,10 @@ public:
     QAction* StromAktion = nullptr;
     QAction* LegendeAktion = nullptr;
     QAction* ProtokollAktion = nullptr;
+
+signals:
+    // The log has a new row or has been emptied.
+    void ProtokollGeaendert();
 
 private:
     void MenuAnzeigen();

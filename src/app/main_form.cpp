@@ -5,6 +5,7 @@
 #include "app/extras_menu.h"
 #include "app/getippter_name.h"
 #include "app/knopf_bilder.h"
+#include "app/leck_suche.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/show_param.h"
@@ -119,6 +120,7 @@ TMainForm::TMainForm(QWidget* parent)
     uebung_ = std::make_unique<UebungsSteuerung>(*this);
     szenario_ = new SzenarioSteuerung(*this);
     anzeige_ = new AnzeigeUeberlagerung(*this);
+    lecksuche_ = new LeckSuche(*this);
     TeileBenennen();
 }
 

@@ -37,6 +37,7 @@ namespace dachvis {
 class AnzeigeUeberlagerung;
 class EinstellungsSpeicher;
 class ExtrasMenu;
+class LeckSuche;
 class QtCanvas;
 class SzenarioSteuerung;
 class THelpForm;
@@ -138,6 +139,8 @@ public:
     // The overlays of the field picture and the probe log, drawn at the end of the paint
     // cycle and at each progress point, told of each probe placement.
     AnzeigeUeberlagerung* Anzeige() const { return anzeige_; }
+    // The leak map from the probe log's readings.
+    LeckSuche* Lecksuche() const { return lecksuche_; }
 
     // The text of a status bar panel (0 the cursor read-out, 1 the run's text).
     QString StatusFeld(int panel) const;
@@ -320,6 +323,7 @@ private:
     ExtrasMenu* extras_ = nullptr;
     SzenarioSteuerung* szenario_ = nullptr;
     AnzeigeUeberlagerung* anzeige_ = nullptr;
+    LeckSuche* lecksuche_ = nullptr;
 
     // FeldAnzeige
     void WertZeigen(Feld feld, double wert) override;

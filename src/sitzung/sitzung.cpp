@@ -19,6 +19,7 @@ V WaehrendLoesen(Aktion aktion)
     case A::BerichtSpeichern:
     case A::SzenarioSpeichern:
     case A::UeberlagerungWaehlen:
+    case A::LeckkarteZeigen:
         return V::Keine;
     default:
         return V::Loest;
@@ -91,6 +92,9 @@ Verweigerung Sitzung::Grund(Aktion aktion) const
     case A::UebungAufloesen:
     case A::UebungBeenden:
         return V::KeineUebung;
+    case A::LeckkarteZeigen:
+        // The map is of the roof as the grid holds it: not of boxes not yet burnt in.
+        return bearbeiten_ ? V::Bearbeitet : V::Keine;
     case A::SofortLoesen:
     case A::UebungStarten:
         // Both replace the grid at once: not under a running sweep, nor over a list that
@@ -150,6 +154,8 @@ std::string_view AktionsName(Aktion aktion)
         return "UebungAufloesen";
     case A::UebungBeenden:
         return "UebungBeenden";
+    case A::LeckkarteZeigen:
+        return "LeckkarteZeigen";
     case A::Anzahl_:
         break;
     }

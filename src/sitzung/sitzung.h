@@ -4,6 +4,7 @@
 // drop or a shortcut goes around them).
 #pragma once
 
+#include "analyse/leck_karte.h"
 #include "analyse/ueberlagerung.h"
 #include "display/farb_tabelle.h"
 #include "display/sonden.h"
@@ -12,6 +13,7 @@
 #include "szenario/bearbeitungs_verlauf.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +50,8 @@ enum class Aktion : std::uint8_t {
     UebungStarten,
     UebungAufloesen,
     UebungBeenden,
+    // The leak map: computed from the readings and shown over the field.
+    LeckkarteZeigen,
     Anzahl_
 };
 
@@ -94,6 +98,9 @@ public:
     // The overlays chosen for the picture.
     const UeberlagerungsWahl& Ueberlagerungen() const { return ueberlagerungen_; }
     void UeberlagerungenSetzen(const UeberlagerungsWahl& wahl) { ueberlagerungen_ = wahl; }
+    // The leak map as last computed from the readings; null while none is shown.
+    const LeckKarte* Leckkarte() const { return leckKarte_ ? &*leckKarte_ : nullptr; }
+    void LeckkarteSetzen(std::optional<LeckKarte> karte) { leckKarte_ = std::move(karte); }
 
     // The mode -------------------------------------------------------------------------------
     Modus AktuellerModus() const;
@@ -129,6 +136,7 @@ private:
     ListenStand listenBezug_;
     std::string letzterEndText_;
     UeberlagerungsWahl ueberlagerungen_;
+    std::optional<LeckKarte> leckKarte_;
 
     bool bearbeiten_ = false;
     int rechenTiefe_ = 0;

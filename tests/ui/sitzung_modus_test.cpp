@@ -5,6 +5,7 @@
 #include "analyse/ueberlagerung.h"
 #include "app/anzeige_ueberlagerung.h"
 #include "app/berechnung_extras.h"
+#include "app/leck_suche.h"
 #include "app/main_form_teile.h"
 #include "app/szenario_steuerung.h"
 #include "app/uebung_steuerung.h"
@@ -270,6 +271,11 @@ const std::vector<Eingang>& Eingaenge()
                 f.form->Anzeige()->WahlSetzen(wahl);
                 return f.form->Anzeige()->Wahl().Isolinien == wahl.Isolinien;
             } },
+        { "Leckkarte",
+            [](ModusFenster& f) {
+                f.form->Lecksuche()->KarteSchalten(true);
+                return f.form->Lecksuche()->KarteAktion()->isChecked();
+            } },
     };
     return alle;
 }
@@ -282,13 +288,13 @@ struct Zeile
 };
 
 // Columns: PAR drop, scenario drop, command line, Ctrl+Z, F5, picture, values, report,
-// scenario save, scenario open, edit mode, isolines.
+// scenario save, scenario open, edit mode, isolines, leak map.
 const Zeile Tabelle[] = {
-    { M::Normal, "111111111111" },
-    { M::Bearbeiten, "111101111111" },
-    { M::UebungVerdeckt, "000000000000" },
-    { M::UebungAufgeloest, "000001000000" },
-    { M::Loesen, "000001111001" },
+    { M::Normal, "1111111111111" },
+    { M::Bearbeiten, "1111011111110" },
+    { M::UebungVerdeckt, "0000000000000" },
+    { M::UebungAufgeloest, "0000010000000" },
+    { M::Loesen, "0000011110011" },
 };
 
 class ModusTabelle : public ModusFenster, public ::testing::WithParamInterface<std::tuple<int, int>>
@@ -333,7 +339,7 @@ TEST_P(ModusTabelle, EveryEntryAsksTheMode)
 
 INSTANTIATE_TEST_SUITE_P(ModusMalEingang, ModusTabelle,
     ::testing::Combine(
-        ::testing::Range(0, static_cast<int>(std::size(Tabelle))), ::testing::Range(0, 12)),
+        ::testing::Range(0, static_cast<int>(std::size(Tabelle))), ::testing::Range(0, 13)),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
         return std::string(Name(Tabelle[std::get<0>(info.param)].modus)) + "_"
             + std::to_string(std::get<1>(info.param));
