@@ -183,6 +183,12 @@ void LeckSuche::Fortschritt()
         Abschliessen();
         return;
     }
+    if (!fenster_.Darf(Aktion::LeckkarteZeigen)) {
+        // An exercise or the edit mode has begun meanwhile: the status bar is theirs now, and
+        // the map would be of a roof that is no longer shown.
+        lauf_->Abbrechen = true;
+        return;
+    }
     const int prozent = static_cast<int>(std::clamp(lauf_->Anteil.load(), 0.0, 1.0) * 100);
     fenster_.StatusFeldSetzen(
         1, QString::fromUtf8("Leckkarte … %1 %  (Esc bricht ab)").arg(prozent));
@@ -194,6 +200,11 @@ void LeckSuche::Abschliessen()
     abbrechen_->setEnabled(false);
     std::unique_ptr<Lauf> lauf = std::move(lauf_);
     lauf->Faden.join();
+    if (!fenster_.Darf(Aktion::LeckkarteZeigen)) {
+        nochmal_ = false;
+        emit Berechnet();
+        return;
+    }
     if (nochmal_ && karte_->isChecked()) {
         // The readings changed meanwhile: this map is of old ones.
         nochmal_ = false;

@@ -4,6 +4,7 @@
 #include "app/anzeige_ueberlagerung.h"
 #include "app/leck_suche.h"
 #include "app/main_form_teile.h"
+#include "app/uebung_steuerung.h"
 #include "fenster_teile.h"
 #include "fenster_test.h"
 
@@ -127,6 +128,22 @@ TEST_F(LeckSucheFenster, EscapeStopsTheComputationAndKeepsNoMap)
     EXPECT_EQ(form->SitzungsZustand().Leckkarte(), nullptr);
     // The entry stays on: the next reading computes again.
     EXPECT_TRUE(Suche().KarteAktion()->isChecked());
+}
+
+TEST_F(LeckSucheFenster, AnExerciseBegunMeanwhileKeepsItsStatusAndGetsNoMap)
+{
+    OeffnenMitRaster(250, 250);
+    ASSERT_FALSE(HasFatalFailure());
+    QSignalSpy fertig(&Suche(), &LeckSuche::Berechnet);
+    Klick(Qt::LeftButton, QPoint(100, 80));
+    Suche().KarteSchalten(true);
+    ASSERT_TRUE(Suche().Rechnet());
+    form->Uebung()->FeldLoesen = [](DachModell&) { return true; };
+    ASSERT_TRUE(form->Uebung()->Starten(UebungsWahl { UebungsArt::Einfach, 17, {} }));
+    Abwarten(fertig, 1);
+    EXPECT_EQ(Status(), QString::fromUtf8("Übung: das Feld ist verborgen"));
+    EXPECT_EQ(form->SitzungsZustand().Leckkarte(), nullptr);
+    form->Uebung()->Beenden();
 }
 
 } // namespace
