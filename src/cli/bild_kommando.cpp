@@ -2,6 +2,8 @@
 
 #include "analyse/bericht.h"
 #include "analyse/bericht_pdf.h"
+#include "analyse/leck_karte.h"
+#include "analyse/messungen.h"
 #include "analyse/werte_tabelle.h"
 #include "cli/bild_bericht.h"
 #include "display/bmp_datei.h"
@@ -16,6 +18,7 @@
 #include "model/kern_felder.h"
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
+#include "platform/sichere_datei.h"
 #include "platform/zahl_text.h"
 #include "sitzung/bild_aufbau.h"
 #include "stoerungen/einbrennen.h"
@@ -28,9 +31,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 
 namespace dachvis {
@@ -41,7 +47,8 @@ constexpr const char* Aufruf
     = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
       "[--rechnen] [--direkt] [--zeitgrenze MS] [--iterationen N] [--zufall] [--einfach] "
       "[--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] "
-      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf]";
+      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf] "
+      "[--lecksuche MESSUNGEN.csv] [--karte KARTE.csv] [--rauschen PROZENTPUNKTE]";
 
 bool IstZiffernfolge(std::string_view text)
 {
@@ -133,11 +140,19 @@ std::string HilfeText()
           "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
           "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
           "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
-          "                       (mindestens eine Ausgabe: --aus, --werte oder --bericht)\n"
+          "  --lecksuche DATEI    Messungen (CSV: r_x_m,r_y_m,g_x_m,g_y_m,stufe): Leckkarte\n"
+          "                       über dem Bild, wahrscheinlichster Punkt und 90-%-Fläche\n"
+          "                       auf der Ausgabe; der Abflusspunkt zählt dabei nicht\n"
+          "  --karte DATEI        Leckkarte als CSV: x,y,x_m,y_m,wahrscheinlichkeit je\n"
+          "                       Rasterpunkt (nur mit --lecksuche)\n"
+          "  --rauschen P         Messrauschen in Prozentpunkten (Vorgabe 1, nur mit --lecksuche)\n"
+          "                       (mindestens eine Ausgabe: --aus, --werte, --bericht oder\n"
+          "                       --karte)\n"
           "  --version            Version des Programms\n"
           "  --hilfe, --help      diese Hilfe\n"
           "Rückgabewert: 0 Erfolg, 1 Datei nicht lesbar oder nicht geschrieben, 2 falscher Aufruf,\n"
-          "  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben)\n";
+          "  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben),\n"
+          "  4 Lecksuche ohne Karte: kein Leckort erklärt die Messungen (nichts geschrieben)\n";
 }
 
 std::string VersionsText()
@@ -184,6 +199,7 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
 {
     BildAuftrag auftrag;
     bool ausGegeben = false;
+    bool rauschenGegeben = false;
     const auto fehler = [](const std::string& grund) { return AufrufFehler { grund }; };
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -223,7 +239,8 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
         const bool mitWert = option == "--ini" || option == "--punkte" || option == "--par"
             || option == "--szenario" || option == "--iterationen" || option == "--groesse"
             || option == "--aus" || option == "--werte" || option == "--bericht"
-            || option == "--isolinien" || option == "--zeitgrenze";
+            || option == "--isolinien" || option == "--zeitgrenze" || option == "--lecksuche"
+            || option == "--karte" || option == "--rauschen";
         if (!mitWert)
             return fehler("unbekannte Option " + option);
         if (i + 1 >= argumente.size())
@@ -237,6 +254,16 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             auftrag.Par = wert;
         } else if (option == "--werte") {
             auftrag.Werte = wert;
+        } else if (option == "--lecksuche") {
+            auftrag.Lecksuche = wert;
+        } else if (option == "--karte") {
+            auftrag.Karte = wert;
+        } else if (option == "--rauschen") {
+            const std::optional<double> rauschen = ParseReal(wert);
+            if (!rauschen || !std::isfinite(*rauschen) || *rauschen < 0)
+                return fehler("ungültiges Messrauschen " + wert + " (Prozentpunkte, ab 0)");
+            auftrag.Rauschen = *rauschen;
+            rauschenGegeben = true;
         } else if (option == "--szenario") {
             auftrag.Szenario = wert;
         } else if (option == "--punkte") {
@@ -281,8 +308,12 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             ausGegeben = true;
         }
     }
-    if (!ausGegeben && !auftrag.Werte && !auftrag.Bericht)
-        return fehler("--aus, --werte oder --bericht fehlt");
+    if (auftrag.Karte && !auftrag.Lecksuche)
+        return fehler("--karte braucht --lecksuche mit den Messungen");
+    if (rauschenGegeben && !auftrag.Lecksuche)
+        return fehler("--rauschen gilt nur mit --lecksuche");
+    if (!ausGegeben && !auftrag.Werte && !auftrag.Bericht && !auftrag.Karte)
+        return fehler("--aus, --werte, --bericht oder --karte fehlt");
     if (auftrag.Par && auftrag.Szenario)
         return fehler("--par und --szenario schließen einander aus: das Szenario hat seine "
                       "eigenen Störungen");
@@ -362,8 +393,8 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
     return umgebung.Status;
 }
 
-BildEbenen KommandoEbenen(
-    const BildAuftrag& auftrag, const DachModell& modell, const TFarbTabelle& farben)
+BildEbenen KommandoEbenen(const BildAuftrag& auftrag, const DachModell& modell,
+    const TFarbTabelle& farben, const LeckKarte* karte)
 {
     BildEbenen ebenen;
     ebenen.Raster = &modell.Raster();
@@ -372,7 +403,59 @@ BildEbenen KommandoEbenen(
     ebenen.SizeVer = modell.Dach.SizeVer;
     ebenen.MeterRaster = auftrag.Raster;
     ebenen.Ueberlagerungen = auftrag.Ueberlagerungen;
+    ebenen.Lecksuche = karte;
     return ebenen;
+}
+
+double PunktMeter(int c, std::int32_t n, double groesse)
+{
+    return n > 0 ? (c + 0.5) * groesse / n : 0.0;
+}
+
+namespace {
+
+// The shortest text that reads back as the same double, with a point whatever the locale.
+std::string GenauText(double wert)
+{
+    char puffer[32];
+    const auto ergebnis = std::to_chars(std::begin(puffer), std::end(puffer), wert);
+    return std::string(puffer, ergebnis.ptr);
+}
+
+std::string ZweiStellen(double wert)
+{
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.2f", wert);
+    return puffer;
+}
+
+} // namespace
+
+std::string KarteText(const LeckKarte& karte, double sizeHor, double sizeVer)
+{
+    std::ostringstream strom;
+    strom << "x,y,x_m,y_m,wahrscheinlichkeit\n";
+    for (int y = 0; y < karte.AnzVer; ++y) {
+        for (int x = 0; x < karte.AnzHor; ++x) {
+            const std::size_t i = static_cast<std::size_t>(x)
+                + static_cast<std::size_t>(karte.AnzHor) * static_cast<std::size_t>(y);
+            const double p
+                = i < karte.Wahrscheinlichkeit.size() ? karte.Wahrscheinlichkeit[i] : 0.0;
+            strom << x << ',' << y << ',' << GenauText(PunktMeter(x, karte.AnzHor, sizeHor)) << ','
+                  << GenauText(PunktMeter(y, karte.AnzVer, sizeVer)) << ',' << GenauText(p) << '\n';
+        }
+    }
+    return strom.str();
+}
+
+std::string LeckKarteZeile(const LeckKarte& karte, double sizeHor, double sizeVer)
+{
+    return "Leck am wahrscheinlichsten bei "
+        + ZweiStellen(PunktMeter(karte.Wahrscheinlichster.Spalte, karte.AnzHor, sizeHor)) + " / "
+        + ZweiStellen(PunktMeter(karte.Wahrscheinlichster.Zeile, karte.AnzVer, sizeVer))
+        + " m (Punkt " + std::to_string(karte.Wahrscheinlichster.Spalte) + " / "
+        + std::to_string(karte.Wahrscheinlichster.Zeile) + "); 90 % der Wahrscheinlichkeit in "
+        + ZweiStellen(karte.Flaeche90) + " m²";
 }
 
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler)
@@ -431,8 +514,42 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     if (status)
         aus << *status << "\n";
 
+    // The map from the roof as it was set up: a calculation changes only the values of the
+    // free and inner-edge points, which the map works out for itself.
+    std::optional<LeckKarte> karte;
+    if (auftrag.Lecksuche) {
+        const MessLesung gelesen
+            = MessungenLesen(*auftrag.Lecksuche, modell.Dach.SizeHor, modell.Dach.SizeVer);
+        if (const auto* messFehler = std::get_if<MessFehler>(&gelesen)) {
+            fehler << MessFehlerText(*messFehler) << "\n";
+            return ExitDateiFehler;
+        }
+        karte = LeckKarteBerechnen(modell.Raster(), modell.Dach,
+            std::get<std::vector<SondenMessung>>(gelesen), auftrag.Rauschen);
+        switch (karte->Status) {
+        case LeckStatus::Fertig:
+            break;
+        case LeckStatus::NichtErklaert:
+            fehler << "Keine Leckkarte: kein möglicher Leckort erklärt die Messungen in "
+                   << auftrag.Lecksuche->string()
+                   << " (Messungen und Dach prüfen, oder ein größeres --rauschen)\n";
+            return ExitKeineKarte;
+        default:
+            fehler << "Keine Leckkarte: ";
+            if (karte->UngueltigeMessung)
+                fehler << "Messung " << *karte->UngueltigeMessung + 1 << " in "
+                       << auftrag.Lecksuche->string() << " passt nicht zum Dach\n";
+            else
+                fehler << "auf diesem Dach ist keine Lecksuche möglich (zu wenige Rasterpunkte "
+                          "oder kein Punkt, an dem ein Leck sein kann)\n";
+            return ExitKeineKarte;
+        }
+        aus << LeckKarteZeile(*karte, modell.Dach.SizeHor, modell.Dach.SizeVer) << "\n";
+    }
+
     SpeicherCanvas canvas(auftrag.Breite, auftrag.Hoehe);
-    BildAufbau().Zeichnen(canvas, KommandoEbenen(auftrag, modell, farben));
+    BildAufbau().Zeichnen(
+        canvas, KommandoEbenen(auftrag, modell, farben, karte ? &*karte : nullptr));
 
     if (!auftrag.Aus.empty()) {
         const std::optional<Meldung> schreibFehler = auftrag.Format == BildFormat::Jpeg
@@ -449,6 +566,14 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             = WerteTabelleSchreiben(*auftrag.Werte, modell.Raster(), modell.Dach)) {
             fehler << "Werte nicht gespeichert: " << auftrag.Werte->string() << ": "
                    << MeldungsText(*werteFehler) << "\n";
+            return ExitDateiFehler;
+        }
+    }
+    if (auftrag.Karte) {
+        if (const auto karteFehler = DateiSicherSchreiben(
+                *auftrag.Karte, KarteText(*karte, modell.Dach.SizeHor, modell.Dach.SizeVer))) {
+            fehler << "Leckkarte nicht gespeichert: " << auftrag.Karte->string() << ": "
+                   << MeldungsText(*karteFehler) << "\n";
             return ExitDateiFehler;
         }
     }

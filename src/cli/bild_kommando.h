@@ -2,6 +2,7 @@
 // picture out, built by the same start-up, burning and solver as the window program.
 #pragma once
 
+#include "analyse/leck_karte.h"
 #include "analyse/ueberlagerung.h"
 #include "display/farb_tabelle.h"
 #include "model/direkt_loesung.h"
@@ -29,6 +30,9 @@ inline constexpr int ExitDateiFehler = 1;
 inline constexpr int ExitAufruf = 2;
 // --direkt could not prove an exact result (out of time or memory); nothing was written.
 inline constexpr int ExitNichtGeloest = 3;
+// --lecksuche gave no map: no point of the roof explains the readings, or the roof as set up
+// allows no leak search; nothing was written.
+inline constexpr int ExitKeineKarte = 4;
 
 // The largest picture side the command makes; bigger sizes are a usage error rather than a
 // request for gigabytes of memory.
@@ -69,6 +73,12 @@ struct BildAuftrag
     std::optional<std::filesystem::path> Werte;
     // The PDF report of the same roof and picture.
     std::optional<std::filesystem::path> Bericht;
+    // Probe readings (see messungen.h): the leak map over the picture, its line on stdout.
+    std::optional<std::filesystem::path> Lecksuche;
+    // The map's probabilities per grid point as CSV; only with Lecksuche.
+    std::optional<std::filesystem::path> Karte;
+    // The noise on a reading's difference, percent points; given only with Lecksuche.
+    double Rauschen = StandardMessRauschen;
 };
 
 struct HilfeGewuenscht
@@ -110,9 +120,21 @@ struct TSzenario;
 // at the end. direkt, when given, gets the direct solve's status (Exakt when it did not run);
 // a direct solve that is not exact leaves the grid as it was and runs nothing after it.
 // What the command's picture shows of the roof it built: the field, the raster lines and the
-// overlays as ordered; drawn through the same composition as the window's picture.
-BildEbenen KommandoEbenen(
-    const BildAuftrag& auftrag, const DachModell& modell, const TFarbTabelle& farben);
+// overlays as ordered, and the leak map when given; drawn through the same composition as the
+// window's picture.
+BildEbenen KommandoEbenen(const BildAuftrag& auftrag, const DachModell& modell,
+    const TFarbTabelle& farben, const LeckKarte* karte = nullptr);
+
+// The map as CSV: x,y,x_m,y_m,wahrscheinlichkeit for every grid point, row by row, x_m and y_m
+// the middle of the point's cell in metres as a probe there reads it (see SondenPunkt), the
+// numbers in their shortest form that reads back exactly.
+std::string KarteText(const LeckKarte& karte, double sizeHor, double sizeVer);
+
+// The middle of grid point c's cell of n on a side of groesse metres.
+double PunktMeter(int c, std::int32_t n, double groesse);
+
+// The line the command prints for a finished map: the most likely point and the 90 % area.
+std::string LeckKarteZeile(const LeckKarte& karte, double sizeHor, double sizeVer);
 
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
@@ -120,7 +142,7 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
     DirektStatus* direkt = nullptr);
 
 // Carries out a parsed order. The solver's final status text goes to aus, errors to fehler.
-// Returns ExitOk, ExitDateiFehler or ExitNichtGeloest.
+// Returns ExitOk, ExitDateiFehler, ExitNichtGeloest or ExitKeineKarte.
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler);
 
 // The whole command: parse, help, usage errors (ExitAufruf) and BildErstellen.

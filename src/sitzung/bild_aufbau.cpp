@@ -1,5 +1,6 @@
 #include "sitzung/bild_aufbau.h"
 
+#include "analyse/leck_karte_bild.h"
 #include "platform/canvas.h"
 #include "stoerungen/stoerung_zeichnen.h"
 #include "uebung/uebung_bild.h"
@@ -18,6 +19,8 @@ void BildAufbau::Grund(Canvas& canvas, const BildEbenen& ebenen)
         MeterRasterZeichnen(canvas, ebenen.SizeHor, ebenen.SizeVer);
     ueberlagerung_.Zeichnen(canvas, *ebenen.Raster, *ebenen.Farben, ebenen.SizeHor, ebenen.SizeVer,
         ebenen.Ueberlagerungen);
+    if (ebenen.Lecksuche)
+        LeckKarteZeichnen(canvas, *ebenen.Lecksuche);
 }
 
 void BildAufbau::Zeichnen(Canvas& canvas, const BildEbenen& ebenen,
@@ -35,12 +38,13 @@ void BildAufbau::Zeichnen(Canvas& canvas, const BildEbenen& ebenen,
 void BildAufbau::FeldMitUeberlagerungen(Canvas& canvas, const BildEbenen& ebenen)
 {
     const auto feld = [&] { feld_.FeldZeichnen(*ebenen.Raster, *ebenen.Farben, canvas); };
-    if (!ebenen.Ueberlagerungen.Irgendeine()) {
+    if (!ebenen.Ueberlagerungen.Irgendeine())
         feld();
-        return;
-    }
-    ueberlagerung_.MitFeldZeichnen(canvas, feld, *ebenen.Raster, *ebenen.Farben, ebenen.SizeHor,
-        ebenen.SizeVer, ebenen.Ueberlagerungen);
+    else
+        ueberlagerung_.MitFeldZeichnen(canvas, feld, *ebenen.Raster, *ebenen.Farben, ebenen.SizeHor,
+            ebenen.SizeVer, ebenen.Ueberlagerungen);
+    if (ebenen.Lecksuche)
+        LeckKarteZeichnen(canvas, *ebenen.Lecksuche);
 }
 
 } // namespace dachvis

@@ -2,7 +2,7 @@
 // point, the edit mode, the exercise, the export and report (which read what the paint cycle
 // drew) and the picture command — is put together here, in one order:
 //
-//   field (or the exercise's neutral roof)  ->  raster lines  ->  overlays
+//   field (or the exercise's neutral roof)  ->  raster lines  ->  overlays  ->  leak map
 //     ->  [what the caller adds: the exercise's marks]  ->  [snapshot for erasing]
 //     ->  disturbances (edit mode)
 //
@@ -10,6 +10,7 @@
 // their own function once the picture is there.
 #pragma once
 
+#include "analyse/leck_karte.h"
 #include "analyse/ueberlagerung.h"
 #include "display/feld_bild.h"
 
@@ -34,6 +35,9 @@ struct BildEbenen
     const TStoerungsListe* Hindernisse = nullptr;
     bool MeterRaster = false;
     UeberlagerungsWahl Ueberlagerungen;
+    // The leak map over the field and the overlays (see leck_karte_bild.h); none when null. Left
+    // out on the neutral roof, as the overlays are.
+    const LeckKarte* Lecksuche = nullptr;
     // Drawn over everything else and left out of the snapshot (the edit mode).
     const TStoerungsListe* Stoerungen = nullptr;
 };
@@ -52,7 +56,8 @@ public:
     void Zeichnen(Canvas& canvas, const BildEbenen& ebenen, const Schnappschuss& schnappschuss = {},
         const Zusatz& zusatz = {});
 
-    // The field with its overlays (no raster lines, no disturbances), as a progress point and
+    // The field with its overlays and the leak map (no raster lines, no disturbances), as a
+    // progress point and
     // the edit mode's redraw show it; the overlays are traced on a second thread while the
     // field is drawn. Same pixels as Zeichnen with these layers.
     void FeldMitUeberlagerungen(Canvas& canvas, const BildEbenen& ebenen);
