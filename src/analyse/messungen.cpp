@@ -155,7 +155,7 @@ std::string MessFehlerText(const MessFehler& f)
     case MessFehlerArt::SondeAusserhalb:
         return ort + spalte + ": Die Sonde bei " + f.Feld + " m liegt außerhalb des Dachs.";
     case MessFehlerArt::KeineMessung:
-        return "Die Datei " + f.Datei + " enthält keine SondenMessung.";
+        return "Die Datei " + f.Datei + " enthält keine Messung.";
     }
     return ort;
 }

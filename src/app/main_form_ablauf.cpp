@@ -437,6 +437,9 @@ BildEbenen TMainForm::Ebenen() const
     ebenen.SizeVer = sitzung_.Modell().Dach.SizeVer;
     ebenen.MeterRaster = RasterCheckBox->isChecked();
     ebenen.Ueberlagerungen = sitzung_.Ueberlagerungen();
+    // The map is of the roof the user set up, never over an exercise's.
+    if (sitzung_.Uebung() == UebungsStand::Keine)
+        ebenen.Lecksuche = sitzung_.Leckkarte();
     if (InstallModeBtn->Down())
         ebenen.Stoerungen = &sitzung_.Stoerungen();
     return ebenen;

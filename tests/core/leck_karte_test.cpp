@@ -567,5 +567,31 @@ TEST(MessDatei, FehlendeDatei)
     EXPECT_EQ(std::get<MessFehler>(lesung).Art, MessFehlerArt::DateiNichtLesbar);
 }
 
+TEST(MessFehlerTexte, EachKindSaysWhereAndWhatInOneSentence)
+{
+    using A = MessFehlerArt;
+    const struct
+    {
+        MessFehler fehler;
+        const char* text;
+    } faelle[] = {
+        { { "m.csv", 0, A::DateiNichtLesbar, 0, {}, 0 },
+            "Die Datei m.csv lässt sich nicht lesen." },
+        { { "m.csv", 1, A::KopfFalsch, 0, {}, 0 },
+            "m.csv, Zeile 1: Die erste Zeile muss \"r_x_m,r_y_m,g_x_m,g_y_m,stufe\" lauten." },
+        { { "m.csv", 4, A::SpaltenAnzahl, 0, {}, 3 },
+            "m.csv, Zeile 4: Fünf Werte erwartet, 3 gefunden." },
+        { { "m.csv", 2, A::KeineZahl, 3, "x1", 0 },
+            "m.csv, Zeile 2, Spalte 3: \"x1\" ist keine gültige Zahl." },
+        { { "m.csv", 5, A::StufeAusserhalb, 5, "9", 0 },
+            "m.csv, Zeile 5, Spalte 5: Die Stufe 9 liegt nicht zwischen -8 und 8." },
+        { { "m.csv", 3, A::SondeAusserhalb, 1, "16.5", 0 },
+            "m.csv, Zeile 3, Spalte 1: Die Sonde bei 16.5 m liegt außerhalb des Dachs." },
+        { { "m.csv", 0, A::KeineMessung, 0, {}, 0 }, "Die Datei m.csv enthält keine Messung." },
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(MessFehlerText(fall.fehler), fall.text);
+}
+
 } // namespace
 } // namespace dachvis

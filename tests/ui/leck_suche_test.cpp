@@ -9,6 +9,7 @@
 #include "fenster_test.h"
 
 #include <QAction>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,10 +79,14 @@ TEST_F(LeckSucheFenster, TheMapFollowsTheReadingsAndGoesWhenSwitchedOff)
     QSignalSpy fertig(&Suche(), &LeckSuche::Berechnet);
     Klick(Qt::LeftButton, QPoint(100, 80));
     Klick(Qt::RightButton, QPoint(160, 80));
+    QTest::qWait(50);
+    const QImage ohneKarte = form->BildPuffer()->Bild().copy();
 
     Suche().KarteSchalten(true);
     EXPECT_TRUE(Suche().KarteAktion()->isChecked());
     Abwarten(fertig, 1);
+    // The picture shows it over the field.
+    QTRY_VERIFY(form->BildPuffer()->Bild() != ohneKarte);
     const LeckKarte* karte = form->SitzungsZustand().Leckkarte();
     ASSERT_NE(karte, nullptr);
     EXPECT_EQ(karte->Status, LeckStatus::Fertig);
@@ -106,6 +111,7 @@ TEST_F(LeckSucheFenster, TheMapFollowsTheReadingsAndGoesWhenSwitchedOff)
     Suche().KarteSchalten(false);
     EXPECT_FALSE(Suche().KarteAktion()->isChecked());
     EXPECT_EQ(form->SitzungsZustand().Leckkarte(), nullptr);
+    QTRY_VERIFY(form->BildPuffer()->Bild() == ohneKarte);
     // Off, a new reading computes nothing.
     Klick(Qt::RightButton, QPoint(50, 50));
     QTest::qWait(100);
