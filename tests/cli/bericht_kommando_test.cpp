@@ -3,6 +3,7 @@
 #include "../gemeinsam/datei_hilfen.h"
 #include "../gemeinsam/pdf_hilfen.h"
 #include "cli/bild_kommando.h"
+#include "kommando_test.h"
 #include "model/einstellungen.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
@@ -21,29 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::HatZeile;
+using test::KleinesDach;
 using test::PdfText;
-
-// 20 x 20 points on 10 m x 10 m, the drain point in the middle at 0 %, scheme "Rot".
-TEinstellungen KleinesDach()
-{
-    TEinstellungen werte;
-    werte.AnzHor = 20;
-    werte.AnzVer = 20;
-    werte.MaxIteration = 3;
-    werte.RefreshAnz = 1;
-    werte.AbbruchKriterium = 0.0;
-    werte.FarbSchema = 3;
-    werte.SizeHor = 10.0;
-    werte.SizeVer = 10.0;
-    werte.APosHor = 5.0;
-    werte.APosVer = 5.0;
-    werte.Links = 100;
-    werte.Oben = 90;
-    werte.Rechts = 80;
-    werte.Unten = 70;
-    werte.APunkt = 0;
-    return werte;
-}
 
 class BerichtKommandoTest : public ::testing::Test
 {
@@ -53,7 +33,7 @@ protected:
         std::string muster = (fs::temp_directory_path() / "dachvis_bericht_XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         ordner_ = muster;
-        EinstellungenSchreiben(ordner_ / "Dachvis.ini", KleinesDach());
+        EinstellungenSchreiben(ordner_ / "Dachvis.ini", KleinesDach(100, 90, 80, 70));
     }
     void TearDown() override { fs::remove_all(ordner_); }
 

@@ -28,6 +28,7 @@ namespace dachvis {
 namespace {
 
 namespace fs = std::filesystem;
+using test::KleinesDach;
 
 // A picture read back from a file, top-down, one colour per pixel.
 struct Gelesen
@@ -95,28 +96,6 @@ std::pair<int, int> JpegGroesse(const fs::path& datei)
     jpeg_destroy_decompress(&info);
     EXPECT_EQ(komponenten, 3);
     return groesse;
-}
-
-// A small roof: 20 x 20 points on 10 m x 10 m, the drain point in the middle, scheme "Rot".
-TEinstellungen KleinesDach()
-{
-    TEinstellungen werte;
-    werte.AnzHor = 20;
-    werte.AnzVer = 20;
-    werte.MaxIteration = 3;
-    werte.RefreshAnz = 1;
-    werte.AbbruchKriterium = 0.0;
-    werte.FarbSchema = 3;
-    werte.SizeHor = 10.0;
-    werte.SizeVer = 10.0;
-    werte.APosHor = 5.0;
-    werte.APosVer = 5.0;
-    werte.Links = 100;
-    werte.Oben = 100;
-    werte.Rechts = 100;
-    werte.Unten = 100;
-    werte.APunkt = 0;
-    return werte;
 }
 
 class BildKommandoTest : public test::KommandoTest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/bild_kommando.h"
+#include "model/einstellungen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,31 @@
 #include <vector>
 
 namespace dachvis::test {
+
+// A small roof for the command: 20 x 20 points on 10 m x 10 m, the drain point in the middle,
+// scheme "Rot", three sweeps shown one by one; the edges and the drain point's resistance as
+// given.
+inline TEinstellungen KleinesDach(double links = 100, double oben = 100, double rechts = 100,
+    double unten = 100, double apunkt = 0)
+{
+    TEinstellungen werte;
+    werte.AnzHor = 20;
+    werte.AnzVer = 20;
+    werte.MaxIteration = 3;
+    werte.RefreshAnz = 1;
+    werte.AbbruchKriterium = 0.0;
+    werte.FarbSchema = 3;
+    werte.SizeHor = 10.0;
+    werte.SizeVer = 10.0;
+    werte.APosHor = 5.0;
+    werte.APosVer = 5.0;
+    werte.Links = links;
+    werte.Oben = oben;
+    werte.Rechts = rechts;
+    werte.Unten = unten;
+    werte.APunkt = apunkt;
+    return werte;
+}
 
 class KommandoTest : public ::testing::Test
 {

@@ -30,27 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 20 x 20 points on 10 m x 10 m, edges of four different values so that the readings tell
-// places apart, a leak of 5 %.
+// Edges of four different values, so that the readings tell places apart, and a leak of 5 %.
 TEinstellungen Dach()
 {
-    TEinstellungen werte;
-    werte.AnzHor = 20;
-    werte.AnzVer = 20;
-    werte.MaxIteration = 3;
-    werte.RefreshAnz = 1;
-    werte.AbbruchKriterium = 0.0;
-    werte.FarbSchema = 3;
-    werte.SizeHor = 10.0;
-    werte.SizeVer = 10.0;
-    werte.APosHor = 5.0;
-    werte.APosVer = 5.0;
-    werte.Links = 100;
-    werte.Oben = 60;
-    werte.Rechts = 80;
-    werte.Unten = 90;
-    werte.APunkt = 5;
-    return werte;
+    return test::KleinesDach(100, 60, 80, 90, 5);
 }
 
 std::string Lesen(const fs::path& datei)
