@@ -2,6 +2,7 @@
 
 #include "analyse/bericht.h"
 #include "platform/sichere_datei.h"
+#include "platform/zahl_text.h"
 
 #include <charconv>
 
@@ -43,15 +44,6 @@ std::string ExaktText(double wert)
     if (!text.empty() && text.back() == '.')
         text.pop_back();
     return text == "-0" ? "0" : text;
-}
-
-std::string KurzText(double wert)
-{
-    char puffer[64];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    if (fehler != std::errc())
-        return std::to_string(wert);
-    return std::string(puffer, ende);
 }
 
 } // namespace

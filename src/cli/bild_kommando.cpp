@@ -9,6 +9,7 @@
 #include "display/bmp_datei.h"
 #include "display/farb_tabelle.h"
 #include "display/jpeg_datei.h"
+#include "display/sonden.h"
 #include "display/speicher_canvas.h"
 #include "model/berechnung.h"
 #include "model/dach_modell.h"
@@ -31,9 +32,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -412,25 +411,6 @@ double PunktMeter(int c, std::int32_t n, double groesse)
     return n > 0 ? (c + 0.5) * groesse / n : 0.0;
 }
 
-namespace {
-
-// The shortest text that reads back as the same double, with a point whatever the locale.
-std::string GenauText(double wert)
-{
-    char puffer[32];
-    const auto ergebnis = std::to_chars(std::begin(puffer), std::end(puffer), wert);
-    return std::string(puffer, ergebnis.ptr);
-}
-
-std::string ZweiStellen(double wert)
-{
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.2f", wert);
-    return puffer;
-}
-
-} // namespace
-
 std::string KarteText(const LeckKarte& karte, double sizeHor, double sizeVer)
 {
     std::ostringstream strom;
@@ -441,8 +421,8 @@ std::string KarteText(const LeckKarte& karte, double sizeHor, double sizeVer)
                 + static_cast<std::size_t>(karte.AnzHor) * static_cast<std::size_t>(y);
             const double p
                 = i < karte.Wahrscheinlichkeit.size() ? karte.Wahrscheinlichkeit[i] : 0.0;
-            strom << x << ',' << y << ',' << GenauText(PunktMeter(x, karte.AnzHor, sizeHor)) << ','
-                  << GenauText(PunktMeter(y, karte.AnzVer, sizeVer)) << ',' << GenauText(p) << '\n';
+            strom << x << ',' << y << ',' << KurzText(PunktMeter(x, karte.AnzHor, sizeHor)) << ','
+                  << KurzText(PunktMeter(y, karte.AnzVer, sizeVer)) << ',' << KurzText(p) << '\n';
         }
     }
     return strom.str();
@@ -451,11 +431,12 @@ std::string KarteText(const LeckKarte& karte, double sizeHor, double sizeVer)
 std::string LeckKarteZeile(const LeckKarte& karte, double sizeHor, double sizeVer)
 {
     return "Leck am wahrscheinlichsten bei "
-        + ZweiStellen(PunktMeter(karte.Wahrscheinlichster.Spalte, karte.AnzHor, sizeHor)) + " / "
-        + ZweiStellen(PunktMeter(karte.Wahrscheinlichster.Zeile, karte.AnzVer, sizeVer))
+        + FestKomma(PunktMeter(karte.Wahrscheinlichster.Spalte, karte.AnzHor, sizeHor), 0, ".")
+        + " / "
+        + FestKomma(PunktMeter(karte.Wahrscheinlichster.Zeile, karte.AnzVer, sizeVer), 0, ".")
         + " m (Punkt " + std::to_string(karte.Wahrscheinlichster.Spalte) + " / "
         + std::to_string(karte.Wahrscheinlichster.Zeile) + "); 90 % der Wahrscheinlichkeit in "
-        + ZweiStellen(karte.Flaeche90) + " m²";
+        + FestKomma(karte.Flaeche90, 0, ".") + " m²";
 }
 
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler)

@@ -9,6 +9,15 @@
 
 namespace dachvis {
 
+std::string KurzText(double wert)
+{
+    char puffer[64];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    if (fehler != std::errc())
+        return std::to_string(wert);
+    return std::string(puffer, ende);
+}
+
 namespace {
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }

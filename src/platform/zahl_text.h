@@ -15,6 +15,10 @@ namespace dachvis {
 // a bare point are removed (2.5 -> "2.50", 15 -> "15", 0.125 -> "0.13").
 std::string FormatReal(double wert, int nachKomma);
 
+// The shortest text that reads back as the same double, with "." whatever the locale, as the
+// files written for other programs hold their numbers.
+std::string KurzText(double wert);
+
 // Decimal digits with a leading "-" when negative.
 std::string FormatInt(std::int32_t wert);
 

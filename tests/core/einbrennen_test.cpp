@@ -1,5 +1,6 @@
 // Burning disturbances into the grid: the pixel-to-cell mapping, circles, distance-scaled
 // values, slot order, and boxes that reach beyond the grid.
+#include "../gemeinsam/stoerungs_kasten.h"
 #include "model/raster.h"
 #include "stoerungen/einbrennen.h"
 #include "stoerungen/stoerung.h"
@@ -19,15 +20,7 @@ constexpr int hi = std::numeric_limits<std::int32_t>::max();
 TStoerung Box(int x1, int y1, int x2, int y2, std::uint8_t art = 1, double widerstand = 40.0,
     std::uint8_t rund = 0)
 {
-    TStoerung s;
-    s.Art = art;
-    s.Rund = rund;
-    s.X1 = x1;
-    s.Y1 = y1;
-    s.X2 = x2;
-    s.Y2 = y2;
-    s.Widerstand = widerstand;
-    return s;
+    return test::Kasten(x1, y1, x2, y2, widerstand, rund, art);
 }
 
 // 100 x 100 points shown in 500 x 500 pixels: five pixels per cell unless a test says

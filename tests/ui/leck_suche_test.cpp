@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numeric>
 
 namespace dachvis::test {
@@ -70,6 +71,20 @@ protected:
     }
 
     QString Status() const { return Teile(*form).StatusBar->PanelText(1); }
+
+    // A roof large enough for the map to take a while, one reading and the map switched on:
+    // it is being computed when this returns; grossFertig_ counts its end.
+    void GrosseKarteBeginnen()
+    {
+        OeffnenMitRaster(250, 250);
+        ASSERT_FALSE(HasFatalFailure());
+        grossFertig_ = std::make_unique<QSignalSpy>(&Suche(), &LeckSuche::Berechnet);
+        Klick(Qt::LeftButton, QPoint(100, 80));
+        Suche().KarteSchalten(true);
+        ASSERT_TRUE(Suche().Rechnet());
+    }
+
+    std::unique_ptr<QSignalSpy> grossFertig_;
 };
 
 TEST_F(LeckSucheFenster, TheMapFollowsTheReadingsAndGoesWhenSwitchedOff)
@@ -121,12 +136,9 @@ TEST_F(LeckSucheFenster, TheMapFollowsTheReadingsAndGoesWhenSwitchedOff)
 
 TEST_F(LeckSucheFenster, EscapeStopsTheComputationAndKeepsNoMap)
 {
-    OeffnenMitRaster(250, 250);
+    GrosseKarteBeginnen();
     ASSERT_FALSE(HasFatalFailure());
-    QSignalSpy fertig(&Suche(), &LeckSuche::Berechnet);
-    Klick(Qt::LeftButton, QPoint(100, 80));
-    Suche().KarteSchalten(true);
-    ASSERT_TRUE(Suche().Rechnet());
+    QSignalSpy& fertig = *grossFertig_;
     Tasten(Qt::Key_Escape, Qt::NoModifier);
     ASSERT_FALSE(HasFatalFailure());
     Abwarten(fertig, 1);
@@ -138,12 +150,9 @@ TEST_F(LeckSucheFenster, EscapeStopsTheComputationAndKeepsNoMap)
 
 TEST_F(LeckSucheFenster, AnExerciseBegunMeanwhileKeepsItsStatusAndGetsNoMap)
 {
-    OeffnenMitRaster(250, 250);
+    GrosseKarteBeginnen();
     ASSERT_FALSE(HasFatalFailure());
-    QSignalSpy fertig(&Suche(), &LeckSuche::Berechnet);
-    Klick(Qt::LeftButton, QPoint(100, 80));
-    Suche().KarteSchalten(true);
-    ASSERT_TRUE(Suche().Rechnet());
+    QSignalSpy& fertig = *grossFertig_;
     form->Uebung()->FeldLoesen = [](DachModell&) { return true; };
     ASSERT_TRUE(form->Uebung()->Starten(UebungsWahl { UebungsArt::Einfach, 17, {} }));
     Abwarten(fertig, 1);

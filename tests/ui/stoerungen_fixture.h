@@ -1,6 +1,7 @@
 // The main window with a small grid, for the tests of the edit mode.
 #pragma once
 
+#include "../gemeinsam/stoerungs_kasten.h"
 #include "app/anwendung.h"
 #include "app/main_form.h"
 #include "display/farb_tabelle.h"
@@ -48,16 +49,8 @@ protected:
     TStoerung& Hinzufuegen(int x1, int y1, int x2, int y2, std::uint8_t rund = 0,
         std::uint8_t art = 1, double widerstand = 100.0)
     {
-        TStoerung& s = Liste().Stoerung(++Liste().Anzahl);
-        s = TStoerung {};
-        s.Art = art;
-        s.Rund = rund;
-        s.X1 = x1;
-        s.Y1 = y1;
-        s.X2 = x2;
-        s.Y2 = y2;
-        s.Widerstand = widerstand;
-        return s;
+        return Liste().Stoerung(++Liste().Anzahl)
+            = test::Kasten(x1, y1, x2, y2, widerstand, rund, art);
     }
 
     void Druecken(Qt::MouseButton knopf, QPoint punkt)
