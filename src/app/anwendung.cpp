@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QWidget>
 #include <exception>
+#include <optional>
 
 namespace dachvis {
 
@@ -17,18 +18,59 @@ TAnwendung::TAnwendung(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(ProgrammTitel));
-    StandardTexteDeutsch(*this);
+    SpracheAnwenden(SpracheDerUmgebung());
 }
 
-bool StandardTexteDeutsch(QCoreApplication& anwendung)
+namespace {
+
+struct Uebersetzung
 {
-    auto* texte = new QTranslator(&anwendung);
-    if (!texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    std::optional<Sprache> sprache;
+    bool vollstaendig = false;
+    // Owned by the application object; gone with it.
+    QPointer<QTranslator> texte;
+};
+
+Uebersetzung& Geladen()
+{
+    static Uebersetzung geladen;
+    return geladen;
+}
+
+QTranslator* TexteLaden(Sprache sprache)
+{
+    auto* texte = new QTranslator(QCoreApplication::instance());
+    const bool geladen = sprache == Sprache::Englisch
+        ? texte->load(QStringLiteral(":/uebersetzungen/dachvis_en.qm"))
+        : texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!geladen || !QCoreApplication::installTranslator(texte)) {
         delete texte;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(texte);
+    return texte;
+}
+
+} // namespace
+
+bool SpracheAnwenden(Sprache sprache)
+{
+    Uebersetzung& geladen = Geladen();
+    if (geladen.sprache == sprache && (geladen.texte || !geladen.vollstaendig))
+        return geladen.vollstaendig;
+    if (geladen.texte) {
+        QCoreApplication::removeTranslator(geladen.texte);
+        delete geladen.texte;
+    }
+    geladen.texte = TexteLaden(sprache);
+    geladen.sprache = sprache;
+    geladen.vollstaendig = geladen.texte != nullptr;
+    return geladen.vollstaendig;
+}
+
+Sprache AktiveSprache()
+{
+    return Geladen().sprache.value_or(Sprache::Deutsch);
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

@@ -2,6 +2,8 @@
 // the box for errors no handler caught, the screen-wide cursor and the hint display time.
 #pragma once
 
+#include "platform/sprache.h"
+
 #include <QApplication>
 #include <QString>
 #include <functional>
@@ -11,7 +13,8 @@ namespace dachvis {
 inline constexpr const char* ProgrammTitel = "Dachvis";
 
 // A QApplication whose event delivery catches any exception a handler lets through, shows it
-// in a message box captioned "Dachvis" and goes on with the next event.
+// in a message box captioned "Dachvis" and goes on with the next event. It starts in the
+// desktop's language; the main window switches to the one picked in the settings file.
 class TAnwendung : public QApplication
 {
     Q_OBJECT
@@ -21,10 +24,15 @@ public:
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
 
-// Loads the toolkit's own German texts, so that the buttons and labels of the file dialogs
-// and message boxes speak the language of the rest of the program. False when the system has
-// no German translation of them; the dialogs then keep the toolkit's English.
-bool StandardTexteDeutsch(QCoreApplication& anwendung);
+// The program's texts in the language: for English the program's translation (built into it
+// from translations/dachvis_en.ts), for German, the language the texts are written in, the
+// toolkit's own German texts, so that the buttons and labels of the file dialogs and message
+// boxes speak the language of the rest of the program (Qt's own are English). Replaces the
+// texts of another language loaded before; nothing for the language already loaded. False
+// when a translation is missing (for German: the system has none of the toolkit's texts, the
+// dialogs then keep the toolkit's English).
+bool SpracheAnwenden(Sprache sprache);
+Sprache AktiveSprache();
 
 // Runs zustellen and turns an escaping exception into the error box; false in that case.
 // TAnwendung::notify delivers every event through it.

@@ -28,6 +28,7 @@ public:
         Anzeige, // overlays and the probe log
         Uebung, // the search exercise
         Bericht, // the report
+        Sprache, // the language of the texts
         Anzahl_
     };
 

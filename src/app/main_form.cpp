@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/anwendung.h"
 #include "app/anzeige_ueberlagerung.h"
 #include "app/berechnung_extras.h"
 #include "app/extras_menu.h"
@@ -9,12 +10,15 @@
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/show_param.h"
+#include "app/sprach_wahl.h"
 #include "app/szenario_steuerung.h"
 #include "app/uebung_steuerung.h"
 #include "display/farb_tabelle.h"
+#include "model/einstellungen.h"
 #include "model/feld_grenzen.h"
 #include "platform/qt/paint_box.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "platform/sprache.h"
 #include "sitzung/einstellungs_speicher.h"
 #include "texte/status_texte.h"
 
@@ -55,7 +59,7 @@ QFont FensterSchrift()
     return schrift;
 }
 
-QToolButton* BildKnopf(QWidget* eltern, QRect lage, KnopfBild bild, const char* hint, bool flach)
+QToolButton* BildKnopf(QWidget* eltern, QRect lage, KnopfBild bild, const QString& hint, bool flach)
 {
     auto* knopf = new QToolButton(eltern);
     knopf->setGeometry(lage);
@@ -63,28 +67,27 @@ QToolButton* BildKnopf(QWidget* eltern, QRect lage, KnopfBild bild, const char* 
     knopf->setIconSize(QSize(KnopfBildGroesse, KnopfBildGroesse));
     knopf->setAutoRaise(flach);
     knopf->setFocusPolicy(Qt::NoFocus);
-    if (hint)
-        knopf->setToolTip(Text(hint));
+    knopf->setToolTip(hint);
     return knopf;
 }
 
 ToggleKnopf* UmschaltKnopf(
-    QWidget* eltern, int gruppe, QRect lage, KnopfBild bild, const char* hint)
+    QWidget* eltern, int gruppe, QRect lage, KnopfBild bild, const QString& hint)
 {
     auto* knopf = new ToggleKnopf(gruppe, AlleOben::Erlaubt, eltern);
     knopf->setGeometry(lage);
     knopf->setIcon(KnopfIcon(bild));
     knopf->setIconSize(QSize(KnopfBildGroesse, KnopfBildGroesse));
     knopf->setAutoRaise(true);
-    knopf->setToolTip(Text(hint));
+    knopf->setToolTip(hint);
     return knopf;
 }
 
 // A label that sizes itself to its text; its top sits so that the text lines up with a
 // field of the same row.
-QLabel* Beschriftung(QWidget* eltern, const char* text, int x, int zeile)
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int x, int zeile)
 {
-    auto* label = new QLabel(Text(text), eltern);
+    auto* label = new QLabel(text, eltern);
     label->move(x, zeile + 2);
     label->adjustSize();
     return label;
@@ -103,8 +106,12 @@ QFrame* Trennlinie(QWidget* eltern, QRect lage)
 
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent)
+    // The one reading of the settings file, before any text: it may name the language. The
+    // capabilities built later read their sections from the same copy.
+    , einstellungen_(std::make_unique<EinstellungsSpeicher>(EinstellungsDatei))
 {
-    setWindowTitle(Text("Visualisierung  Widerstandverlauf"));
+    SpracheAnwenden(GewaehlteSprache(einstellungen_->Ini()).value_or(SpracheDerUmgebung()));
+    setWindowTitle(tr("Visualisierung  Widerstandverlauf"));
     setFont(FensterSchrift());
     resize(ClientBreite, ClientHoehe);
     // The frame is not known before the window shows; until then the design's is assumed,
@@ -121,6 +128,7 @@ TMainForm::TMainForm(QWidget* parent)
     szenario_ = new SzenarioSteuerung(*this);
     anzeige_ = new AnzeigeUeberlagerung(*this);
     lecksuche_ = new LeckSuche(*this);
+    sprachWahl_ = new SprachWahl(*extras_, this);
     TeileBenennen();
 }
 
@@ -194,9 +202,9 @@ void TMainForm::Aufbauen()
 {
     ToolPanel = new TPanel(this);
     StatusBar = new TStatusBar(this);
-    StatusBar->setToolTip(Text("Koordinaten des Cursors (  in m )  und Wert dieses Rasterpunkts  "
-                               "   sowie   bei Berechnungen die Summe  aller Abweichungen von der "
-                               "vorherigen Iteration"));
+    StatusBar->setToolTip(tr("Koordinaten des Cursors (  in m )  und Wert dieses Rasterpunkts  "
+                             "   sowie   bei Berechnungen die Summe  aller Abweichungen von der "
+                             "vorherigen Iteration"));
     EinstellPanel = new TPanel(this);
     Splitter = new TSplitter(this);
     PaintBox = new TPaintBox(this);
@@ -208,48 +216,48 @@ void TMainForm::Aufbauen()
 void TMainForm::WerkzeugleisteAufbauen()
 {
     SavePicBtn = BildKnopf(
-        ToolPanel, QRect(3, 1, 20, 18), KnopfBild::Diskette, "Bild als Bitmap speichern", true);
+        ToolPanel, QRect(3, 1, 20, 18), KnopfBild::Diskette, tr("Bild als Bitmap speichern"), true);
     InstallModeBtn = UmschaltKnopf(ToolPanel, 10, QRect(40, 1, 20, 18), KnopfBild::EinfuegeModus,
-        "Störungen  in Dachfläche einfügen resp. bearbeiten  ( muß anschliessend wieder "
-        "inaktiviert werden) ");
+        tr("Störungen  in Dachfläche einfügen resp. bearbeiten  ( muß anschliessend wieder "
+           "inaktiviert werden) "));
     InsertKonstRectBtn
         = UmschaltKnopf(ToolPanel, 11, QRect(80, 1, 20, 18), KnopfBild::KonstRechteck,
-            "Rechteck oder Kreis mit konstanten Widerstand ( Fenster oder ähnliches )  in "
-            "Dachfläche einfügen ");
+            tr("Rechteck oder Kreis mit konstanten Widerstand ( Fenster oder ähnliches )  in "
+               "Dachfläche einfügen "));
     InsertKonstRectBtn->hide();
     InsertFluidRectBtn
         = UmschaltKnopf(ToolPanel, 11, QRect(112, 2, 20, 18), KnopfBild::FliessRechteck,
-            "Rechteck oder Kreis mit unendlichen Widerstand  gegen Umgebung ( Plattenbelag oder "
-            "ähnliches )  in Dachfläche einfügen ");
+            tr("Rechteck oder Kreis mit unendlichen Widerstand  gegen Umgebung ( Plattenbelag oder "
+               "ähnliches )  in Dachfläche einfügen "));
     InsertFluidRectBtn->hide();
 
-    LPunktLabel = new QLabel(Text("L-Punkt"), ToolPanel);
+    LPunktLabel = new QLabel(tr("L-Punkt"), ToolPanel);
     LPunktLabel->move(176, 2);
     LPunktLabel->adjustSize();
-    LPunktLabel->setToolTip(Text("Punkt mit linker Maus-Taste auswählen"));
+    LPunktLabel->setToolTip(tr("Punkt mit linker Maus-Taste auswählen"));
 
     LoadParSpeedButton = BildKnopf(
-        ToolPanel, QRect(232, 1, 20, 18), KnopfBild::StoerungenLaden, "Störungen laden", false);
+        ToolPanel, QRect(232, 1, 20, 18), KnopfBild::StoerungenLaden, tr("Störungen laden"), false);
     LoadParSpeedButton->hide();
     SaveParSpeedButton = BildKnopf(ToolPanel, QRect(256, 1, 20, 18), KnopfBild::StoerungenSpeichern,
-        "Störungen speichern", false);
+        tr("Störungen speichern"), false);
     SaveParSpeedButton->hide();
     PurgeSpeedButton = BildKnopf(ToolPanel, QRect(296, 1, 20, 18), KnopfBild::Radierer,
-        "selektierte Störung löschen", false);
+        tr("selektierte Störung löschen"), false);
     PurgeSpeedButton->hide();
 
     KaestchenPaintBox = new TPaintBox(ToolPanel);
     KaestchenPaintBox->setGeometry(336, 0, 129, 20);
 
-    RPunktLabel = new QLabel(Text("R-Punkt"), ToolPanel);
+    RPunktLabel = new QLabel(tr("R-Punkt"), ToolPanel);
     RPunktLabel->move(470, 2);
     RPunktLabel->adjustSize();
-    RPunktLabel->setToolTip(Text("Punkt mit rechter Maus-Taste auswählen"));
+    RPunktLabel->setToolTip(tr("Punkt mit rechter Maus-Taste auswählen"));
 
-    HelpBtn = BildKnopf(ToolPanel, QRect(712, 1, 23, 20), KnopfBild::Hilfe, "Hilfe", true);
+    HelpBtn = BildKnopf(ToolPanel, QRect(712, 1, 23, 20), KnopfBild::Hilfe, tr("Hilfe"), true);
     AboutBtn = new QToolButton(ToolPanel);
     AboutBtn->setGeometry(744, 1, 40, 18);
-    AboutBtn->setText(Text("  About  "));
+    AboutBtn->setText(tr("  About  "));
     AboutBtn->setAutoRaise(true);
     AboutBtn->setFocusPolicy(Qt::NoFocus);
 
@@ -269,26 +277,26 @@ void TMainForm::EinstellSpalteAufbauen()
         realFelder_[static_cast<std::size_t>(feld)] = edit;
         return edit;
     };
-    auto intFeld = [&](Feld feld, QRect lage, const char* text, const char* hint) {
+    auto intFeld = [&](Feld feld, QRect lage, const char* text, const QString& hint) {
         auto* edit = new TNumIntEdit(spalte);
         edit->setGeometry(lage);
         edit->MinValue = GanzzahlMin(feld);
         edit->MaxValue = GanzzahlMax(feld);
         edit->setText(Text(text));
-        edit->setToolTip(Text(hint));
+        edit->setToolTip(hint);
         intFelder_[static_cast<std::size_t>(feld)] = edit;
         return edit;
     };
 
-    Beschriftung(spalte, "Fläche", 8, 15);
-    Beschriftung(spalte, "x", 90, 15);
-    Beschriftung(spalte, "m", 145, 15);
+    Beschriftung(spalte, tr("Fläche"), 8, 15);
+    Beschriftung(spalte, QStringLiteral("x"), 90, 15);
+    Beschriftung(spalte, QStringLiteral("m"), 145, 15);
     SizeHorNumRealEdit = realFeld(Feld::SizeHor, QRect(48, 15, 33, 21));
     SizeHorNumRealEdit->setMaxLength(100);
     SizeVerNumRealEdit = realFeld(Feld::SizeVer, QRect(104, 15, 33, 21));
 
-    Beschriftung(spalte, "A-Punkt", 8, 55);
-    Beschriftung(spalte, "m", 145, 55);
+    Beschriftung(spalte, tr("A-Punkt"), 8, 55);
+    Beschriftung(spalte, QStringLiteral("m"), 145, 55);
     AKoordHorNumRealEdit = realFeld(Feld::AKoordHor, QRect(48, 55, 33, 21));
     AKoordVerNumRealEdit = realFeld(Feld::AKoordVer, QRect(104, 55, 33, 21));
 
@@ -301,15 +309,15 @@ void TMainForm::EinstellSpalteAufbauen()
         Feld feld;
     };
     const Widerstand widerstaende[] = {
-        { "Links", 119, Feld::W_Links },
-        { "Oben", 143, Feld::W_Oben },
-        { "Rechts", 167, Feld::W_Rechts },
-        { "Unten", 191, Feld::W_Unten },
-        { "A-Punkt", 223, Feld::W_Apunkt },
+        { QT_TR_NOOP("Links"), 119, Feld::W_Links },
+        { QT_TR_NOOP("Oben"), 143, Feld::W_Oben },
+        { QT_TR_NOOP("Rechts"), 167, Feld::W_Rechts },
+        { QT_TR_NOOP("Unten"), 191, Feld::W_Unten },
+        { QT_TR_NOOP("A-Punkt"), 223, Feld::W_Apunkt },
     };
     for (const Widerstand& w : widerstaende) {
-        Beschriftung(spalte, w.text, 8, w.zeile);
-        Beschriftung(spalte, "%", 140, w.zeile);
+        Beschriftung(spalte, tr(w.text), 8, w.zeile);
+        Beschriftung(spalte, QStringLiteral("%"), 140, w.zeile);
         realFeld(w.feld, QRect(64, w.zeile, 65, 21));
     }
     W_LinksNumRealEdit = realFelder_[static_cast<std::size_t>(Feld::W_Links)];
@@ -320,31 +328,31 @@ void TMainForm::EinstellSpalteAufbauen()
 
     Panel2 = Trennlinie(spalte, QRect(8, 288, 145, 4));
 
-    Beschriftung(spalte, "Horizontal", 8, 310);
-    Beschriftung(spalte, "Pkte", 137, 310);
+    Beschriftung(spalte, tr("Horizontal"), 8, 310);
+    Beschriftung(spalte, tr("Pkte"), 137, 310);
     AnzHorIntEdit
-        = intFeld(Feld::AnzHor, QRect(63, 310, 68, 21), "0", "Anzahl Raster Punkte horizontal");
-    Beschriftung(spalte, "Vertikal", 8, 334);
-    Beschriftung(spalte, "Pkte", 137, 334);
+        = intFeld(Feld::AnzHor, QRect(63, 310, 68, 21), "0", tr("Anzahl Raster Punkte horizontal"));
+    Beschriftung(spalte, tr("Vertikal"), 8, 334);
+    Beschriftung(spalte, tr("Pkte"), 137, 334);
     AnzVerIntEdit
-        = intFeld(Feld::AnzVer, QRect(63, 334, 68, 21), "0", "Anzahl Raster Punkte vertikal");
+        = intFeld(Feld::AnzVer, QRect(63, 334, 68, 21), "0", tr("Anzahl Raster Punkte vertikal"));
 
-    Beschriftung(spalte, "Max. Iter.", 8, 362);
+    Beschriftung(spalte, tr("Max. Iter."), 8, 362);
     maxIterIntEdit = intFeld(Feld::MaxIter, QRect(63, 362, 68, 21), "0",
-        "Maximalzahl von Iterationen ( AnzHor*AnzVer Berechnungen)");
+        tr("Maximalzahl von Iterationen ( AnzHor*AnzVer Berechnungen)"));
     RefreshIntEdit = intFeld(Feld::Refresh, QRect(133, 362, 33, 21), "1",
-        "Aktualisierung nach n Berechnungen  ( Iterationen) ");
+        tr("Aktualisierung nach n Berechnungen  ( Iterationen) "));
 
-    Beschriftung(spalte, "Abbr. Wert", 8, 386);
+    Beschriftung(spalte, tr("Abbr. Wert"), 8, 386);
     AbbruchKriteriumRealEdit = realFeld(Feld::AbbruchKriterium, QRect(63, 386, 68, 21));
-    AbbruchKriteriumRealEdit->setToolTip(Text("Wenn die Summe aller Abweichungen einer Iteration "
-                                              "diesen Wert unterschreitet wird die Berechnung "
-                                              "abgebrochen"));
+    AbbruchKriteriumRealEdit->setToolTip(tr("Wenn die Summe aller Abweichungen einer Iteration "
+                                            "diesen Wert unterschreitet wird die Berechnung "
+                                            "abgebrochen"));
     IterArtCheckBox = new QCheckBox(spalte);
     IterArtCheckBox->setGeometry(139, 388, 17, 17);
-    IterArtCheckBox->setToolTip(Text("Auswahl der Berchnungpunkte zufällig"));
+    IterArtCheckBox->setToolTip(tr("Auswahl der Berchnungpunkte zufällig"));
 
-    Beschriftung(spalte, "F.Schema", 8, 416);
+    Beschriftung(spalte, tr("F.Schema"), 8, 416);
     FarbSchemaComboBox = new QComboBox(spalte);
     FarbSchemaComboBox->setGeometry(63, 416, 68, 21);
     FarbSchemaComboBox->setEditable(true);
@@ -361,7 +369,7 @@ void TMainForm::EinstellSpalteAufbauen()
     }
     RasterCheckBox = new QCheckBox(spalte);
     RasterCheckBox->setGeometry(139, 417, 17, 19);
-    RasterCheckBox->setToolTip(Text("Raster  ( 1m) "));
+    RasterCheckBox->setToolTip(tr("Raster  ( 1m) "));
 
     CalculateBtn = new ToggleKnopf(1, AlleOben::Erlaubt, spalte);
     CalculateBtn->setGeometry(8, 448, 153, 65);
@@ -385,8 +393,7 @@ void TMainForm::DialogeAufbauen()
 {
     BmpSaveDialog = new QFileDialog(this);
     BmpSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    BmpSaveDialog->setNameFilters(
-        { Text("Bitmap Dateien (*.bmp)"), Text("Jpeg   Dateien (*.jpg)") });
+    BmpSaveDialog->setNameFilters({ tr("Bitmap Dateien (*.bmp)"), tr("Jpeg   Dateien (*.jpg)") });
     // An existing picture is replaced without a question; our own dialog so that it shows the
     // filters as given and behaves alike everywhere.
     BmpSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -398,14 +405,14 @@ void TMainForm::DialogeAufbauen()
     ParOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     ParOpenDialog->setFileMode(QFileDialog::ExistingFile);
     ParOpenDialog->setDefaultSuffix(Text("PAR"));
-    ParOpenDialog->setNameFilter(Text("Störflächen Dateien (*.par)"));
+    ParOpenDialog->setNameFilter(tr("Störflächen Dateien (*.par)"));
     ParOpenDialog->setDirectory(Text("."));
     ParOpenDialog->setOption(QFileDialog::DontUseNativeDialog);
 
     ParSaveDialog = new QFileDialog(this);
     ParSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     ParSaveDialog->setDefaultSuffix(Text("PAR"));
-    ParSaveDialog->setNameFilter(Text("Störflächen Dateien (*.par)"));
+    ParSaveDialog->setNameFilter(tr("Störflächen Dateien (*.par)"));
     ParSaveDialog->setDirectory(Text("."));
     ParSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     // An existing file is replaced without a question.

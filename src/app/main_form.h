@@ -36,6 +36,7 @@ namespace dachvis {
 
 class AnzeigeUeberlagerung;
 class EinstellungsSpeicher;
+class SprachWahl;
 class ExtrasMenu;
 class LeckSuche;
 class QtCanvas;
@@ -324,6 +325,7 @@ private:
     SzenarioSteuerung* szenario_ = nullptr;
     AnzeigeUeberlagerung* anzeige_ = nullptr;
     LeckSuche* lecksuche_ = nullptr;
+    SprachWahl* sprachWahl_ = nullptr;
 
     // FeldAnzeige
     void WertZeigen(Feld feld, double wert) override;

@@ -7,6 +7,7 @@
 #include "app/help_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
+#include "app/sprach_wahl.h"
 #include "app/szenario_steuerung.h"
 #include "app/uebung_steuerung.h"
 #include "display/feld_bild.h"
@@ -146,9 +147,6 @@ void TMainForm::Verbinden()
 
 void TMainForm::FormCreate()
 {
-    // The one reading of the settings file; the capabilities built after this read their
-    // sections from the same copy.
-    einstellungen_ = std::make_unique<EinstellungsSpeicher>(EinstellungsDatei);
     const TEinstellungen werte = EinstellungenLesen(einstellungen_->Ini());
     // Drain point to (0, 0), the values into the model and through the fields, the colour
     // box and table, the final rebuild.
@@ -178,6 +176,8 @@ void TMainForm::FormDestroy()
         szenario_->Beenden();
     if (anzeige_)
         anzeige_->EinstellungenSpeichern();
+    if (sprachWahl_)
+        sprachWahl_->EinstellungenSpeichern(einstellungen_->Ini());
     // Silent by design: there is no one left to tell, and the old file stays.
     (void)einstellungen_->Speichern();
 }

@@ -232,8 +232,8 @@ void TMainForm::SavePicBtnClick()
     }
     if (!fehler)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Info"),
-        QStringLiteral("Bilddaten nicht gespeichert"), QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, tr("Info"), tr("Bilddaten nicht gespeichert"), QMessageBox::Ok, this);
     box.exec();
     FensterGeschlossen();
 }

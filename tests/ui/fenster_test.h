@@ -48,6 +48,7 @@ protected:
     {
         form.reset();
         BildschirmCursorSetzen(Qt::ArrowCursor);
+        SpracheAnwenden(Sprache::Deutsch);
         std::filesystem::current_path(vorher);
     }
 

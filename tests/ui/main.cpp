@@ -71,6 +71,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program speaks the desktop's language; the tests read its German texts, whatever
+    // the machine's locale (the tests of English set it themselves). The programs the tests
+    // start inherit it.
+    qputenv("LANGUAGE", "de");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication anwendung(argc, argv);
     auto& zuhoerer = ::testing::UnitTest::GetInstance()->listeners();

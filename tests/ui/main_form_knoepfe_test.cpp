@@ -214,7 +214,7 @@ TEST(Fehlerbox, EscapedExceptionIsShownWithCaptionAndTheProgramGoesOn)
 
 TEST(StandardTexte, DialogButtonsSpeakGerman)
 {
-    ASSERT_TRUE(StandardTexteDeutsch(*QCoreApplication::instance()));
+    ASSERT_TRUE(SpracheAnwenden(Sprache::Deutsch));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"),
         QMessageBox::Save | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));

@@ -17,17 +17,21 @@ pakete_sicherstellen() {
 }
 
 # What every build of the project needs.
-# qt6-translations-l10n gives the standard dialogs their German buttons.
+# qt6-translations-l10n gives the standard dialogs their German buttons. qt6-tools-dev and
+# qt6-l10n-tools: lupdate and lrelease, which build the English texts into the program and
+# check that none is missing.
 # libcairo2-dev: the report is a PDF that cairo writes, in the window and in dachvis-bild.
 # libeigen3-dev: the direct solve's sparse factorisation (header-only, nothing to install with
 # the program).
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev qt6-translations-l10n libcairo2-dev libeigen3-dev)
+  libgtest-dev libbenchmark-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libcairo2-dev
+  libeigen3-dev)
 
 # What the tests need beyond the build: poppler-utils reads the reports back (pdfinfo,
 # pdftotext, pdfimages) with tools the project did not write; a font for their text. The tests
-# on the real X11 platform (tests/x11) run on an X server of their own.
-TEST_PAKETE=(poppler-utils fonts-dejavu-core xvfb)
+# on the real X11 platform (tests/x11) run on an X server of their own. python3 reads the
+# translation file for the check that every text is translated.
+TEST_PAKETE=(poppler-utils fonts-dejavu-core xvfb python3)
 
 # What the package check needs: appstreamcli validates the AppStream entry, mandoc lints the
 # manual pages.
