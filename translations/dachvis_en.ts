@@ -2,6 +2,214 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Meldung</name>
+    <message>
+        <source>Datei %1, Zeile %2: %3</source>
+        <translation>File %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Maximalzahl Störungen erreicht</source>
+        <translation>Largest number of disturbances reached</translation>
+    </message>
+    <message>
+        <source> Achtung  </source>
+        <translation> Attention  </translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>File %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht erstellt werden</source>
+        <translation>File %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält %1 Störungen. Geladen wurden die ersten %2, die übrigen %3 wurden ausgelassen.</source>
+        <translation>The file holds %1 disturbances. The first %2 were loaded, the other %3 were left out.</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist zu groß für ein Szenario</source>
+        <translation>File %1 is too large for a scenario</translation>
+    </message>
+    <message>
+        <source>weder ein Abschnitt noch eine Zeile Schlüssel=Wert</source>
+        <translation>neither a section nor a line key=value</translation>
+    </message>
+    <message>
+        <source>%1=%2 ist keine Zahl</source>
+        <translation>%1=%2 is not a number</translation>
+    </message>
+    <message>
+        <source>%1=%2 ist keine ganze Zahl</source>
+        <translation>%1=%2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>in [%1] fehlt %2</source>
+        <translation>[%1] lacks %2</translation>
+    </message>
+    <message>
+        <source>Art=%1 liegt nicht zwischen 0 und 4</source>
+        <translation>Art=%1 is not between 0 and 4</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht erstellt werden: ein Wert ist keine endliche Zahl</source>
+        <translation>File %1 cannot be created: a value is not a finite number</translation>
+    </message>
+    <message>
+        <source>Ziel ist ein Ordner: %1</source>
+        <translation>The target is a folder: %1</translation>
+    </message>
+    <message>
+        <source>Schreibgeschützt: %1</source>
+        <translation>Read-only: %1</translation>
+    </message>
+    <message>
+        <source>Ordner fehlt: %1</source>
+        <translation>Folder missing: %1</translation>
+    </message>
+    <message>
+        <source>Ordner schreibgeschützt: %1</source>
+        <translation>Folder read-only: %1</translation>
+    </message>
+    <message>
+        <source>Kann nicht anlegen: %1</source>
+        <translation>Cannot create: %1</translation>
+    </message>
+    <message>
+        <source>Schreiben fehlgeschlagen: %1</source>
+        <translation>Writing failed: %1</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar: %1</source>
+        <translation>Not readable: %1</translation>
+    </message>
+    <message>
+        <source>Keine Datei: %1</source>
+        <translation>Not a file: %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler: %1</source>
+        <translation>Read error: %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Eintrag: [%1] %2</source>
+        <translation>Invalid entry: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Ungültiger Eintrag in [%1]</source>
+        <translation>Invalid entry in [%1]</translation>
+    </message>
+    <message>
+        <source>Das Bild ist leer.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>Die Bildzeilen überlappen sich.</source>
+        <translation>The picture's rows overlap.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig.</source>
+        <translation>The picture data are incomplete.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist für eine Bitmap-Datei zu groß.</source>
+        <translation>The picture is too large for a bitmap file.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für die Bitmap-Datei.</source>
+        <translation>Not enough memory for the bitmap file.</translation>
+    </message>
+    <message>
+        <source>JPEG-Fehler: %1</source>
+        <translation>JPEG error: %1</translation>
+    </message>
+    <message>
+        <source>PDF nicht erstellt: %1</source>
+        <translation>PDF not created: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1 Iterationen  (%2 sec  Diff = %3)</source>
+        <translation>%1 iterations  (%2 sec  Diff = %3)</translation>
+    </message>
+    <message>
+        <source>%1 Iterationen  (%2)</source>
+        <translation>%1 iterations  (%2)</translation>
+    </message>
+    <message>
+        <source>Sofort lösen abgebrochen, Feld unverändert</source>
+        <translation>Solve at once cancelled, field unchanged</translation>
+    </message>
+    <message>
+        <source>Sofort lösen ohne exaktes Ergebnis, Feld unverändert</source>
+        <translation>Solve at once found no exact result, field unchanged</translation>
+    </message>
+    <message>
+        <source>Sofort gelöst (%1 ms, exakt)</source>
+        <translation>Solved at once (%1 ms, exact)</translation>
+    </message>
+</context>
+<context>
+    <name>dachvis::AnzeigeUeberlagerung</name>
+    <message>
+        <source>Isolinien</source>
+        <translation>Contour lines</translation>
+    </message>
+    <message>
+        <source>Isolinien-Abstand</source>
+        <translation>Contour line spacing</translation>
+    </message>
+    <message>
+        <source>Stromrichtung</source>
+        <translation>Current direction</translation>
+    </message>
+    <message>
+        <source>Farbskala</source>
+        <translation>Colour scale</translation>
+    </message>
+    <message>
+        <source>Messprotokoll …</source>
+        <translation>Probe log …</translation>
+    </message>
+</context>
+<context>
+    <name>dachvis::BerechnungExtras</name>
+    <message>
+        <source>Sofort lösen</source>
+        <translation>Solve at once</translation>
+    </message>
+    <message>
+        <source>Werte exportieren …</source>
+        <translation>Export values …</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Sofort lösen … %1 %  (Esc bricht ab)</source>
+        <translation>Solving at once … %1 %  (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Werte nicht gespeichert</source>
+        <translation>Values not saved</translation>
+    </message>
+</context>
+<context>
     <name>dachvis::SprachWahl</name>
     <message>
         <source>Sprache</source>
@@ -10,6 +218,54 @@
     <message>
         <source>Die Sprache wechselt beim nächsten Start von Dachvis.</source>
         <translation>The language changes the next time Dachvis starts.</translation>
+    </message>
+</context>
+<context>
+    <name>dachvis::SzenarioSteuerung</name>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Szenario öffnen …</source>
+        <translation>Open scenario …</translation>
+    </message>
+    <message>
+        <source>Szenario speichern …</source>
+        <translation>Save scenario …</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>Szenario-Dateien (*.dach)</source>
+        <translation>Scenario files (*.dach)</translation>
+    </message>
+</context>
+<context>
+    <name>dachvis::THelpForm</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei "Dachvis.RTF"</source>
+        <translation>Error reading the file "Dachvis.RTF"</translation>
+    </message>
+    <message>
+        <source>Die Hilfe wurde nicht gespeichert.
+</source>
+        <translation>The help was not saved.
+</translation>
     </message>
 </context>
 <context>
@@ -169,6 +425,72 @@
     <message>
         <source>Bilddaten nicht gespeichert</source>
         <translation>Picture not saved</translation>
+    </message>
+</context>
+<context>
+    <name>dachvis::TMessProtokollForm</name>
+    <message>
+        <source>Messprotokoll</source>
+        <translation>Probe log</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Wert (%)</source>
+        <translation>Value (%)</translation>
+    </message>
+    <message>
+        <source>Differenz (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Speichern …</source>
+        <translation>Save …</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source> (Ecke)</source>
+        <translation> (corner)</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Messprotokoll nicht gespeichert</source>
+        <translation>Probe log not saved</translation>
+    </message>
+</context>
+<context>
+    <name>dachvis::TShowParam</name>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>Widerstand</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/anwendung.h"
 
+#include "texte/text_vorlage.h"
+
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLibraryInfo>
@@ -64,6 +66,13 @@ bool SpracheAnwenden(Sprache sprache)
     }
     geladen.texte = TexteLaden(sprache);
     geladen.sprache = sprache;
+    // The core's sentences through the same translation; German needs none.
+    if (sprache == Sprache::Englisch)
+        TexteUebersetzen([](const char* kontext, const char* vorlage) {
+            return QCoreApplication::translate(kontext, vorlage).toStdString();
+        });
+    else
+        TexteUebersetzen({});
     geladen.vollstaendig = geladen.texte != nullptr;
     return geladen.vollstaendig;
 }
@@ -71,6 +80,13 @@ bool SpracheAnwenden(Sprache sprache)
 Sprache AktiveSprache()
 {
     return Geladen().sprache.value_or(Sprache::Deutsch);
+}
+
+std::string AnzeigeDezimalzeichen()
+{
+    if (AktiveSprache() == Sprache::Englisch)
+        return ".";
+    return QLocale::system().decimalPoint().toStdString();
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

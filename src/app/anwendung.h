@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <string>
 
 namespace dachvis {
 
@@ -33,6 +34,10 @@ public:
 // dialogs then keep the toolkit's English).
 bool SpracheAnwenden(Sprache sprache);
 Sprache AktiveSprache();
+
+// The decimal separator of the numbers the window shows as the old program did, with the
+// desktop's separator: in English always a point.
+std::string AnzeigeDezimalzeichen();
 
 // Runs zustellen and turns an escaping exception into the error box; false in that case.
 // TAnwendung::notify delivers every event through it.

@@ -43,17 +43,16 @@ TMessProtokollForm::TMessProtokollForm(MessProtokoll& protokoll, QWidget* eltern
     , protokoll_(protokoll)
 {
     setObjectName(QStringLiteral("MessProtokollForm"));
-    setWindowTitle(QStringLiteral("Messprotokoll"));
+    setWindowTitle(tr("Messprotokoll"));
     Tabelle = new QTableWidget(0, 7, this);
-    Tabelle->setHorizontalHeaderLabels({ QStringLiteral("Zeit"), QStringLiteral("Sonde"),
-        QStringLiteral("x (m)"), QStringLiteral("y (m)"), QStringLiteral("Wert (%)"),
-        QStringLiteral("Differenz (%)"), QStringLiteral("Stufe") });
+    Tabelle->setHorizontalHeaderLabels({ tr("Zeit"), tr("Sonde"), QStringLiteral("x (m)"),
+        QStringLiteral("y (m)"), tr("Wert (%)"), tr("Differenz (%)"), tr("Stufe") });
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->verticalHeader()->setVisible(false);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    SpeichernBtn = new QPushButton(QString::fromUtf8("Speichern …"), this);
-    LeerenBtn = new QPushButton(QStringLiteral("Leeren"), this);
+    SpeichernBtn = new QPushButton(tr("Speichern …"), this);
+    LeerenBtn = new QPushButton(tr("Leeren"), this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(SpeichernBtn);
@@ -77,7 +76,7 @@ void TMessProtokollForm::Aktualisieren()
         const QString texte[] = {
             QString::fromStdString(e.Zeit),
             QString::fromUtf8(e.Sonde == SondenArt::R ? "R" : "G")
-                + (e.Anlass == MessAnlass::Ecke ? QStringLiteral(" (Ecke)") : QString()),
+                + (e.Anlass == MessAnlass::Ecke ? tr(" (Ecke)") : QString()),
             Zahl(e.PosHor),
             Zahl(e.PosVer),
             Zahl(e.Prozent),
@@ -99,7 +98,7 @@ std::optional<QString> TMessProtokollForm::SpeichernDialogAusfuehren()
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("CSV Dateien (*.csv)"));
+    dialog.setNameFilter(tr("CSV-Dateien (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.selectFile(letzterName_.isEmpty() ? QStringLiteral("messprotokoll.csv") : letzterName_);
@@ -118,8 +117,8 @@ void TMessProtokollForm::SpeichernBtnClick()
     const auto fehler = MessProtokollSpeichern(
         std::filesystem::path(QFile::encodeName(*name).toStdString()), protokoll_.Eintraege());
     if (fehler)
-        QMessageBox::information(this, QStringLiteral("Info"),
-            QStringLiteral("Messprotokoll nicht gespeichert"), QMessageBox::Ok);
+        QMessageBox::information(
+            this, tr("Info"), tr("Messprotokoll nicht gespeichert"), QMessageBox::Ok);
 }
 
 void TMessProtokollForm::LeerenBtnClick()
@@ -140,9 +139,9 @@ AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
     const UeberlagerungsWahl& wahl = Wahl();
     using A = ExtrasMenu::Abschnitt;
     ExtrasMenu& extras = *form.Extras();
-    IsolinienAktion = extras.Schalter(A::Anzeige, QStringLiteral("Isolinien"), wahl.Isolinien,
+    IsolinienAktion = extras.Schalter(A::Anzeige, tr("Isolinien"), wahl.Isolinien,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Isolinien = an; }); });
-    QMenu* abstaende = extras.Untermenu(A::Anzeige, QStringLiteral("Isolinien-Abstand"));
+    QMenu* abstaende = extras.Untermenu(A::Anzeige, tr("Isolinien-Abstand"));
     AbstandGruppe = new QActionGroup(abstaende);
     for (int abstand : IsolinienAbstaende) {
         QAction* aktion = abstaende->addAction(QStringLiteral("%1 %").arg(abstand));
@@ -153,12 +152,12 @@ AnzeigeUeberlagerung::AnzeigeUeberlagerung(TMainForm& form)
             Aendern([abstand](UeberlagerungsWahl& w) { w.IsolinienAbstand = abstand; });
         });
     }
-    StromAktion = extras.Schalter(A::Anzeige, QStringLiteral("Stromrichtung"), wahl.Stromrichtung,
+    StromAktion = extras.Schalter(A::Anzeige, tr("Stromrichtung"), wahl.Stromrichtung,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Stromrichtung = an; }); });
-    LegendeAktion = extras.Schalter(A::Anzeige, QStringLiteral("Farbskala"), wahl.Legende,
+    LegendeAktion = extras.Schalter(A::Anzeige, tr("Farbskala"), wahl.Legende,
         [this](bool an) { Aendern([an](UeberlagerungsWahl& w) { w.Legende = an; }); });
-    ProtokollAktion = extras.Aktion(
-        A::Anzeige, QString::fromUtf8("Messprotokoll …"), [this] { ProtokollZeigen(); });
+    ProtokollAktion
+        = extras.Aktion(A::Anzeige, tr("Messprotokoll …"), [this] { ProtokollZeigen(); });
     MenuAnzeigen();
 }
 

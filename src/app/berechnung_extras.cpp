@@ -55,10 +55,10 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
     setObjectName(QStringLiteral("BerechnungExtras"));
     ExtrasMenu& extras = *fenster.Extras();
     loesen_ = extras.Aktion(
-        ExtrasMenu::Abschnitt::Berechnung, QStringLiteral("Sofort lösen"),
-        [this] { SofortLoesen(); }, QKeySequence(Qt::Key_F5));
-    exportieren_ = extras.Aktion(ExtrasMenu::Abschnitt::Berechnung,
-        QStringLiteral("Werte exportieren …"), [this] { WerteExportieren(); });
+        ExtrasMenu::Abschnitt::Berechnung, tr("Sofort lösen"), [this] { SofortLoesen(); },
+        QKeySequence(Qt::Key_F5));
+    exportieren_ = extras.Aktion(ExtrasMenu::Abschnitt::Berechnung, tr("Werte exportieren …"),
+        [this] { WerteExportieren(); });
     // The shortcut works with the menu closed, so the handler checks as well. While a solve
     // runs, the entry cancels it.
     connect(extras.Menu(), &QMenu::aboutToShow, this,
@@ -75,7 +75,7 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
 
     dialog_ = new QFileDialog(&fenster);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
-    dialog_->setNameFilter(QStringLiteral("CSV-Dateien (*.csv)"));
+    dialog_->setNameFilter(tr("CSV-Dateien (*.csv)"));
     dialog_->setDefaultSuffix(QStringLiteral("csv"));
     dialog_->setDirectory(QStringLiteral("."));
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
@@ -142,8 +142,7 @@ void BerechnungExtras::Fortschritt()
         return;
     }
     const int prozent = static_cast<int>(std::clamp(lauf_->Anteil.load(), 0.0, 1.0) * 100);
-    fenster_.StatusFeldSetzen(
-        1, QString::fromUtf8("Sofort lösen … %1 %  (Esc bricht ab)").arg(prozent));
+    fenster_.StatusFeldSetzen(1, tr("Sofort lösen … %1 %  (Esc bricht ab)").arg(prozent));
 }
 
 void BerechnungExtras::Abschliessen()
@@ -180,8 +179,8 @@ void BerechnungExtras::WerteExportieren()
         = WerteTabelleSchreiben(datei, fenster_.Modell().Raster(), fenster_.Modell().Dach);
     if (!fehler)
         return;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Info"),
-        QStringLiteral("Werte nicht gespeichert"), QMessageBox::Ok, &fenster_);
+    QMessageBox box(QMessageBox::Information, tr("Info"), tr("Werte nicht gespeichert"),
+        QMessageBox::Ok, &fenster_);
     box.setInformativeText(QString::fromStdString(MeldungsText(*fehler)));
     box.exec();
     fenster_.NeuZeichnenMitSonden();

@@ -65,14 +65,14 @@ THelpForm::THelpForm(QWidget* parent)
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
             | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Hilfe"));
+    setWindowTitle(tr("Hilfe"));
     setFont(FensterSchrift());
     setSizeGripEnabled(false);
 
     Panel1 = new QWidget(this);
     Panel1->setFixedHeight(37);
 
-    BitBtn1 = new QPushButton(QString::fromUtf8("&Schließen"), Panel1);
+    BitBtn1 = new QPushButton(tr("&Schließen"), Panel1);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BitBtn1->setGeometry(8, 7, 97, 25);
     // Enter belongs to the text view, not to this button.
@@ -124,7 +124,7 @@ void THelpForm::HilfeVorbereiten()
     if (!inhalt) {
         QTextCursor cursor(Anzeige->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QString::fromUtf8("Fehler beim Lesen der Datei \"Dachvis.RTF\""));
+        cursor.insertText(tr("Fehler beim Lesen der Datei \"Dachvis.RTF\""));
         return;
     }
     if (const auto rtf = RtfLesen(*inhalt))
@@ -140,7 +140,7 @@ void THelpForm::SaveBtnClick()
 {
     const std::string rtf = RtfSchreiben(FormatTextAusDokument(*Anzeige->document()));
     if (const auto fehler = DateiSicherSchreiben(HilfeDatei, rtf)) {
-        FehlerZeigen(QString::fromUtf8("Die Hilfe wurde nicht gespeichert.\n")
+        FehlerZeigen(tr("Die Hilfe wurde nicht gespeichert.\n")
             + QString::fromStdString(MeldungsText(*fehler)));
     }
 }

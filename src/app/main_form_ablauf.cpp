@@ -473,7 +473,7 @@ void TMainForm::CalculateBtnClick()
         return;
     }
     RechenOptionen optionen;
-    optionen.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
+    optionen.Dezimalzeichen = AnzeigeDezimalzeichen();
     optionen.Schnell = &sitzung_.Modell().Schnell();
     {
         sitzung_.RechnenBeginnt();

@@ -3,6 +3,7 @@
 #include "analyse/bericht.h"
 #include "analyse/bericht_pdf.h"
 #include "analyse/mess_protokoll.h"
+#include "app/anwendung.h"
 #include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
 #include "app/main_form.h"
@@ -99,7 +100,7 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
     quelle.Stoerungen = &sitzung_.Stoerungen();
     quelle.RSonde = sitzung_.RSonde();
     quelle.GSonde = sitzung_.GSonde();
-    quelle.Dezimalzeichen = QLocale::system().decimalPoint().toStdString();
+    quelle.Dezimalzeichen = AnzeigeDezimalzeichen();
     if (anzeige_)
         quelle.Protokoll = &anzeige_->Protokoll().Eintraege();
     if (uebung_)

@@ -33,7 +33,7 @@ namespace {
 
 std::string Dezimalzeichen()
 {
-    return QLocale::system().decimalPoint().toStdString();
+    return AnzeigeDezimalzeichen();
 }
 
 void LabelSetzen(QLabel* label, const std::string& text)

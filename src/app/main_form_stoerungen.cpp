@@ -171,7 +171,7 @@ void TMainForm::ParLaden(const QString& name)
     StoerungenZeichnen(PaintBox->canvas(), sitzung_.Farben(), sitzung_.Stoerungen());
     ListenKnoepfeZeigen();
     if (ergebnis.Ausgelassen > 0)
-        HinweisZeigen(this, Text(MaximalzahlTitel),
+        HinweisZeigen(this, Text(MaximalzahlTitel()),
             QString::fromStdString(MeldungsText(AusgelassenMeldung(ergebnis))));
 }
 
@@ -238,7 +238,7 @@ void TMainForm::StoerungEinfuegen(ToggleKnopf* knopf, QPoint punkt)
         == Anlegen::Angelegt) {
         ListenKnoepfeZeigen();
     } else {
-        HinweisZeigen(this, Text(MaximalzahlTitel), Text(MaximalzahlText));
+        HinweisZeigen(this, Text(MaximalzahlTitel()), Text(MaximalzahlText()));
     }
     knopf->SetDown(false);
     PaintBox->setCursor(Qt::ArrowCursor);

@@ -29,11 +29,11 @@ TShowParam::TShowParam(QWidget* parent)
     if (parent)
         setFont(parent->font());
 
-    RundCheckBox = new QCheckBox(QStringLiteral("rund"), this);
+    RundCheckBox = new QCheckBox(tr("rund"), this);
     RundCheckBox->setGeometry(FeldX, 10, FeldBreite, 17);
 
-    auto feld = [this](const char* text, int zeile) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto feld = [this](const QString& text, int zeile) {
+        auto* label = new QLabel(text, this);
         label->move(12, ErsteZeile + zeile * ZeilenAbstand + 3);
         label->adjustSize();
         auto* edit = new TNumRealEdit(this);
@@ -42,11 +42,11 @@ TShowParam::TShowParam(QWidget* parent)
         label->setBuddy(edit);
         return edit;
     };
-    X1NumRealEdit = feld("X1  (m)", 0);
-    Y1NumRealEdit = feld("Y1  (m)", 1);
-    X2NumRealEdit = feld("X2  (m)", 2);
-    Y2NumRealEdit = feld("Y2  (m)", 3);
-    WiderstandNumRealEdit = feld("Widerstand", 4);
+    X1NumRealEdit = feld(QStringLiteral("X1  (m)"), 0);
+    Y1NumRealEdit = feld(QStringLiteral("Y1  (m)"), 1);
+    X2NumRealEdit = feld(QStringLiteral("X2  (m)"), 2);
+    Y2NumRealEdit = feld(QStringLiteral("Y2  (m)"), 3);
+    WiderstandNumRealEdit = feld(tr("Widerstand"), 4);
     WiderstandNumRealEdit->MaxValue = MaxWiderstand;
 
     OkBitBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -55,7 +55,7 @@ TShowParam::TShowParam(QWidget* parent)
     OkBitBtn->setDefault(true);
     connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    CancelBitBtn = new QPushButton(QStringLiteral("Abbr"), this);
+    CancelBitBtn = new QPushButton(tr("Abbr"), this);
     CancelBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     CancelBitBtn->setGeometry(Breite - 80, Hoehe - 44, 72, 28);
     CancelBitBtn->setAutoDefault(false);

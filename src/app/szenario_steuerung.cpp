@@ -72,20 +72,20 @@ SzenarioSteuerung::SzenarioSteuerung(TMainForm& form)
     using Abschnitt = ExtrasMenu::Abschnitt;
     ExtrasMenu& extras = *form_.Extras();
     RueckgaengigAktion = extras.Aktion(
-        Abschnitt::Bearbeiten, Text("Rückgängig"), [this] { Rueckgaengig(); },
+        Abschnitt::Bearbeiten, tr("Rückgängig"), [this] { Rueckgaengig(); },
         QKeySequence(Qt::CTRL | Qt::Key_Z));
     WiederherstellenAktion = extras.Aktion(
-        Abschnitt::Bearbeiten, Text("Wiederherstellen"), [this] { Wiederherstellen(); },
+        Abschnitt::Bearbeiten, tr("Wiederherstellen"), [this] { Wiederherstellen(); },
         QKeySequence(Qt::CTRL | Qt::Key_Y));
     WiederherstellenAktion->setShortcuts(
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
     OeffnenAktion = extras.Aktion(
-        Abschnitt::Szenario, Text("Szenario öffnen …"), [this] { OeffnenClick(); },
+        Abschnitt::Szenario, tr("Szenario öffnen …"), [this] { OeffnenClick(); },
         QKeySequence(Qt::CTRL | Qt::Key_O));
     SpeichernAktion = extras.Aktion(
-        Abschnitt::Szenario, Text("Szenario speichern …"), [this] { SpeichernClick(); },
+        Abschnitt::Szenario, tr("Szenario speichern …"), [this] { SpeichernClick(); },
         QKeySequence(Qt::CTRL | Qt::Key_S));
-    ZuletztMenu = extras.Untermenu(Abschnitt::Szenario, Text("Zuletzt geöffnet"));
+    ZuletztMenu = extras.Untermenu(Abschnitt::Szenario, tr("Zuletzt geöffnet"));
 
     OpenDialogZeigen = [this] { return DialogAusfuehren(false); };
     SaveDialogZeigen = [this] { return DialogAusfuehren(true); };
@@ -114,7 +114,7 @@ std::optional<QString> SzenarioSteuerung::DialogAusfuehren(bool speichern)
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("dach"));
-    dialog.setNameFilter(Text("Szenario Dateien (*.dach)"));
+    dialog.setNameFilter(tr("Szenario-Dateien (*.dach)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!zuletzt_.empty())
         dialog.setDirectory(QFileInfo(QString::fromStdString(zuletzt_.front())).absolutePath());
@@ -188,7 +188,7 @@ bool SzenarioSteuerung::SzenarioOeffnen(const QString& datei)
 
     ZuletztMerken(datei);
     if (geladen.Ausgelassen > 0) {
-        QMessageBox box(QMessageBox::NoIcon, Text(MaximalzahlTitel),
+        QMessageBox box(QMessageBox::NoIcon, Text(MaximalzahlTitel()),
             QString::fromStdString(MeldungsText(AusgelassenMeldung(geladen))), QMessageBox::Ok,
             &form_);
         box.exec();
@@ -288,8 +288,8 @@ void SzenarioSteuerung::MenuAktualisieren()
               aktion->setText(
                   schritt ? text + QStringLiteral(": ") + QString::fromStdString(*schritt) : text);
           };
-    setzen(RueckgaengigAktion, Text("Rückgängig"), verlauf_.RueckgaengigName());
-    setzen(WiederherstellenAktion, Text("Wiederherstellen"), verlauf_.WiederherstellenName());
+    setzen(RueckgaengigAktion, tr("Rückgängig"), verlauf_.RueckgaengigName());
+    setzen(WiederherstellenAktion, tr("Wiederherstellen"), verlauf_.WiederherstellenName());
 
     ZuletztMenu->clear();
     int nummer = 0;

@@ -1,5 +1,6 @@
-// The sentences of the core's messages, in German as the program speaks, made in this one place
-// for the window and the picture command.
+// The sentences of the core's messages, made in this one place for the window and the picture
+// command: in German as the program speaks, or in the language of the translator installed
+// (texte/text_vorlage.h).
 #pragma once
 
 #include "platform/meldung.h"
@@ -12,7 +13,7 @@ namespace dachvis {
 std::string MeldungsText(const Meldung& meldung);
 
 // The message box of a full disturbance list: its text and its title.
-inline constexpr std::string_view MaximalzahlText = "Maximalzahl Störungen erreicht";
-inline constexpr std::string_view MaximalzahlTitel = " Achtung  ";
+std::string MaximalzahlText();
+std::string MaximalzahlTitel();
 
 } // namespace dachvis

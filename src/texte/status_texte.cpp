@@ -1,5 +1,7 @@
 #include "texte/status_texte.h"
 
+#include "texte/text_vorlage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +11,9 @@ std::string RechenKnopfText(RechenKnopf knopf)
 {
     switch (knopf) {
     case RechenKnopf::Neuberechnung:
-        return "Neuberechnung";
+        return TextVorlage("Status", "Neuberechnung");
     case RechenKnopf::Abbruch:
-        return "Abbruch";
+        return TextVorlage("Status", "Abbruch");
     }
     return {};
 }
@@ -20,23 +22,24 @@ std::string RechenStandText(const RechenStand& stand)
 {
     const std::string diff = FestKomma42(
         static_cast<double>(stand.AbweichungsSumme) / WertEinsProzent, stand.Dezimalzeichen);
-    const std::string anfang = std::to_string(stand.Iterationen) + " Iterationen  (";
+    const std::string iterationen = std::to_string(stand.Iterationen);
     switch (stand.Art) {
     case RechenStandArt::Fortschritt:
         break;
     case RechenStandArt::Ende:
-        return anfang + std::to_string(stand.Sekunden) + " sec  Diff = " + diff + ")";
+        return Einsetzen(TextVorlage("Status", "%1 Iterationen  (%2 sec  Diff = %3)"),
+            { iterationen, std::to_string(stand.Sekunden), diff });
     }
-    return anfang + diff + ")";
+    return Einsetzen(TextVorlage("Status", "%1 Iterationen  (%2)"), { iterationen, diff });
 }
 
 std::string DirektStatusText(const DirektErgebnis& ergebnis)
 {
     switch (ergebnis.Status) {
     case DirektStatus::Abgebrochen:
-        return "Sofort lösen abgebrochen, Feld unverändert";
+        return TextVorlage("Status", "Sofort lösen abgebrochen, Feld unverändert");
     case DirektStatus::NichtNachgewiesen:
-        return "Sofort lösen ohne exaktes Ergebnis, Feld unverändert";
+        return TextVorlage("Status", "Sofort lösen ohne exaktes Ergebnis, Feld unverändert");
     case DirektStatus::Exakt:
         break;
     }
@@ -44,7 +47,8 @@ std::string DirektStatusText(const DirektErgebnis& ergebnis)
     const double ms = std::nearbyint(ergebnis.Millisekunden);
     const long long millisekunden
         = std::isfinite(ms) ? static_cast<long long>(std::clamp(ms, 0.0, 1e15)) : 0;
-    return "Sofort gelöst (" + std::to_string(millisekunden) + " ms, exakt)";
+    return Einsetzen(
+        TextVorlage("Status", "Sofort gelöst (%1 ms, exakt)"), { std::to_string(millisekunden) });
 }
 
 } // namespace dachvis

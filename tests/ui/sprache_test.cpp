@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <fstream>
 #include <sstream>
 
@@ -109,6 +110,26 @@ TEST_F(SpracheTest, DieWahlInDerDateiGehtDemDesktopVor)
     EXPECT_EQ(Teile(*form).LPunktLabel->text(), QStringLiteral("L point"));
     EXPECT_TRUE(Eintrag("English")->isChecked());
     EXPECT_FALSE(Eintrag("Deutsch")->isChecked());
+}
+
+TEST_F(SpracheTest, DieStatusTexteUndZahlenSprechenEnglisch)
+{
+    ASSERT_FALSE(IniSchreiben(EinstellungsDatei, "SPRACHE", "Sprache", "en"));
+    TEinstellungen werte;
+    werte.AnzHor = 40;
+    werte.AnzVer = 30;
+    werte.MaxIteration = 2;
+    werte.RefreshAnz = 1;
+    werte.AbbruchKriterium = 0;
+    Oeffnen(werte);
+    EXPECT_EQ(Teile(*form).CalculateBtn->text(), QStringLiteral("Recalculate"));
+    QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
+    // The sentence and the decimal point are English, whatever the desktop's separator.
+    const QString status = Teile(*form).StatusBar->PanelText(1);
+    static const QRegularExpression satz(
+        QStringLiteral("^2 iterations  \\(\\d+ sec  Diff = \\d+\\.\\d\\d\\)$"));
+    EXPECT_TRUE(satz.match(status).hasMatch()) << status.toStdString();
+    EXPECT_EQ(Teile(*form).CalculateBtn->text(), QStringLiteral("Recalculate"));
 }
 
 TEST_F(SpracheTest, DieWahlImMenuGiltVomNaechstenStartAn)
