@@ -129,6 +129,40 @@
     </message>
 </context>
 <context>
+    <name>Punktart</name>
+    <message>
+        <source> KonstantWert</source>
+        <translation> fixed value</translation>
+    </message>
+    <message>
+        <source> AbflussPunkt</source>
+        <translation> drain point</translation>
+    </message>
+    <message>
+        <source>Innen-Rand</source>
+        <translation>inner edge</translation>
+    </message>
+    <message>
+        <source>Fliessend</source>
+        <translation>flowing</translation>
+    </message>
+</context>
+<context>
+    <name>Sonde</name>
+    <message>
+        <source>R-Sonde (%1/%2) = %3</source>
+        <translation>R probe (%1/%2) = %3</translation>
+    </message>
+    <message>
+        <source>G-Sonde (%1/%2) = %3</source>
+        <translation>G probe (%1/%2) = %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2 m   Wert = %3 %4</source>
+        <translation>%1 / %2 m   value = %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Neuberechnung</source>

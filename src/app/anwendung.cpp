@@ -1,6 +1,6 @@
 #include "app/anwendung.h"
 
-#include "texte/text_vorlage.h"
+#include "platform/text_vorlage.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>

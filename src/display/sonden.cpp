@@ -1,5 +1,7 @@
 #include "display/sonden.h"
 
+#include "platform/text_vorlage.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -51,11 +53,20 @@ Rect MarkeRect(const TSonde& sonde)
 
 } // namespace
 
-std::string_view PunktArtName(std::uint8_t art)
+std::string PunktArtName(std::uint8_t art)
 {
-    if (art >= PunktArtNamen.size())
-        return {};
-    return PunktArtNamen[art];
+    switch (art) {
+    case paKonstantWert:
+        return TextVorlage("Punktart", " KonstantWert");
+    case paAbflussPunkt:
+        return TextVorlage("Punktart", " AbflussPunkt");
+    case paInnenRand:
+        return TextVorlage("Punktart", "Innen-Rand");
+    case paFliessend:
+        return TextVorlage("Punktart", "Fliessend");
+    default:
+        return art < PunktArtNamen.size() ? std::string(PunktArtNamen[art]) : std::string();
+    }
 }
 
 std::int32_t RundenGerade(double wert)
@@ -129,13 +140,10 @@ void SondeAnEcke(
 
 std::string SondenText(SondenArt art, const TSonde& sonde, std::string_view dezimal)
 {
-    std::string text = art == SondenArt::R ? "R-Sonde (" : "G-Sonde (";
-    text += FestKomma(sonde.PosHor, 4, dezimal);
-    text += '/';
-    text += FestKomma(sonde.PosVer, 4, dezimal);
-    text += ") = ";
-    text += FestKomma(WertToProzent(sonde.Wert), 4, dezimal);
-    return text;
+    return Einsetzen(art == SondenArt::R ? TextVorlage("Sonde", "R-Sonde (%1/%2) = %3")
+                                         : TextVorlage("Sonde", "G-Sonde (%1/%2) = %3"),
+        { FestKomma(sonde.PosHor, 4, dezimal), FestKomma(sonde.PosVer, 4, dezimal),
+            FestKomma(WertToProzent(sonde.Wert), 4, dezimal) });
 }
 
 std::optional<std::string> CursorWertText(const TRaster& raster, double sizeHor, double sizeVer,
@@ -145,14 +153,11 @@ std::optional<std::string> CursorWertText(const TRaster& raster, double sizeHor,
     if (!punkt || !ImFeld(punkt->Spalte, punkt->Zeile))
         return std::nullopt;
     const auto index = static_cast<std::size_t>(RasterIndex(punkt->Spalte, punkt->Zeile));
-    std::string text = FestKomma(PixelMeter(x, sizeHor, breite), 5, dezimal);
-    text += " / ";
-    text += FestKomma(PixelMeter(y, sizeVer, hoehe), 5, dezimal);
-    text += " m   Wert = ";
-    text += FestKomma(WertToProzent(raster.Werte[index]), 5, dezimal);
-    text += ' ';
-    text += PunktArtName(raster.Arten[index]);
-    return text;
+    return Einsetzen(TextVorlage("Sonde", "%1 / %2 m   Wert = %3 %4"),
+        { FestKomma(PixelMeter(x, sizeHor, breite), 5, dezimal),
+            FestKomma(PixelMeter(y, sizeVer, hoehe), 5, dezimal),
+            FestKomma(WertToProzent(raster.Werte[index]), 5, dezimal),
+            PunktArtName(raster.Arten[index]) });
 }
 
 GelberPunkt GelberPunktBei(RasterWert rWert, RasterWert gWert, double apunkt)

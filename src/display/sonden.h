@@ -41,8 +41,9 @@ inline constexpr std::array<std::uint8_t, 100> VergleichsStufen = [] {
 // The cell kinds as the status read-out names them (the leading blanks are part of the text).
 inline constexpr std::array<std::string_view, 5> PunktArtNamen { " ", " KonstantWert",
     " AbflussPunkt", "Innen-Rand", "Fliessend" };
-// The name of a kind byte; a byte outside the five kinds has none and reads empty.
-std::string_view PunktArtName(std::uint8_t art);
+// The name of a kind byte, in the language of the texts; a byte outside the five kinds has
+// none and reads empty.
+std::string PunktArtName(std::uint8_t art);
 
 inline constexpr Farbe SondenGrau = Rgb(128, 128, 128);
 inline constexpr Farbe SondenGelb = Rgb(255, 255, 0);

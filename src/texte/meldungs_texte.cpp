@@ -1,6 +1,6 @@
 #include "texte/meldungs_texte.h"
 
-#include "texte/text_vorlage.h"
+#include "platform/text_vorlage.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "texte/status_texte.h"
 
-#include "texte/text_vorlage.h"
+#include "platform/text_vorlage.h"
 
 #include <algorithm>
 #include <cmath>

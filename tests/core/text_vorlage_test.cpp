@@ -1,6 +1,6 @@
+#include "platform/text_vorlage.h"
 #include "texte/meldungs_texte.h"
 #include "texte/status_texte.h"
-#include "texte/text_vorlage.h"
 
 #include <gtest/gtest.h>
 #include <map>

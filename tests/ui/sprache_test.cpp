@@ -123,6 +123,9 @@ TEST_F(SpracheTest, DieStatusTexteUndZahlenSprechenEnglisch)
     werte.AbbruchKriterium = 0;
     Oeffnen(werte);
     EXPECT_EQ(Teile(*form).CalculateBtn->text(), QStringLiteral("Recalculate"));
+    // The probes' read-outs, once the window has put them to their corners.
+    QTRY_VERIFY(Teile(*form).LPunktLabel->text().startsWith(QStringLiteral("R probe (")));
+    EXPECT_EQ(Teile(*form).LPunktLabel->text(), QStringLiteral("R probe (0.00/0.00) = 100.00"));
     QTest::mouseClick(Teile(*form).CalculateBtn, Qt::LeftButton);
     // The sentence and the decimal point are English, whatever the desktop's separator.
     const QString status = Teile(*form).StatusBar->PanelText(1);

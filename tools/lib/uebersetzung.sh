@@ -9,7 +9,7 @@ uebersetzung_lupdate() {
   local lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
   "$lupdate" -silent -locations none -extensions cpp,h -source-language de_DE \
     -target-language en -I "$wurzel/src" -tr-function-alias QT_TRANSLATE_NOOP+=TextVorlage "$@" \
-    "$wurzel/src/app" "$wurzel/src/platform/qt" "$wurzel/src/texte" -ts "$ts"
+    "$wurzel/src/app" "$wurzel/src/platform" "$wurzel/src/texte" "$wurzel/src/display" -ts "$ts"
 }
 
 # Makes the .ts file current: new texts enter as unfinished, vanished ones leave.

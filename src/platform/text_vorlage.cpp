@@ -1,4 +1,4 @@
-#include "texte/text_vorlage.h"
+#include "platform/text_vorlage.h"
 
 #include <vector>
 
