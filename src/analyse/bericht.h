@@ -2,6 +2,7 @@
 // window or the picture command) without any toolkit. bericht_pdf.h lays it out as a PDF.
 #pragma once
 
+#include "analyse/messungen.h"
 #include "display/bild_datei.h"
 #include "display/farb_tabelle.h"
 #include "display/sonden.h"
@@ -91,6 +92,15 @@ struct BerichtTabelle
     std::vector<std::vector<std::string>> Zeilen;
 };
 
+// The leak map's page: the picture with the map over it, a line of what it says, and the
+// readings it was computed from.
+struct BerichtLeckkarte
+{
+    BerichtBild Bild;
+    std::string Text;
+    std::vector<SondenMessung> Messungen;
+};
+
 struct TBericht
 {
     // When the report was made: printed under the title and recorded as the file's creation
@@ -108,6 +118,8 @@ struct TBericht
     double APunkt = 0;
     std::vector<SondenProtokollZeile> SondenProtokoll;
     std::optional<BerichtTabelle> Uebung;
+    // Only when a leak map is shown.
+    std::optional<BerichtLeckkarte> Leckkarte;
     // For the numbers the report formats itself (probes, disturbances, log), as the probe
     // labels use it.
     std::string Dezimalzeichen = ".";

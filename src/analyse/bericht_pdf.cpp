@@ -214,6 +214,13 @@ public:
         y_ += anzeigeHoehe + 8;
     }
 
+    // The next block starts on a page of its own.
+    void Seitenumbruch()
+    {
+        if (y_ > Rand)
+            NeueSeite();
+    }
+
     // Ends the page: the footer, and the page itself.
     void SeiteAbschliessen()
     {
@@ -613,6 +620,30 @@ void BerichtSetzen(Setzer& s, const TBericht& b)
             s.Absatz("Keine Ergebnisse.");
         else
             s.Tabelle(spalten, b.Uebung->Zeilen);
+    }
+
+    if (b.Leckkarte) {
+        const BerichtLeckkarte& k = *b.Leckkarte;
+        s.Seitenumbruch();
+        s.Ueberschrift("Leckkarte");
+        if (k.Bild.Breite > 0 && k.Bild.Hoehe > 0)
+            s.Bild(k.Bild, b.Farben);
+        s.Absatz(k.Text);
+        s.Ueberschrift("Messungen (" + std::to_string(k.Messungen.size()) + ")");
+        if (k.Messungen.empty()) {
+            s.Absatz("Keine Messungen.");
+        } else {
+            Zeilen zeilen;
+            for (std::size_t i = 0; i < k.Messungen.size(); ++i) {
+                const SondenMessung& m = k.Messungen[i];
+                zeilen.push_back({ std::to_string(i + 1), Zahl(m.RHor, dez), Zahl(m.RVer, dez),
+                    Zahl(m.GHor, dez), Zahl(m.GVer, dez), std::to_string(m.Stufe) });
+            }
+            const auto r = Ausrichtung::Rechts;
+            s.Tabelle({ { "#", r }, { "R-Sonde x (m)", r }, { "R-Sonde y (m)", r },
+                          { "G-Sonde x (m)", r }, { "G-Sonde y (m)", r }, { "Stufe", r } },
+                zeilen);
+        }
     }
     s.SeiteAbschliessen();
 }

@@ -152,4 +152,52 @@ void LeckKarteZeichnen(Canvas& canvas, const LeckKarte& karte, const LeckKartenS
     canvas.SetBrushColor(pinsel);
 }
 
+PixelOrt MeterZuPixel(double hor, double ver, double sizeHor, double sizeVer, int breite, int hoehe)
+{
+    const auto achse = [](double m, double groesse, int pixel) {
+        if (!(groesse > 0) || pixel <= 0 || !std::isfinite(m))
+            return 0;
+        const long p = std::lround(m / groesse * pixel);
+        return static_cast<int>(std::clamp<long>(p, 0, pixel - 1));
+    };
+    return { achse(hor, sizeHor, breite), achse(ver, sizeVer, hoehe) };
+}
+
+void VorschlagZeichnen(Canvas& canvas, const SondenMessung& paar, double sizeHor, double sizeVer,
+    const VorschlagsStil& stil)
+{
+    const int breite = canvas.Width();
+    const int hoehe = canvas.Height();
+    if (breite <= 0 || hoehe <= 0 || !(sizeHor > 0) || !(sizeVer > 0))
+        return;
+    const PixelOrt r = MeterZuPixel(paar.RHor, paar.RVer, sizeHor, sizeVer, breite, hoehe);
+    const PixelOrt g = MeterZuPixel(paar.GHor, paar.GVer, sizeHor, sizeVer, breite, hoehe);
+    const Farbe stift = canvas.PenColor();
+    const int stiftBreite = canvas.PenWidth();
+    const Farbe pinsel = canvas.BrushColor();
+
+    // The line: its rim first, three pixels wide, the colour over it.
+    const auto linie = [&](Farbe farbe, int dicke) {
+        canvas.SetPenColor(farbe);
+        canvas.SetPenWidth(dicke);
+        canvas.MoveTo(r.X, r.Y);
+        canvas.LineTo(g.X, g.Y);
+    };
+    linie(stil.Rand, 3);
+    linie(stil.Linie, 1);
+    const auto marke = [&](const PixelOrt& p, Farbe farbe) {
+        const int a = std::max(stil.Seite, 3) / 2;
+        canvas.SetBrushColor(stil.Rand);
+        canvas.FillRect({ p.X - a - 1, p.Y - a - 1, p.X + a + 2, p.Y + a + 2 });
+        canvas.SetBrushColor(farbe);
+        canvas.FillRect({ p.X - a, p.Y - a, p.X + a + 1, p.Y + a + 1 });
+    };
+    marke(r, stil.RMarke);
+    marke(g, stil.GMarke);
+
+    canvas.SetPenColor(stift);
+    canvas.SetPenWidth(stiftBreite);
+    canvas.SetBrushColor(pinsel);
+}
+
 } // namespace dachvis

@@ -10,6 +10,14 @@
 
 namespace dachvis {
 
+// A pixel of the paint area.
+struct PixelOrt
+{
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const PixelOrt&, const PixelOrt&) = default;
+};
+
 struct LeckKartenStil
 {
     // The shading's colour and its share (of 255) at the map's largest probability; a point
@@ -34,5 +42,27 @@ Rect RasterBlock(
 // are as before afterwards. The shading needs a canvas that blends (Canvas::SpurMischen);
 // another gets the outline and the cross only.
 void LeckKarteZeichnen(Canvas& canvas, const LeckKarte& karte, const LeckKartenStil& stil = {});
+
+struct VorschlagsStil
+{
+    // The line between the two places, drawn Rand wide first and Linie over it, so that it
+    // shows on any colour.
+    Farbe Linie = Rgb(255, 255, 0);
+    Farbe Rand = Schwarz;
+    // The marks: a filled square of Seite pixels in the probe's colour with a Rand frame.
+    Farbe RMarke = Rgb(255, 0, 0);
+    Farbe GMarke = Rgb(0, 160, 0);
+    int Seite = 9;
+};
+
+// The pixel of a place on the roof (metres from its left and top edge) on a paint area of
+// breite x hoehe pixels for a roof of sizeHor x sizeVer metres, clamped to the area.
+PixelOrt MeterZuPixel(
+    double hor, double ver, double sizeHor, double sizeVer, int breite, int hoehe);
+
+// The probe pair suggested for the next reading: a line between the places of its R-Sonde and
+// G-Sonde and a mark at each. Pen and brush are as before afterwards.
+void VorschlagZeichnen(Canvas& canvas, const SondenMessung& paar, double sizeHor, double sizeVer,
+    const VorschlagsStil& stil = {});
 
 } // namespace dachvis

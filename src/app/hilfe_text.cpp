@@ -152,6 +152,31 @@ TFormatText EingebauterHilfetext()
             { ") mit einem schrägen Kreuz. Die Sonde, deren Widerstand zum Abflusspunkt "
               "kleiner ist, bekommt zusätzlich eine Markierung in ihrer Mitte.",
                 Normal() } })
+
+        .Abschnitt("Leckkarte")
+        .Absatz({ { "Extras › Leckkarte", Betont() },
+            { " zeigt aus den Messungen (jedes Sondenpaar mit seiner Balkenanzeige), wo das Leck "
+              "liegen kann: je wahrscheinlicher, desto kräftiger die Färbung; umrandet ist der "
+              "Bereich, der 90 % der Wahrscheinlichkeit enthält, ein Kreuz markiert den "
+              "wahrscheinlichsten Punkt. Ändert sich das Dach (Raster, Ränder, Störungen, ein "
+              "Szenario), wird die Karte neu berechnet. Esc bricht eine Berechnung ab.",
+                Normal() } })
+        .Absatz({ { "Nächste Messung vorschlagen", Betont() },
+            { " sucht das Sondenpaar, dessen Messung den 90-%-Bereich voraussichtlich am "
+              "stärksten verkleinert, markiert es im Bild (rot die R-Sonde, grün die G-Sonde) "
+              "und nennt die Orte in der Statuszeile. Mit der nächsten Messung verschwindet die "
+              "Markierung.",
+                Normal() } })
+        .Absatz({ { "Messungen öffnen …", Betont() },
+            { " liest Messungen vom echten Dach aus einer CSV-Datei (Kopfzeile "
+              "r_x_m,r_y_m,g_x_m,g_y_m,stufe; Orte in Metern, Stufe −8 bis 8). Die Karte nutzt "
+              "dann diese Messungen statt der im Bild gesetzten, bis sie ausgeschaltet wird.",
+                Normal() } })
+        .Absatz({ { "In der Übung „Lecksuche üben“ bleibt die Karte verborgen, solange das Leck "
+                    "gesucht wird. Nach dem Auflösen zeigt sie, was die eigenen Messungen über "
+                    "das Leck verraten; die Ergebnisse nennen dann die Fläche des 90-%-Bereichs "
+                    "und ob das Leck darin lag.",
+            Normal() } })
         .Fertig();
 }
 

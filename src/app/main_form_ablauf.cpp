@@ -5,6 +5,7 @@
 #include "app/anwendung.h"
 #include "app/anzeige_ueberlagerung.h"
 #include "app/help_form.h"
+#include "app/leck_suche.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
 #include "app/sprach_wahl.h"
@@ -418,6 +419,9 @@ void TMainForm::FarbSchemaComboBoxChange()
 
 void TMainForm::PaintBoxPaint()
 {
+    // A leak map of a roof that has changed since goes before it could be painted.
+    if (lecksuche_)
+        lecksuche_->Pruefen();
     const bool sonden = std::exchange(sondenNachPaint_, false);
     // The exercise draws the probes itself where they may be seen.
     if (uebung_ && uebung_->PaintBoxPaint())
@@ -437,9 +441,12 @@ BildEbenen TMainForm::Ebenen() const
     ebenen.SizeVer = sitzung_.Modell().Dach.SizeVer;
     ebenen.MeterRaster = RasterCheckBox->isChecked();
     ebenen.Ueberlagerungen = sitzung_.Ueberlagerungen();
-    // The map is of the roof the user set up, never over an exercise's.
-    if (sitzung_.Uebung() == UebungsStand::Keine)
+    // Never over the hidden field of an exercise; once it is revealed, the map of its
+    // readings may show over its roof.
+    if (sitzung_.Uebung() != UebungsStand::Verdeckt) {
         ebenen.Lecksuche = sitzung_.Leckkarte();
+        ebenen.Vorschlag = sitzung_.Vorschlag();
+    }
     if (InstallModeBtn->Down())
         ebenen.Stoerungen = &sitzung_.Stoerungen();
     return ebenen;

@@ -6,6 +6,7 @@
 #include "app/anwendung.h"
 #include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
+#include "app/leck_suche.h"
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -105,6 +106,14 @@ std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)
         quelle.Protokoll = &anzeige_->Protokoll().Eintraege();
     if (uebung_)
         quelle.Uebung = uebung_->Ergebnisse();
+    // The map's page when the picture shows one.
+    const std::vector<SondenMessung>* messungen
+        = lecksuche_ ? lecksuche_->GezeigteMessungen() : nullptr;
+    if (messungen && sitzung_.Leckkarte() && sitzung_.Uebung() != UebungsStand::Verdeckt) {
+        quelle.Leckkarte = sitzung_.Leckkarte();
+        quelle.Messungen = *messungen;
+        quelle.MessungenHerkunft = lecksuche_->Herkunft().toStdString();
+    }
 
     if (const auto fehler = BerichtSchreiben(
             std::filesystem::path(QFile::encodeName(datei).toStdString()), BerichtAufbauen(quelle)))

@@ -226,9 +226,10 @@ UebungsFenster::UebungsFenster(QWidget* eltern)
     spalte->addWidget(MessungenTabelle, 3);
 
     spalte->addWidget(new QLabel(QString::fromUtf8("Ergebnisse dieser Sitzung"), this));
-    ErgebnisTabelle = Tabelle({ QStringLiteral("Nr"), QString::fromUtf8("Übung"),
-                                  QString::fromUtf8("Art"), QString::fromUtf8("Messungen"),
-                                  QString::fromUtf8("Zeit"), QString::fromUtf8("Abstand") },
+    ErgebnisTabelle = Tabelle(
+        { QStringLiteral("Nr"), QString::fromUtf8("Übung"), QString::fromUtf8("Art"),
+            QString::fromUtf8("Messungen"), QString::fromUtf8("Zeit"), QString::fromUtf8("Abstand"),
+            QString::fromUtf8("90 %-Fläche"), QString::fromUtf8("Leck drin") },
         this);
     spalte->addWidget(ErgebnisTabelle, 2);
 
@@ -298,8 +299,13 @@ void UebungsFenster::Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeil
                 z.Art == UebungsArt::Szenario ? Text(z.Szenario) : QString::number(z.Nummer),
                 Text(UebungsArtText(z.Art)), QString::number(z.Messungen),
                 QString::fromUtf8("%1 s").arg(RundenGerade(z.Sekunden)),
-                z.Abstand ? Text(FestKomma(*z.Abstand, 0, dezimal) + " m")
-                          : QString::fromUtf8("–") });
+                z.Abstand ? Text(FestKomma(*z.Abstand, 0, dezimal) + " m") : QString::fromUtf8("–"),
+                // From the leak map, once it has been shown after the reveal.
+                z.Flaeche90 ? Text(FestKomma(*z.Flaeche90, 0, dezimal) + " m²")
+                            : QString::fromUtf8("–"),
+                z.LeckImBereich
+                    ? (*z.LeckImBereich ? QString::fromUtf8("ja") : QString::fromUtf8("nein"))
+                    : QString::fromUtf8("–") });
     }
     if (!ergebnisse.empty())
         ErgebnisTabelle->scrollToBottom();

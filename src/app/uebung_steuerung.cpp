@@ -3,6 +3,7 @@
 #include "app/anwendung.h"
 #include "app/extras_menu.h"
 #include "app/fenster_platz.h"
+#include "app/leck_suche.h"
 #include "app/main_form.h"
 #include "app/main_form_teile.h"
 #include "app/num_edit.h"
@@ -456,8 +457,11 @@ void UebungsSteuerung::Aufloesen()
         = uebung_->Aufloesen(Uhr ? Uhr() : 0.0, static_cast<int>(ergebnisse_.size()) + 1);
     ergebnisse_.push_back(zeile);
     form_.SitzungsZustand().UebungSetzen(UebungsStand::Aufgeloest);
-    // The answer is out: the picture may be saved now, with the leak in it.
+    // The answer is out: the picture may be saved now, with the leak in it, and the leak map
+    // of the readings taken may be shown over the exercise's roof.
     form_.ModusZeigen();
+    if (LeckSuche* suche = form_.Lecksuche(); suche && suche->KarteAktion())
+        suche->KarteAktion()->setEnabled(true);
     form_.StatusFeldSetzen(1, Text(ErgebnisText(zeile, Dezimal())));
     form_.BildNeuZeichnen();
     Anzeigen();
@@ -508,6 +512,15 @@ void UebungsSteuerung::ErgebnisseSpeichern()
     if (const auto fehler = dachvis::ErgebnisseSpeichern(datei, ergebnisse_))
         FehlerZeigen(QString::fromUtf8("Die Ergebnisse wurden nicht gespeichert: %1")
                          .arg(Text(MeldungsText(*fehler))));
+}
+
+void UebungsSteuerung::LeckkarteBewertet(const LeckKarte& karte)
+{
+    if (!uebung_ || !uebung_->Ergebnis() || ergebnisse_.empty()
+        || ergebnisse_.back().Nr != uebung_->Ergebnis()->Nr)
+        return;
+    LeckkarteEintragen(ergebnisse_.back(), karte, uebung_->Aufgabe());
+    Anzeigen();
 }
 
 } // namespace dachvis

@@ -26,6 +26,7 @@ namespace dachvis {
 
 class DachModell;
 class TMainForm;
+struct LeckKarte;
 
 class UebungsSteuerung : public QObject
 {
@@ -60,6 +61,9 @@ public:
     // Gives back grid, parameters, disturbance list, probes and texts of before the exercise.
     void Beenden();
     void ErgebnisseSpeichern();
+    // The leak map of the revealed attempt's readings has been computed on its roof: its 90 %
+    // area and whether the leak lay in it go into the attempt's results.
+    void LeckkarteBewertet(const LeckKarte& karte);
 
     // An exercise is on (revealed or not).
     bool Aktiv() const { return uebung_ != nullptr; }

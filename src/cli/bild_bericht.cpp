@@ -14,7 +14,7 @@ namespace dachvis {
 TBericht KommandoBericht(const BildAuftrag& auftrag, const DachModell& modell,
     const TFarbTabelle& farben, const std::array<std::string, FeldAnzahl>& feldTexte,
     const TStoerungsListe* stoerungen, const std::optional<std::string>& status,
-    const RgbBild& bild)
+    const RgbBild& bild, const LeckKarte* karte, std::span<const SondenMessung> messungen)
 {
     BerichtQuelle quelle;
     quelle.Erstellt = std::time(nullptr);
@@ -33,6 +33,8 @@ TBericht KommandoBericht(const BildAuftrag& auftrag, const DachModell& modell,
         quelle.RSonde, SondenArt::R, modell.Raster(), modell.Dach.SizeHor, modell.Dach.SizeVer);
     SondeAnEcke(
         quelle.GSonde, SondenArt::G, modell.Raster(), modell.Dach.SizeHor, modell.Dach.SizeVer);
+    quelle.Leckkarte = karte;
+    quelle.Messungen = messungen;
     return BerichtAufbauen(quelle);
 }
 

@@ -498,6 +498,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     // The map from the roof as it was set up: a calculation changes only the values of the
     // free and inner-edge points, which the map works out for itself.
     std::optional<LeckKarte> karte;
+    std::vector<SondenMessung> messungen;
     if (auftrag.Lecksuche) {
         const MessLesung gelesen
             = MessungenLesen(*auftrag.Lecksuche, modell.Dach.SizeHor, modell.Dach.SizeVer);
@@ -505,8 +506,8 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             fehler << MessFehlerText(*messFehler) << "\n";
             return ExitDateiFehler;
         }
-        karte = LeckKarteBerechnen(modell.Raster(), modell.Dach,
-            std::get<std::vector<SondenMessung>>(gelesen), auftrag.Rauschen);
+        messungen = std::get<std::vector<SondenMessung>>(gelesen);
+        karte = LeckKarteBerechnen(modell.Raster(), modell.Dach, messungen, auftrag.Rauschen);
         switch (karte->Status) {
         case LeckStatus::Fertig:
             break;
@@ -568,8 +569,8 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
                 { modell.Dach.SizeHor, modell.Dach.SizeVer, auftrag.Breite, auftrag.Hoehe });
             eingebrannt = &ausSzenario;
         }
-        const TBericht bericht = KommandoBericht(
-            auftrag, modell, farben, feldTexte, eingebrannt, status, canvas.Bild());
+        const TBericht bericht = KommandoBericht(auftrag, modell, farben, feldTexte, eingebrannt,
+            status, canvas.Bild(), karte ? &*karte : nullptr, messungen);
         if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
             fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
                    << MeldungsText(*berichtFehler) << "\n";

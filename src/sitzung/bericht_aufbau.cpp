@@ -1,6 +1,7 @@
 #include "sitzung/bericht_aufbau.h"
 
 #include "display/farb_tabelle.h"
+#include "display/sonden.h"
 #include "model/dach_modell.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
@@ -40,7 +41,34 @@ TBericht BerichtAufbauen(const BerichtQuelle& quelle)
         bericht.SondenProtokoll = BerichtZeilen(*quelle.Protokoll);
     if (!quelle.Uebung.empty())
         bericht.Uebung = ErgebnisTabelle(quelle.Uebung);
+    if (quelle.Leckkarte && quelle.Leckkarte->Status == LeckStatus::Fertig) {
+        BerichtLeckkarte seite;
+        // The picture drawn holds the map over the field.
+        seite.Bild = bericht.Bild;
+        seite.Text = LeckkartenBerichtText(*quelle.Leckkarte, quelle.Messungen.size(),
+            modell.Dach.SizeHor, modell.Dach.SizeVer, quelle.Dezimalzeichen);
+        if (!quelle.MessungenHerkunft.empty())
+            seite.Text += " " + quelle.MessungenHerkunft;
+        seite.Messungen.assign(quelle.Messungen.begin(), quelle.Messungen.end());
+        bericht.Leckkarte = std::move(seite);
+    }
     return bericht;
+}
+
+std::string LeckkartenBerichtText(const LeckKarte& karte, std::size_t messungen, double sizeHor,
+    double sizeVer, const std::string& dezimal)
+{
+    const RasterPunkt& p = karte.Wahrscheinlichster;
+    // The middle of the point's cell, where a probe reads it.
+    const auto mitte = [](int c, std::int32_t n, double groesse) {
+        return n > 0 ? (c + 0.5) * groesse / n : 0.0;
+    };
+    return "90 % der Wahrscheinlichkeit auf " + FestKomma(karte.Flaeche90, 0, dezimal)
+        + " m²; am wahrscheinlichsten bei "
+        + FestKomma(mitte(p.Spalte, karte.AnzHor, sizeHor), 0, dezimal) + " m / "
+        + FestKomma(mitte(p.Zeile, karte.AnzVer, sizeVer), 0, dezimal) + " m ("
+        + (messungen == 1 ? std::string("1 Messung") : std::to_string(messungen) + " Messungen")
+        + ").";
 }
 
 } // namespace dachvis

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analyse/bericht.h"
+#include "analyse/leck_karte.h"
 #include "analyse/mess_protokoll.h"
 #include "display/bild_datei.h"
 #include "display/sonden.h"
@@ -43,7 +44,18 @@ struct BerichtQuelle
     std::string Dezimalzeichen = ".";
     const std::vector<MessEintrag>* Protokoll = nullptr;
     std::span<const ErgebnisZeile> Uebung;
+    // The leak map the picture shows, when one does, and the readings it was computed from;
+    // the report then gets the map's page with the picture and the readings.
+    const LeckKarte* Leckkarte = nullptr;
+    std::span<const SondenMessung> Messungen;
+    // Where the readings came from, for the page's text ("aus Datei …"); empty for none said.
+    std::string MessungenHerkunft;
 };
+
+// The line the report's map page says under the picture: the 90 % area, the most likely point
+// and the count of readings, numbers with the decimal separator given.
+std::string LeckkartenBerichtText(const LeckKarte& karte, std::size_t messungen, double sizeHor,
+    double sizeVer, const std::string& dezimal);
 
 TBericht BerichtAufbauen(const BerichtQuelle& quelle);
 

@@ -21,6 +21,8 @@ void BildAufbau::Grund(Canvas& canvas, const BildEbenen& ebenen)
         ebenen.Ueberlagerungen);
     if (ebenen.Lecksuche)
         LeckKarteZeichnen(canvas, *ebenen.Lecksuche);
+    if (ebenen.Vorschlag)
+        VorschlagZeichnen(canvas, *ebenen.Vorschlag, ebenen.SizeHor, ebenen.SizeVer);
 }
 
 void BildAufbau::Zeichnen(Canvas& canvas, const BildEbenen& ebenen,
@@ -45,6 +47,8 @@ void BildAufbau::FeldMitUeberlagerungen(Canvas& canvas, const BildEbenen& ebenen
             ebenen.SizeVer, ebenen.Ueberlagerungen);
     if (ebenen.Lecksuche)
         LeckKarteZeichnen(canvas, *ebenen.Lecksuche);
+    if (ebenen.Vorschlag)
+        VorschlagZeichnen(canvas, *ebenen.Vorschlag, ebenen.SizeHor, ebenen.SizeVer);
 }
 
 } // namespace dachvis

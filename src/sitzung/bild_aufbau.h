@@ -3,6 +3,7 @@
 // drew) and the picture command — is put together here, in one order:
 //
 //   field (or the exercise's neutral roof)  ->  raster lines  ->  overlays  ->  leak map
+//     ->  suggested probe pair
 //     ->  [what the caller adds: the exercise's marks]  ->  [snapshot for erasing]
 //     ->  disturbances (edit mode)
 //
@@ -38,6 +39,9 @@ struct BildEbenen
     // The leak map over the field and the overlays (see leck_karte_bild.h); none when null. Left
     // out on the neutral roof, as the overlays are.
     const LeckKarte* Lecksuche = nullptr;
+    // The probe pair suggested for the next reading, marked over the leak map; none when null.
+    // Left out on the neutral roof too.
+    const SondenMessung* Vorschlag = nullptr;
     // Drawn over everything else and left out of the snapshot (the edit mode).
     const TStoerungsListe* Stoerungen = nullptr;
 };

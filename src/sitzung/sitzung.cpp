@@ -20,6 +20,7 @@ V WaehrendLoesen(Aktion aktion)
     case A::SzenarioSpeichern:
     case A::UeberlagerungWaehlen:
     case A::LeckkarteZeigen:
+    case A::MessungenOeffnen:
         return V::Keine;
     default:
         return V::Loest;
@@ -27,7 +28,8 @@ V WaehrendLoesen(Aktion aktion)
 }
 
 // An exercise keeps the roof, the list and the hidden field to itself until it ends; once
-// revealed, the picture (leak and guess in it) may be saved.
+// revealed, the picture (leak and guess in it) may be saved, and the leak map of the
+// exercise's readings shown over its roof.
 V WaehrendUebung(Aktion aktion, UebungsStand stand)
 {
     switch (aktion) {
@@ -37,6 +39,7 @@ V WaehrendUebung(Aktion aktion, UebungsStand stand)
     case A::UebungAufloesen:
         return stand == UebungsStand::Verdeckt ? V::Keine : V::KeineUebung;
     case A::BildSpeichern:
+    case A::LeckkarteZeigen:
         return stand == UebungsStand::Aufgeloest ? V::Keine : V::Uebung;
     default:
         return V::Uebung;
@@ -93,7 +96,13 @@ Verweigerung Sitzung::Grund(Aktion aktion) const
     case A::UebungBeenden:
         return V::KeineUebung;
     case A::LeckkarteZeigen:
+    case A::MessungenOeffnen:
         // The map is of the roof as the grid holds it: not of boxes not yet burnt in.
+        return bearbeiten_ ? V::Bearbeitet : V::Keine;
+    case A::NaechsteMessung:
+        // As for the map, and not beside a sweep that would want the machine to itself.
+        if (rechenTiefe_ > 0)
+            return V::Rechnet;
         return bearbeiten_ ? V::Bearbeitet : V::Keine;
     case A::SofortLoesen:
     case A::UebungStarten:
@@ -156,6 +165,10 @@ std::string_view AktionsName(Aktion aktion)
         return "UebungBeenden";
     case A::LeckkarteZeigen:
         return "LeckkarteZeigen";
+    case A::NaechsteMessung:
+        return "NaechsteMessung";
+    case A::MessungenOeffnen:
+        return "MessungenOeffnen";
     case A::Anzahl_:
         break;
     }

@@ -52,6 +52,10 @@ enum class Aktion : std::uint8_t {
     UebungBeenden,
     // The leak map: computed from the readings and shown over the field.
     LeckkarteZeigen,
+    // The probe pair whose reading would narrow the map down most, computed beside the window.
+    NaechsteMessung,
+    // Readings from a file for the map, in place of the probe log's.
+    MessungenOeffnen,
     Anzahl_
 };
 
@@ -101,6 +105,9 @@ public:
     // The leak map as last computed from the readings; null while none is shown.
     const LeckKarte* Leckkarte() const { return leckKarte_ ? &*leckKarte_ : nullptr; }
     void LeckkarteSetzen(std::optional<LeckKarte> karte) { leckKarte_ = std::move(karte); }
+    // The probe pair suggested for the next reading; null while none is marked.
+    const SondenMessung* Vorschlag() const { return vorschlag_ ? &*vorschlag_ : nullptr; }
+    void VorschlagSetzen(std::optional<SondenMessung> paar) { vorschlag_ = paar; }
 
     // The mode -------------------------------------------------------------------------------
     Modus AktuellerModus() const;
@@ -137,6 +144,7 @@ private:
     std::string letzterEndText_;
     UeberlagerungsWahl ueberlagerungen_;
     std::optional<LeckKarte> leckKarte_;
+    std::optional<SondenMessung> vorschlag_;
 
     bool bearbeiten_ = false;
     int rechenTiefe_ = 0;

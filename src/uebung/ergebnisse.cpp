@@ -1,8 +1,11 @@
 #include "uebung/ergebnisse.h"
 
 #include "analyse/bericht.h"
+#include "analyse/leck_karte.h"
 #include "display/sonden.h"
 #include "platform/sichere_datei.h"
+
+#include <algorithm>
 
 namespace dachvis {
 
@@ -10,6 +13,8 @@ namespace {
 
 // Two leaks are the most an exercise hides; a scenario with more still lists two.
 constexpr std::size_t LeckSpalten = 2;
+// The leak map's area and whether the leak lay in its region, last.
+constexpr std::size_t LeckkartenSpalten = 2;
 
 std::string Zahl(double wert)
 {
@@ -39,10 +44,15 @@ void Ort(std::vector<std::string>& zeile, const std::optional<MeterPunkt>& ort)
 
 } // namespace
 
-std::vector<std::string> ErgebnisSpalten()
+std::vector<std::string> ErgebnisSpalten(bool leckkarte)
 {
+    if (!leckkarte) {
+        std::vector<std::string> spalten = ErgebnisSpalten(true);
+        spalten.resize(spalten.size() - LeckkartenSpalten);
+        return spalten;
+    }
     return { "Nr", "Übung", "Art", "Messungen", "Zeit s", "Abstand m", "Tipp x m", "Tipp y m",
-        "Leck 1 x m", "Leck 1 y m", "Leck 2 x m", "Leck 2 y m" };
+        "Leck 1 x m", "Leck 1 y m", "Leck 2 x m", "Leck 2 y m", "90%-Fläche m²", "Leck drin" };
 }
 
 std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZeile> zeilen)
@@ -59,9 +69,25 @@ std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZei
         Ort(zeile, z.Tipp);
         for (std::size_t k = 0; k < LeckSpalten; ++k)
             Ort(zeile, k < z.Lecks.size() ? std::optional(z.Lecks[k]) : std::nullopt);
+        zeile.push_back(z.Flaeche90 ? Zahl(*z.Flaeche90) : std::string());
+        zeile.push_back(z.LeckImBereich ? (*z.LeckImBereich ? "ja" : "nein") : std::string());
         zellen.push_back(std::move(zeile));
     }
     return zellen;
+}
+
+void LeckkarteEintragen(ErgebnisZeile& zeile, const LeckKarte& karte, const UebungsAufgabe& aufgabe)
+{
+    if (karte.Status != LeckStatus::Fertig)
+        return;
+    zeile.Flaeche90 = karte.Flaeche90;
+    // A second leak of an exercise is a cell of fixed value in its grid, where the map looks
+    // for none; the first is what the map can find.
+    bool drin = false;
+    for (const Leck& leck : aufgabe.Lecks)
+        for (const RasterPunkt& p : karte.Bereich90)
+            drin = drin || (p.Spalte == leck.Spalte && p.Zeile == leck.Zeile);
+    zeile.LeckImBereich = drin;
 }
 
 std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen)
@@ -80,7 +106,13 @@ std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen)
 
 BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen)
 {
-    return { "Übungen", ErgebnisSpalten(), ErgebnisZellen(zeilen) };
+    const bool leckkarte = std::any_of(zeilen.begin(), zeilen.end(),
+        [](const ErgebnisZeile& z) { return z.Flaeche90 || z.LeckImBereich; });
+    std::vector<std::vector<std::string>> zellen = ErgebnisZellen(zeilen);
+    if (!leckkarte)
+        for (std::vector<std::string>& zeile : zellen)
+            zeile.resize(zeile.size() - LeckkartenSpalten);
+    return { "Übungen", ErgebnisSpalten(leckkarte), std::move(zellen) };
 }
 
 std::optional<Meldung> ErgebnisseSpeichern(

@@ -14,16 +14,27 @@
 namespace dachvis {
 
 struct BerichtTabelle;
+struct LeckKarte;
 
 // Columns: Nr, Übung (number or scenario file), Art, Messungen, Zeit s, Abstand m, the guess
 // and up to two leaks in metres. A missing guess leaves its cells and the distance empty.
-std::vector<std::string> ErgebnisSpalten();
+// Then, last so that readers of the first columns go on working, the leak map's 90 % area in
+// m² and whether a hidden leak lay in that region ("ja" / "nein"), both empty while the map
+// of the attempt has not been shown.
+// Without leckkarte the columns before the leak map's two.
+std::vector<std::string> ErgebnisSpalten(bool leckkarte = true);
 std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZeile> zeilen);
+
+// Takes the map of an attempt's readings, made on the exercise's roof, into its row. A map
+// that is not Fertig leaves the row as it was.
+void LeckkarteEintragen(
+    ErgebnisZeile& zeile, const LeckKarte& karte, const UebungsAufgabe& aufgabe);
 
 // The same table as CSV.
 std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen);
 
-// The same table for the report.
+// The same table for the report; the leak map's columns only when an attempt has them, so
+// that a page's width is left to the others otherwise.
 BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen);
 
 // Writes the table through the safe writer; what went wrong on failure.

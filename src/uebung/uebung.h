@@ -99,6 +99,10 @@ struct ErgebnisZeile
     // From the guess to the nearest leak; nothing without a guess.
     std::optional<double> Abstand;
     std::vector<MeterPunkt> Lecks;
+    // From the leak map of the attempt's readings, once it has been shown after the reveal:
+    // the area of its 90 % region and whether a hidden leak lay in that region.
+    std::optional<double> Flaeche90;
+    std::optional<bool> LeckImBereich;
 };
 
 // One exercise from its start to its reveal.

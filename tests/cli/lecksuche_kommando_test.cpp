@@ -1,5 +1,6 @@
 // --lecksuche, --karte and --rauschen: the leak map from a readings file over the command's
 // roof, its table and its picture.
+#include "../gemeinsam/pdf_hilfen.h"
 #include "analyse/leck_karte.h"
 #include "analyse/leck_karte_bild.h"
 #include "cli/bild_kommando.h"
@@ -249,6 +250,49 @@ TEST_F(LecksucheKommandoTest, PictureIsTheFieldWithTheMapDrawnOverIt)
         }
     }
     EXPECT_GT(anders, 0);
+}
+
+TEST_F(LecksucheKommandoTest, ReportGetsTheMapsPageWithThePictureAndTheReadings)
+{
+    const fs::path messungen = MessungenFuer(6, 12);
+    const fs::path ohne = Pfad("ohne.pdf");
+    const fs::path mit = Pfad("mit.pdf");
+    const fs::path bild = Pfad("mit.bmp");
+    ASSERT_EQ(Ausfuehren({ "--groesse", "200x150", "--bericht", ohne.string() }), ExitOk);
+    ASSERT_EQ(Ausfuehren({ "--lecksuche", messungen.string(), "--groesse", "200x150", "--bericht",
+                  mit.string(), "--aus", bild.string() }),
+        ExitOk)
+        << fehlerText_;
+
+    // Without --lecksuche the report is as it was: no page of the map.
+    EXPECT_EQ(test::PdfText(ohne).find("Leckkarte"), std::string::npos);
+    EXPECT_EQ(test::PdfBilder(ohne).size(), 1u);
+
+    // With it, a last page: the picture with the map, what it says, and every reading.
+    const int seiten = test::PdfSeiten(mit);
+    EXPECT_EQ(seiten, test::PdfSeiten(ohne) + 1);
+    const auto bilder = test::PdfBilder(mit);
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[1].seite, seiten);
+    EXPECT_EQ(bilder[1].breite, 200);
+    EXPECT_EQ(bilder[1].hoehe, 150);
+    const LeckKarte kern = KernKarte(messungen);
+    const std::string seite = test::PdfText(mit, seiten);
+    EXPECT_TRUE(test::HatZeile(seite, "Leckkarte")) << seite;
+    EXPECT_NE(
+        seite.find("90 % der Wahrscheinlichkeit auf " + FestKomma(kern.Flaeche90, 0, ".") + " m²"),
+        std::string::npos)
+        << seite;
+    EXPECT_TRUE(test::HatZeile(seite, "Messungen (6)")) << seite;
+    const MessLesung gelesen = MessungenLesen(messungen, 10.0, 10.0);
+    const auto& liste = std::get<std::vector<SondenMessung>>(gelesen);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const SondenMessung& m = liste[i];
+        const std::string zeile = std::to_string(i + 1) + " " + FestKomma(m.RHor, 0, ".") + " "
+            + FestKomma(m.RVer, 0, ".") + " " + FestKomma(m.GHor, 0, ".") + " "
+            + FestKomma(m.GVer, 0, ".") + " " + std::to_string(m.Stufe);
+        EXPECT_TRUE(test::HatZeile(seite, zeile)) << zeile << "\n" << seite;
+    }
 }
 
 TEST_F(LecksucheKommandoTest, BadReadingsFileNamesFileAndLineAndWritesNothing)

@@ -1,4 +1,5 @@
 // The report as the window and the picture command make it from what they show.
+#include "analyse/leck_karte.h"
 #include "model/dach_modell.h"
 #include "sitzung/bericht_aufbau.h"
 #include "stoerungen/stoerung.h"
@@ -83,3 +84,38 @@ TEST(BerichtAufbau, NoPictureLogOrExerciseTableUnlessThereIsOne)
 }
 
 } // namespace
+
+TEST(BerichtAufbau, AFinishedLeakMapGetsItsPageWithThePictureAndTheReadings)
+{
+    Quelle q;
+    const std::vector<std::uint8_t> pixel(4 * 2 * 3, 77);
+    q.quelle.Bild = { 4, 2, 12, pixel };
+    q.quelle.Dezimalzeichen = ",";
+    // 20 m x 10 m on 8 x 5 points: cells of 2.5 m x 2 m.
+    LeckKarte karte;
+    karte.Status = LeckStatus::Fertig;
+    karte.AnzHor = 8;
+    karte.AnzVer = 5;
+    karte.Wahrscheinlichster = { 3, 1 };
+    karte.Flaeche90 = 7.5;
+    const std::vector<SondenMessung> messungen { { 1, 2, 3, 4, -2 }, { 5, 6, 7, 8, 1 } };
+    q.quelle.Messungen = messungen;
+
+    // No map, or one that did not finish: no page.
+    EXPECT_FALSE(BerichtAufbauen(q.quelle).Leckkarte);
+    karte.Status = LeckStatus::Abgebrochen;
+    q.quelle.Leckkarte = &karte;
+    EXPECT_FALSE(BerichtAufbauen(q.quelle).Leckkarte);
+
+    karte.Status = LeckStatus::Fertig;
+    q.quelle.MessungenHerkunft = "Messungen aus der Datei a.csv.";
+    const TBericht bericht = BerichtAufbauen(q.quelle);
+    ASSERT_TRUE(bericht.Leckkarte);
+    EXPECT_EQ(bericht.Leckkarte->Messungen, messungen);
+    EXPECT_EQ(bericht.Leckkarte->Bild.Breite, 4);
+    EXPECT_EQ(bericht.Leckkarte->Bild.Rgb, bericht.Bild.Rgb);
+    // The most likely point is the middle of its cell.
+    EXPECT_EQ(bericht.Leckkarte->Text,
+        "90 % der Wahrscheinlichkeit auf 7,50 m²; am wahrscheinlichsten bei 8,75 m / 3,00 m "
+        "(2 Messungen). Messungen aus der Datei a.csv.");
+}

@@ -173,7 +173,8 @@ TEST_F(BerichtPdfTest, AWideTableWrapsItsCellsAndCutsNoWord)
     bericht.Erstellt = 1'800'000'000;
     BerichtTabelle tabelle;
     tabelle.Titel = "Übungen";
-    tabelle.Spalten = ErgebnisSpalten();
+    // As the report has it for attempts without a leak map.
+    tabelle.Spalten = ErgebnisSpalten(false);
     tabelle.Zeilen = {
         { "1", "Flachdach_Nord_Lichtkuppeln_und_Wege.dach", "einfach, mit Störungen", "12", "345",
             "12,5", "10,25", "7,75", "11,00", "8,00", "", "" },
@@ -226,6 +227,33 @@ TEST_F(BerichtPdfTest, SameReportSameBytesAndAnEmptyOneStillReads)
              "Dachvis-Bericht – Seite 1 von 1" })
         EXPECT_TRUE(test::HatZeile(text, zeile)) << zeile << "\n" << text;
     EXPECT_EQ(text.find("Sondenprotokoll"), std::string::npos);
+}
+
+TEST_F(BerichtPdfTest, TheLeakMapHasAPageOfItsOwnWithTheReadingsTable)
+{
+    TBericht bericht = VollerBericht();
+    const fs::path ohne = Schreiben(bericht, "ohne.pdf");
+    BerichtLeckkarte karte;
+    karte.Bild = BuntesBild(40, 30);
+    karte.Text = "90 % der Wahrscheinlichkeit auf 3,00 m² (2 Messungen).";
+    karte.Messungen = { { 1.5, 2, 4.25, 2, -3 }, { 7, 0.5, 7, 1.5, 8 } };
+    bericht.Leckkarte = karte;
+    const fs::path mit = Schreiben(bericht, "mit.pdf");
+
+    // One page more, beginning with the map: its picture, its line, the readings.
+    const int seiten = test::PdfSeiten(mit);
+    EXPECT_EQ(seiten, test::PdfSeiten(ohne) + 1);
+    const auto bilder = test::PdfBilder(mit);
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[1].seite, seiten);
+    EXPECT_EQ(bilder[1].breite, 40);
+    const std::string letzte = test::PdfText(mit, seiten);
+    for (const char* zeile :
+        { "Leckkarte", "90 % der Wahrscheinlichkeit auf 3,00 m² (2 Messungen).", "Messungen (2)",
+            "# R-Sonde x (m) R-Sonde y (m) G-Sonde x (m) G-Sonde y (m) Stufe",
+            "1 1,50 2,00 4,25 2,00 -3", "2 7,00 0,50 7,00 1,50 8" })
+        EXPECT_TRUE(test::HatZeile(letzte, zeile)) << zeile << "\n" << letzte;
+    EXPECT_EQ(test::PdfText(ohne).find("Leckkarte"), std::string::npos);
 }
 
 } // namespace

@@ -186,5 +186,40 @@ TEST(LeckKarteBildTest, UnfinishedOrMismatchedMapDrawsNothingAndBrushStays)
     EXPECT_EQ(canvas.BrushColor(), Rgb(9, 9, 9));
 }
 
+TEST(VorschlagBildTest, MetresMapToPixelsOfTheAreaAndStayOnIt)
+{
+    // 15 m x 10 m on 300 x 200 pixels: 20 pixels a metre.
+    EXPECT_EQ(MeterZuPixel(3.5, 4.0, 15, 10, 300, 200), (PixelOrt { 70, 80 }));
+    EXPECT_EQ(MeterZuPixel(0, 0, 15, 10, 300, 200), (PixelOrt { 0, 0 }));
+    // The far edge is the last pixel, not one beyond.
+    EXPECT_EQ(MeterZuPixel(15, 10, 15, 10, 300, 200), (PixelOrt { 299, 199 }));
+    EXPECT_EQ(MeterZuPixel(-2, 12, 15, 10, 300, 200), (PixelOrt { 0, 199 }));
+    EXPECT_EQ(MeterZuPixel(1, 1, 0, 10, 300, 200), (PixelOrt { 0, 20 }));
+}
+
+TEST(VorschlagBildTest, APairIsTwoMarksInTheProbesColoursAndALineBetween)
+{
+    SpeicherCanvas canvas(300, 200, Rgb(1, 2, 3));
+    canvas.SetPenColor(Rgb(7, 7, 7));
+    canvas.SetBrushColor(Rgb(9, 9, 9));
+    const VorschlagsStil stil;
+    // R-Sonde at (3.5 m, 4 m) = pixel (70, 80), G-Sonde at (10 m, 4 m) = pixel (200, 80).
+    VorschlagZeichnen(canvas, SondenMessung { 3.5, 4.0, 10.0, 4.0, 0 }, 15, 10, stil);
+    EXPECT_EQ(canvas.Pixel(70, 80), stil.RMarke);
+    EXPECT_EQ(canvas.Pixel(200, 80), stil.GMarke);
+    // Each mark has its rim around it.
+    const int a = stil.Seite / 2;
+    EXPECT_EQ(canvas.Pixel(70 - a - 1, 80), stil.Rand);
+    EXPECT_EQ(canvas.Pixel(200 + a + 1, 80 + a + 1), stil.Rand);
+    // The line between them, outside the marks.
+    for (int x = 70 + a + 2; x < 200 - a - 1; ++x)
+        ASSERT_EQ(canvas.Pixel(x, 80), stil.Linie) << x;
+    // Nothing away from the pair.
+    EXPECT_EQ(canvas.Pixel(135, 120), Rgb(1, 2, 3));
+    EXPECT_EQ(canvas.Pixel(70, 80 + a + 3), Rgb(1, 2, 3));
+    EXPECT_EQ(canvas.PenColor(), Rgb(7, 7, 7));
+    EXPECT_EQ(canvas.BrushColor(), Rgb(9, 9, 9));
+}
+
 } // namespace
 } // namespace dachvis

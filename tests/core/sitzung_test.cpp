@@ -101,6 +101,41 @@ TEST(SitzungTest, SolvingAndExercisesWaitForRunsAndTheEditMode)
     EXPECT_EQ(s.Grund(Aktion::SofortLoesen), Verweigerung::Rechnet);
 }
 
+TEST(SitzungTest, TheLeakMapsActionsPerMode)
+{
+    using V = Verweigerung;
+    struct Fall
+    {
+        const char* modus;
+        void (*setzen)(Sitzung&);
+        V karte;
+        V vorschlag;
+        V oeffnen;
+    };
+    const Fall faelle[] = {
+        { "Normal", [](Sitzung&) {}, V::Keine, V::Keine, V::Keine },
+        { "Bearbeiten", [](Sitzung& s) { s.BearbeitenSetzen(true); }, V::Bearbeitet, V::Bearbeitet,
+            V::Bearbeitet },
+        // The map reads the grid's kinds and fixed values, which a sweep leaves alone.
+        { "Rechnen", [](Sitzung& s) { s.RechnenBeginnt(); }, V::Keine, V::Rechnet, V::Keine },
+        { "Loesen", [](Sitzung& s) { s.LoesenSetzen(true); }, V::Keine, V::Loest, V::Keine },
+        { "UebungVerdeckt", [](Sitzung& s) { s.UebungSetzen(UebungsStand::Verdeckt); }, V::Uebung,
+            V::Uebung, V::Uebung },
+        // Revealed: the map of the exercise's readings over its roof, nothing else of it.
+        { "UebungAufgeloest", [](Sitzung& s) { s.UebungSetzen(UebungsStand::Aufgeloest); },
+            V::Keine, V::Uebung, V::Uebung },
+    };
+    for (const Fall& fall : faelle) {
+        Sitzung s;
+        fall.setzen(s);
+        EXPECT_EQ(s.Grund(Aktion::LeckkarteZeigen), fall.karte) << fall.modus;
+        EXPECT_EQ(s.Grund(Aktion::NaechsteMessung), fall.vorschlag) << fall.modus;
+        EXPECT_EQ(s.Grund(Aktion::MessungenOeffnen), fall.oeffnen) << fall.modus;
+    }
+    EXPECT_EQ(AktionsName(Aktion::NaechsteMessung), "NaechsteMessung");
+    EXPECT_EQ(AktionsName(Aktion::MessungenOeffnen), "MessungenOeffnen");
+}
+
 namespace {
 
 std::array<int, 4> Ecken(const TStoerung& s)

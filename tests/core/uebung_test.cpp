@@ -3,6 +3,7 @@
 #include "../gemeinsam/datei_hilfen.h"
 #include "../gemeinsam/stoerungs_kasten.h"
 #include "analyse/bericht.h"
+#include "analyse/leck_karte.h"
 #include "display/speicher_canvas.h"
 #include "model/dach_modell.h"
 #include "model/init_raster.h"
@@ -404,28 +405,44 @@ TEST(ErgebnisseTest, CsvWithHeaderPointDecimalsAndQuotedNames)
     a.Tipp = MeterPunkt { 5.5, 3.25 };
     a.Abstand = 1.0 / 3;
     a.Lecks = { { 6.0, 3.0 } };
+    a.Flaeche90 = 12.5;
+    a.LeckImBereich = true;
     ErgebnisZeile b;
     b.Nr = 2;
     b.Art = UebungsArt::Szenario;
     b.Szenario = "Dach \"Nord\", Teil 2.dach";
     b.Sekunden = 4;
     b.Lecks = { { 1.0, 2.0 }, { 3.0, 4.0 } };
-    const std::vector<ErgebnisZeile> zeilen { a, b };
+    ErgebnisZeile c = a;
+    c.Nr = 3;
+    c.LeckImBereich = false;
+    const std::vector<ErgebnisZeile> zeilen { a, b, c };
+    // The leak map's two columns come last; the ones before are those of every older file.
     const std::string erwartet
         = "Nr,Übung,Art,Messungen,Zeit s,Abstand m,Tipp x m,Tipp y m,Leck 1 x m,Leck 1 y m,"
-          "Leck 2 x m,Leck 2 y m\n"
-          "1,4711,mit Störungen,7,83,0.33,5.50,3.25,6.00,3.00,,\n"
-          "2,\"Dach \"\"Nord\"\", Teil 2.dach\",aus Szenario,0,4,,,,1.00,2.00,3.00,4.00\n";
+          "Leck 2 x m,Leck 2 y m,90%-Fläche m²,Leck drin\n"
+          "1,4711,mit Störungen,7,83,0.33,5.50,3.25,6.00,3.00,,,12.50,ja\n"
+          "2,\"Dach \"\"Nord\"\", Teil 2.dach\",aus Szenario,0,4,,,,1.00,2.00,3.00,4.00,,\n"
+          "3,4711,mit Störungen,7,83,0.33,5.50,3.25,6.00,3.00,,,12.50,nein\n";
     EXPECT_EQ(ErgebnisseCsv(zeilen), erwartet);
 
     // The report's table has the same columns and cells, the name unquoted.
     const BerichtTabelle tabelle = ErgebnisTabelle(zeilen);
-    EXPECT_EQ(tabelle.Spalten.size(), 12u);
+    EXPECT_EQ(tabelle.Spalten.size(), 14u);
     EXPECT_EQ(tabelle.Spalten[1], "Übung");
-    ASSERT_EQ(tabelle.Zeilen.size(), 2u);
+    ASSERT_EQ(tabelle.Zeilen.size(), 3u);
     EXPECT_EQ(tabelle.Zeilen[0][5], "0.33");
     EXPECT_EQ(tabelle.Zeilen[1][1], "Dach \"Nord\", Teil 2.dach");
     EXPECT_EQ(tabelle.Zeilen[1][11], "4.00");
+    EXPECT_EQ(tabelle.Zeilen[2][13], "nein");
+    // Without a map in any attempt, the report leaves its two columns out.
+    const std::vector<ErgebnisZeile> ohneKarte { b };
+    const BerichtTabelle schmal = ErgebnisTabelle(ohneKarte);
+    EXPECT_EQ(schmal.Spalten, ErgebnisSpalten(false));
+    ASSERT_EQ(schmal.Spalten.size(), 12u);
+    ASSERT_EQ(schmal.Zeilen.size(), 1u);
+    EXPECT_EQ(schmal.Zeilen[0].size(), 12u);
+    EXPECT_EQ(schmal.Zeilen[0][11], "4.00");
 
     const auto ordner = std::filesystem::temp_directory_path() / "dachvis_uebung_csv";
     std::filesystem::create_directories(ordner);
@@ -434,6 +451,39 @@ TEST(ErgebnisseTest, CsvWithHeaderPointDecimalsAndQuotedNames)
     EXPECT_EQ(test::Lesen(datei), erwartet);
     EXPECT_TRUE(ErgebnisseSpeichern(ordner / "fehlt" / "x.csv", zeilen).has_value());
     std::filesystem::remove_all(ordner);
+}
+
+TEST(ErgebnisseTest, TheLeakMapGivesTheAreaAndWhetherTheLeakLayInItsRegion)
+{
+    UebungsAufgabe aufgabe;
+    aufgabe.Lecks = { { 4, 3, { 2.0, 1.5 } } };
+    LeckKarte karte;
+    karte.Status = LeckStatus::Fertig;
+    karte.Flaeche90 = 6.25;
+    karte.Bereich90 = { { 5, 3 }, { 4, 3 }, { 4, 4 } };
+
+    ErgebnisZeile drin;
+    LeckkarteEintragen(drin, karte, aufgabe);
+    ASSERT_TRUE(drin.Flaeche90);
+    EXPECT_DOUBLE_EQ(*drin.Flaeche90, 6.25);
+    EXPECT_EQ(drin.LeckImBereich, std::optional<bool>(true));
+
+    // Row and column swapped is another point.
+    karte.Bereich90 = { { 3, 4 }, { 5, 3 } };
+    ErgebnisZeile draussen;
+    LeckkarteEintragen(draussen, karte, aufgabe);
+    EXPECT_EQ(draussen.LeckImBereich, std::optional<bool>(false));
+
+    // A map that did not finish leaves the row as it was.
+    karte.Status = LeckStatus::NichtErklaert;
+    ErgebnisZeile unberuehrt = drin;
+    LeckkarteEintragen(unberuehrt, karte, aufgabe);
+    EXPECT_DOUBLE_EQ(*unberuehrt.Flaeche90, 6.25);
+    EXPECT_EQ(unberuehrt.LeckImBereich, std::optional<bool>(true));
+    ErgebnisZeile leer;
+    LeckkarteEintragen(leer, karte, aufgabe);
+    EXPECT_FALSE(leer.Flaeche90);
+    EXPECT_FALSE(leer.LeckImBereich);
 }
 
 TEST(CursorOrtTest, PositionsWithoutValue)

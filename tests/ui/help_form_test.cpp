@@ -99,7 +99,8 @@ TEST_F(HilfeFenster, ShowsTheBuiltInTextAndKeepsEditsToTheNextOpening)
     const QString text = Text(form);
     const char* themen[] = { "Messungen mit dem Leckortungsgerät",
         "Visualisierung des Widerstandsverlaufs", "Wozu dient das Programm?",
-        "Was wird dargestellt?", "Störungen eingeben", "Berechnen", "Sonden" };
+        "Was wird dargestellt?", "Störungen eingeben", "Berechnen", "Sonden", "Leckkarte",
+        "Nächste Messung vorschlagen", "Messungen öffnen …" };
     qsizetype zuletzt = -1;
     for (const char* thema : themen) {
         const qsizetype stelle = text.indexOf(QString::fromUtf8(thema));

@@ -276,6 +276,20 @@ const std::vector<Eingang>& Eingaenge()
                 f.form->Lecksuche()->KarteSchalten(true);
                 return f.form->Lecksuche()->KarteAktion()->isChecked();
             } },
+        { "Nächste Messung",
+            [](ModusFenster& f) {
+                f.form->Lecksuche()->VorschlagAktion->trigger();
+                return f.form->Lecksuche()->SchlaegtVor();
+            } },
+        { "Messungen öffnen",
+            [](ModusFenster& f) {
+                f.form->Lecksuche()->MessungenDialogZeigen = [&f]() -> std::optional<QString> {
+                    ++f.dialoge;
+                    return std::nullopt;
+                };
+                f.form->Lecksuche()->MessungenOeffnen();
+                return f.dialoge > 0;
+            } },
     };
     return alle;
 }
@@ -288,13 +302,13 @@ struct Zeile
 };
 
 // Columns: PAR drop, scenario drop, command line, Ctrl+Z, F5, picture, values, report,
-// scenario save, scenario open, edit mode, isolines, leak map.
+// scenario save, scenario open, edit mode, isolines, leak map, next reading, open readings.
 const Zeile Tabelle[] = {
-    { M::Normal, "1111111111111" },
-    { M::Bearbeiten, "1111011111110" },
-    { M::UebungVerdeckt, "0000000000000" },
-    { M::UebungAufgeloest, "0000010000000" },
-    { M::Loesen, "0000011110011" },
+    { M::Normal, "111111111111111" },
+    { M::Bearbeiten, "111101111111000" },
+    { M::UebungVerdeckt, "000000000000000" },
+    { M::UebungAufgeloest, "000001000000100" },
+    { M::Loesen, "000001111001101" },
 };
 
 class ModusTabelle : public ModusFenster, public ::testing::WithParamInterface<std::tuple<int, int>>
@@ -339,7 +353,7 @@ TEST_P(ModusTabelle, EveryEntryAsksTheMode)
 
 INSTANTIATE_TEST_SUITE_P(ModusMalEingang, ModusTabelle,
     ::testing::Combine(
-        ::testing::Range(0, static_cast<int>(std::size(Tabelle))), ::testing::Range(0, 13)),
+        ::testing::Range(0, static_cast<int>(std::size(Tabelle))), ::testing::Range(0, 15)),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
         return std::string(Name(Tabelle[std::get<0>(info.param)].modus)) + "_"
             + std::to_string(std::get<1>(info.param));
