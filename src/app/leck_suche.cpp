@@ -10,9 +10,11 @@
 #include "uebung/uebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QShortcut>
@@ -207,6 +209,10 @@ LeckSuche::LeckSuche(TMainForm& fenster)
     abbrechen_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
     abbrechen_->setEnabled(false);
     connect(abbrechen_, &QShortcut::activated, this, [this] { Abbrechen(); });
+    // Escape also ends a revealed exercise, whose map may be computing: two shortcuts of one
+    // key would leave Qt undecided and neither would run. Stopping the computation comes
+    // first, so the key is taken before the shortcuts are asked.
+    qApp->installEventFilter(this);
     connect(
         fenster.Anzeige(), &AnzeigeUeberlagerung::ProtokollGeaendert, this, [this] { Pruefen(); });
 }
@@ -377,6 +383,21 @@ void LeckSuche::VorschlagBerechnen()
     });
     UhrPruefen();
     Fortschritt();
+}
+
+bool LeckSuche::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::ShortcutOverride || !(karteLauf_ || vorschlagLauf_))
+        return false;
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    auto* widget = qobject_cast<QWidget*>(ziel);
+    if (taste->key() != Qt::Key_Escape || taste->modifiers() != Qt::NoModifier || !widget
+        || (widget->window() != &fenster_ && widget->window() != fenster_.Uebung()->Fenster()))
+        return false;
+    Abbrechen();
+    // Accepted: no shortcut runs for this press.
+    taste->accept();
+    return true;
 }
 
 void LeckSuche::UhrPruefen()

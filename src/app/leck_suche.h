@@ -92,6 +92,9 @@ public:
     }
     QString Herkunft() const;
 
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
 signals:
     // A computation of the map has ended, done or not; the status bar says how.
     void Berechnet();

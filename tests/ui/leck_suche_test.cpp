@@ -173,6 +173,33 @@ TEST_F(LeckSucheFenster, EscapeStopsTheComputationAndKeepsNoMap)
     EXPECT_TRUE(Suche().KarteAktion()->isChecked());
 }
 
+// Escape means "Übung beenden" as well: while the map of a revealed exercise is computed, the
+// first press stops the computation and the exercise stays; the next one ends it.
+TEST_F(LeckSucheFenster, EscapeStopsTheComputationBeforeItEndsTheExercise)
+{
+    OeffnenMitRaster(250, 250);
+    ASSERT_FALSE(HasFatalFailure());
+    QSignalSpy fertig(&Suche(), &LeckSuche::Berechnet);
+    UebungsSteuerung& uebung = *form->Uebung();
+    uebung.OhneTippFragen = [] { return true; };
+    ASSERT_TRUE(uebung.Starten(UebungsWahl { UebungsArt::Einfach, 17, {} }));
+    Klick(Qt::LeftButton, QPoint(60, 60));
+    Klick(Qt::RightButton, QPoint(500, 400));
+    uebung.Aufloesen();
+    ASSERT_EQ(form->SitzungsZustand().Uebung(), UebungsStand::Aufgeloest);
+    Suche().KarteSchalten(true);
+    ASSERT_TRUE(Suche().Rechnet());
+
+    Tasten(Qt::Key_Escape, Qt::NoModifier);
+    ASSERT_FALSE(HasFatalFailure());
+    Abwarten(fertig, 1);
+    EXPECT_EQ(Status(), QString::fromUtf8("Leckkarte abgebrochen"));
+    EXPECT_EQ(form->SitzungsZustand().Uebung(), UebungsStand::Aufgeloest);
+
+    Tasten(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(form->SitzungsZustand().Uebung(), UebungsStand::Keine);
+}
+
 TEST_F(LeckSucheFenster, AnExerciseBegunMeanwhileKeepsItsStatusAndGetsNoMap)
 {
     GrosseKarteBeginnen();
