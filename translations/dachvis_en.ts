@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Leckkarte</name>
+    <message>
+        <source>1 Messung</source>
+        <translation>1 reading</translation>
+    </message>
+    <message>
+        <source>%1 Messungen</source>
+        <translation>%1 readings</translation>
+    </message>
+    <message>
+        <source> aus Datei</source>
+        <translation> from file</translation>
+    </message>
+    <message>
+        <source> der Übung</source>
+        <translation> of the exercise</translation>
+    </message>
+    <message>
+        <source>Leckkarte: 90 % der Wahrscheinlichkeit auf %1 m²  (%2)</source>
+        <translation>Leak map: 90 % of the probability on %1 m²  (%2)</translation>
+    </message>
+    <message>
+        <source>Leckkarte abgebrochen</source>
+        <translation>Leak map cancelled</translation>
+    </message>
+    <message>
+        <source>Leckkarte: keine Lage des Lecks erklärt diese Messungen</source>
+        <translation>Leak map: no position of the leak explains these readings</translation>
+    </message>
+    <message>
+        <source>Leckkarte: Messung %1 liegt nicht auf dem Dach</source>
+        <translation>Leak map: reading %1 is not on the roof</translation>
+    </message>
+    <message>
+        <source>Leckkarte: auf diesem Dach kann kein Leck liegen</source>
+        <translation>Leak map: no leak can lie on this roof</translation>
+    </message>
+    <message>
+        <source>Nächste Messung: R-Sonde %1 m / %2 m, G-Sonde %3 m / %4 m</source>
+        <translation>Next reading: R probe %1 m / %2 m, G probe %3 m / %4 m</translation>
+    </message>
+    <message>
+        <source>Nächste Messung: abgebrochen</source>
+        <translation>Next reading: cancelled</translation>
+    </message>
+    <message>
+        <source>Nächste Messung: keine Lage des Lecks erklärt diese Messungen</source>
+        <translation>Next reading: no position of the leak explains these readings</translation>
+    </message>
+    <message>
+        <source>Leckkarte</source>
+        <translation>Leak map</translation>
+    </message>
+    <message>
+        <source>Nächste Messung vorschlagen</source>
+        <translation>Suggest the next reading</translation>
+    </message>
+    <message>
+        <source>Messungen öffnen …</source>
+        <translation>Open readings …</translation>
+    </message>
+    <message>
+        <source>Messungen öffnen</source>
+        <translation>Open readings</translation>
+    </message>
+    <message>
+        <source>Messungen (*.csv);;Alle Dateien (*)</source>
+        <translation>Readings (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Leckkarte … %1 %  (Esc bricht ab)</source>
+        <translation>Leak map … %1 %  (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Nächste Messung … %1 %  (Esc bricht ab)</source>
+        <translation>Next reading … %1 %  (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Messungen aus dem Messprotokoll.</source>
+        <translation>Readings from the probe log.</translation>
+    </message>
+    <message>
+        <source>Messungen aus der Datei %1.</source>
+        <translation>Readings from the file %1.</translation>
+    </message>
+    <message>
+        <source>Messungen der Übung.</source>
+        <translation>Readings of the exercise.</translation>
+    </message>
+</context>
+<context>
     <name>Meldung</name>
     <message>
         <source>Datei %1, Zeile %2: %3</source>
@@ -145,6 +236,37 @@
     <message>
         <source>Fliessend</source>
         <translation>flowing</translation>
+    </message>
+</context>
+<context>
+    <name>Sitzung</name>
+    <message>
+        <source>Nicht während einer Berechnung.</source>
+        <translation>Not during a calculation.</translation>
+    </message>
+    <message>
+        <source>Nicht im Bearbeitungsmodus.</source>
+        <translation>Not in the edit mode.</translation>
+    </message>
+    <message>
+        <source>Nicht, solange „Sofort lösen“ rechnet.</source>
+        <translation>Not while “Solve at once” is computing.</translation>
+    </message>
+    <message>
+        <source>Nicht während einer Übung.</source>
+        <translation>Not during an exercise.</translation>
+    </message>
+    <message>
+        <source>Keine Übung läuft.</source>
+        <translation>No exercise is running.</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht geöffnet.</source>
+        <translation>“%1” was not opened.</translation>
+    </message>
+    <message>
+        <source> Beenden Sie die Übung (Esc) und öffnen Sie die Datei dann.</source>
+        <translation> End the exercise (Esc), then open the file.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +581,26 @@
     <message>
         <source>Bilddaten nicht gespeichert</source>
         <translation>Picture not saved</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Bericht speichern …</source>
+        <translation>Save report …</translation>
+    </message>
+    <message>
+        <source>Bericht nicht gespeichert
+
+</source>
+        <translation>Report not saved
+
+</translation>
     </message>
 </context>
 <context>

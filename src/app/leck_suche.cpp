@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -109,16 +110,17 @@ QString Flaeche(double m2)
 
 QString Anzahl(std::size_t messungen, MessQuelle quelle)
 {
-    QString text = messungen == 1 ? QString::fromUtf8("1 Messung")
-                                  : QString::fromUtf8("%1 Messungen").arg(messungen);
+    QString text = messungen == 1
+        ? QCoreApplication::translate("Leckkarte", "1 Messung")
+        : QCoreApplication::translate("Leckkarte", "%1 Messungen").arg(messungen);
     switch (quelle) {
     case MessQuelle::Protokoll:
         break;
     case MessQuelle::Datei:
-        text += QString::fromUtf8(" aus Datei");
+        text += QCoreApplication::translate("Leckkarte", " aus Datei");
         break;
     case MessQuelle::Uebung:
-        text += QString::fromUtf8(" der Übung");
+        text += QCoreApplication::translate("Leckkarte", " der Übung");
         break;
     }
     return text;
@@ -128,17 +130,21 @@ QString LeckkartenText(const LeckKarte& karte, std::size_t messungen, MessQuelle
 {
     switch (karte.Status) {
     case LeckStatus::Fertig:
-        return QString::fromUtf8("Leckkarte: 90 % der Wahrscheinlichkeit auf %1 m²  (%2)")
+        return QCoreApplication::translate(
+            "Leckkarte", "Leckkarte: 90 % der Wahrscheinlichkeit auf %1 m²  (%2)")
             .arg(Flaeche(karte.Flaeche90), Anzahl(messungen, quelle));
     case LeckStatus::Abgebrochen:
-        return QString::fromUtf8("Leckkarte abgebrochen");
+        return QCoreApplication::translate("Leckkarte", "Leckkarte abgebrochen");
     case LeckStatus::NichtErklaert:
-        return QString::fromUtf8("Leckkarte: keine Lage des Lecks erklärt diese Messungen");
+        return QCoreApplication::translate(
+            "Leckkarte", "Leckkarte: keine Lage des Lecks erklärt diese Messungen");
     case LeckStatus::UngueltigeEingabe:
         if (karte.UngueltigeMessung)
-            return QString::fromUtf8("Leckkarte: Messung %1 liegt nicht auf dem Dach")
+            return QCoreApplication::translate(
+                "Leckkarte", "Leckkarte: Messung %1 liegt nicht auf dem Dach")
                 .arg(*karte.UngueltigeMessung + 1);
-        return QString::fromUtf8("Leckkarte: auf diesem Dach kann kein Leck liegen");
+        return QCoreApplication::translate(
+            "Leckkarte", "Leckkarte: auf diesem Dach kann kein Leck liegen");
     }
     return {};
 }
@@ -148,13 +154,15 @@ QString VorschlagsText(const MessVorschlag& vorschlag)
     switch (vorschlag.Status) {
     case LeckStatus::Fertig: {
         const SondenMessung& p = vorschlag.Paar;
-        return QString::fromUtf8("Nächste Messung: R-Sonde %1 m / %2 m, G-Sonde %3 m / %4 m")
+        return QCoreApplication::translate(
+            "Leckkarte", "Nächste Messung: R-Sonde %1 m / %2 m, G-Sonde %3 m / %4 m")
             .arg(Dezimal(p.RHor, 1), Dezimal(p.RVer, 1), Dezimal(p.GHor, 1), Dezimal(p.GVer, 1));
     }
     case LeckStatus::Abgebrochen:
-        return QString::fromUtf8("Nächste Messung: abgebrochen");
+        return QCoreApplication::translate("Leckkarte", "Nächste Messung: abgebrochen");
     case LeckStatus::NichtErklaert:
-        return QString::fromUtf8("Nächste Messung: keine Lage des Lecks erklärt diese Messungen");
+        return QCoreApplication::translate(
+            "Leckkarte", "Nächste Messung: keine Lage des Lecks erklärt diese Messungen");
     case LeckStatus::UngueltigeEingabe:
         return QString::fromUtf8(
             "Nächste Messung: kein Vorschlag (eine Messung liegt nicht auf dem Dach, oder auf "
@@ -180,20 +188,23 @@ LeckSuche::LeckSuche(TMainForm& fenster)
     setObjectName(QStringLiteral("LeckSuche"));
     using Abschnitt = ExtrasMenu::Abschnitt;
     ExtrasMenu& extras = *fenster.Extras();
-    karte_ = extras.Schalter(Abschnitt::Anzeige, QStringLiteral("Leckkarte"), false,
-        [this](bool an) { KarteSchalten(an); });
+    karte_
+        = extras.Schalter(Abschnitt::Anzeige, QCoreApplication::translate("Leckkarte", "Leckkarte"),
+            false, [this](bool an) { KarteSchalten(an); });
     karte_->setObjectName(QStringLiteral("KarteAktion"));
     VorschlagAktion = extras.Aktion(Abschnitt::Anzeige,
-        QString::fromUtf8("Nächste Messung vorschlagen"), [this] { VorschlagBerechnen(); });
+        QCoreApplication::translate("Leckkarte", "Nächste Messung vorschlagen"),
+        [this] { VorschlagBerechnen(); });
     VorschlagAktion->setObjectName(QStringLiteral("VorschlagAktion"));
-    OeffnenAktion = extras.Aktion(Abschnitt::Anzeige, QString::fromUtf8("Messungen öffnen …"),
+    OeffnenAktion = extras.Aktion(Abschnitt::Anzeige,
+        QCoreApplication::translate("Leckkarte", "Messungen öffnen …"),
         [this] { MessungenOeffnen(); });
     OeffnenAktion->setObjectName(QStringLiteral("OeffnenAktion"));
     MessungenDialogZeigen = [this]() -> std::optional<QString> {
-        const QString name
-            = QFileDialog::getOpenFileName(&fenster_, QString::fromUtf8("Messungen öffnen"),
-                QStringLiteral("."), QString::fromUtf8("Messungen (*.csv);;Alle Dateien (*)"),
-                nullptr, QFileDialog::DontUseNativeDialog);
+        const QString name = QFileDialog::getOpenFileName(&fenster_,
+            QCoreApplication::translate("Leckkarte", "Messungen öffnen"), QStringLiteral("."),
+            QCoreApplication::translate("Leckkarte", "Messungen (*.csv);;Alle Dateien (*)"),
+            nullptr, QFileDialog::DontUseNativeDialog);
         fenster_.FensterGeschlossen();
         if (name.isEmpty())
             return std::nullopt;
@@ -427,11 +438,11 @@ void LeckSuche::Fortschritt()
         = [](double anteil) { return static_cast<int>(std::clamp(anteil, 0.0, 1.0) * 100); };
     if (karteLauf_ && !karteLauf_->Abbrechen)
         fenster_.StatusFeldSetzen(1,
-            QString::fromUtf8("Leckkarte … %1 %  (Esc bricht ab)")
+            QCoreApplication::translate("Leckkarte", "Leckkarte … %1 %  (Esc bricht ab)")
                 .arg(prozent(karteLauf_->Anteil.load())));
     else if (vorschlagLauf_ && !vorschlagLauf_->Abbrechen)
         fenster_.StatusFeldSetzen(1,
-            QString::fromUtf8("Nächste Messung … %1 %  (Esc bricht ab)")
+            QCoreApplication::translate("Leckkarte", "Nächste Messung … %1 %  (Esc bricht ab)")
                 .arg(prozent(vorschlagLauf_->Anteil.load())));
 }
 
@@ -519,7 +530,8 @@ bool LeckSuche::MessungenLaden(const QString& datei)
     MessLesung gelesen = MessungenLesen(
         std::filesystem::path(QFile::encodeName(datei).toStdString()), dach.SizeHor, dach.SizeVer);
     if (const auto* fehler = std::get_if<MessFehler>(&gelesen)) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8("Messungen öffnen"),
+        QMessageBox box(QMessageBox::Warning,
+            QCoreApplication::translate("Leckkarte", "Messungen öffnen"),
             QString::fromStdString(MessFehlerText(*fehler)), QMessageBox::Ok, &fenster_);
         box.exec();
         fenster_.FensterGeschlossen();
@@ -540,11 +552,12 @@ QString LeckSuche::Herkunft() const
         return {};
     switch (gezeigt_->Quelle) {
     case MessQuelle::Protokoll:
-        return QString::fromUtf8("Messungen aus dem Messprotokoll.");
+        return QCoreApplication::translate("Leckkarte", "Messungen aus dem Messprotokoll.");
     case MessQuelle::Datei:
-        return QString::fromUtf8("Messungen aus der Datei %1.").arg(dateiName_);
+        return QCoreApplication::translate("Leckkarte", "Messungen aus der Datei %1.")
+            .arg(dateiName_);
     case MessQuelle::Uebung:
-        return QString::fromUtf8("Messungen der Übung.");
+        return QCoreApplication::translate("Leckkarte", "Messungen der Übung.");
     }
     return {};
 }

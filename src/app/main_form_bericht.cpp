@@ -36,10 +36,10 @@ void TMainForm::BerichtEinrichten()
 {
     BerichtSaveDialog = new QFileDialog(this);
     BerichtSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    BerichtSaveDialog->setNameFilter(QString::fromUtf8("PDF-Dateien (*.pdf)"));
+    BerichtSaveDialog->setNameFilter(tr("PDF-Dateien (*.pdf)"));
     BerichtSaveDialog->setDefaultSuffix(QStringLiteral("pdf"));
     BerichtSaveDialog->setDirectory(QStringLiteral("."));
-    BerichtSaveDialog->setWindowTitle(QString::fromUtf8("Bericht speichern"));
+    BerichtSaveDialog->setWindowTitle(tr("Bericht speichern"));
     BerichtSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     BerichtSaveDialogZeigen = [this]() -> std::optional<QString> {
         if (BerichtSaveDialog->exec() != QDialog::Accepted
@@ -47,7 +47,7 @@ void TMainForm::BerichtEinrichten()
             return std::nullopt;
         return BerichtSaveDialog->selectedFiles().constFirst();
     };
-    extras_->Aktion(ExtrasMenu::Abschnitt::Bericht, QString::fromUtf8("Bericht speichern …"),
+    extras_->Aktion(ExtrasMenu::Abschnitt::Bericht, tr("Bericht speichern …"),
         [this] { BerichtSpeichernClick(); });
 }
 
@@ -60,9 +60,8 @@ void TMainForm::BerichtSpeichernClick()
     if (!datei)
         return;
     if (const auto fehler = BerichtSpeichern(*datei))
-        QMessageBox::information(this, QStringLiteral("Info"),
-            QString::fromUtf8("Bericht nicht gespeichert\n\n") + QString::fromStdString(*fehler),
-            QMessageBox::Ok);
+        QMessageBox::information(this, tr("Info"),
+            tr("Bericht nicht gespeichert\n\n") + QString::fromStdString(*fehler), QMessageBox::Ok);
 }
 
 std::optional<std::string> TMainForm::BerichtSpeichern(const QString& datei)

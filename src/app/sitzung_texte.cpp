@@ -1,5 +1,6 @@
 #include "app/sitzung_texte.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -11,15 +12,15 @@ QString VerweigerungsText(Verweigerung grund)
     case Verweigerung::Keine:
         return {};
     case Verweigerung::Rechnet:
-        return QString::fromUtf8("Nicht während einer Berechnung.");
+        return QCoreApplication::translate("Sitzung", "Nicht während einer Berechnung.");
     case Verweigerung::Bearbeitet:
-        return QString::fromUtf8("Nicht im Bearbeitungsmodus.");
+        return QCoreApplication::translate("Sitzung", "Nicht im Bearbeitungsmodus.");
     case Verweigerung::Loest:
-        return QString::fromUtf8("Nicht, solange „Sofort lösen“ rechnet.");
+        return QCoreApplication::translate("Sitzung", "Nicht, solange „Sofort lösen“ rechnet.");
     case Verweigerung::Uebung:
-        return QString::fromUtf8("Nicht während einer Übung.");
+        return QCoreApplication::translate("Sitzung", "Nicht während einer Übung.");
     case Verweigerung::KeineUebung:
-        return QString::fromUtf8("Keine Übung läuft.");
+        return QCoreApplication::translate("Sitzung", "Keine Übung läuft.");
     }
     return {};
 }
@@ -27,11 +28,13 @@ QString VerweigerungsText(Verweigerung grund)
 void DateiAbgelehntZeigen(QWidget* eltern, Verweigerung grund, const QString& datei)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Dachvis"),
-        QString::fromUtf8("„%1“ wurde nicht geöffnet.").arg(QFileInfo(datei).fileName()),
+        QCoreApplication::translate("Sitzung", "„%1“ wurde nicht geöffnet.")
+            .arg(QFileInfo(datei).fileName()),
         QMessageBox::Ok, eltern);
     QString warum = VerweigerungsText(grund);
     if (grund == Verweigerung::Uebung)
-        warum += QString::fromUtf8(" Beenden Sie die Übung (Esc) und öffnen Sie die Datei dann.");
+        warum += QCoreApplication::translate(
+            "Sitzung", " Beenden Sie die Übung (Esc) und öffnen Sie die Datei dann.");
     box.setInformativeText(warum);
     box.exec();
 }
