@@ -25,20 +25,29 @@ constexpr int MaskenBit(int k)
 }
 
 // Visits the interior points (1 ... nx - 2, 1 ... ny - 2) as lexicographic Gauss-Seidel does,
-// forward or backward, but two rows at once, the second two columns behind: every point then
-// sees exactly the neighbours it would see row by row, while the two rows form independent
-// chains of dependencies that the processor can overlap.
+// forward or backward, but GsZeilen rows at once, each two columns behind the one before:
+// every point then sees exactly the neighbours it would see row by row, while the rows form
+// independent chains of dependencies that the processor can overlap.
+constexpr int GsZeilen = 4;
+
 template <class Punkt> void GaussSeidelFolge(bool vorwaerts, int nx, int ny, Punkt punkt)
 {
+    constexpr int K = GsZeilen;
     const int letzte = nx - 2;
     if (vorwaerts) {
         int y = 1;
-        for (; y + 1 <= ny - 2; y += 2) {
-            for (int s = 1; s <= letzte + 2; ++s) {
-                if (s <= letzte)
-                    punkt(s + nx * y);
-                if (s >= 3)
-                    punkt(s - 2 + nx * (y + 1));
+        for (; y + K - 1 <= ny - 2; y += K) {
+            for (int s = 1; s <= letzte + 2 * (K - 1); ++s) {
+                if (s >= 2 * K - 1 && s <= letzte) {
+                    for (int m = 0; m < K; ++m)
+                        punkt(s - 2 * m + nx * (y + m));
+                    continue;
+                }
+                for (int m = 0; m < K; ++m) {
+                    const int x = s - 2 * m;
+                    if (x >= 1 && x <= letzte)
+                        punkt(x + nx * (y + m));
+                }
             }
         }
         for (; y <= ny - 2; ++y)
@@ -47,12 +56,18 @@ template <class Punkt> void GaussSeidelFolge(bool vorwaerts, int nx, int ny, Pun
         return;
     }
     int y = ny - 2;
-    for (; y - 1 >= 1; y -= 2) {
-        for (int s = letzte; s >= -1; --s) {
-            if (s >= 1)
-                punkt(s + nx * y);
-            if (s <= letzte - 2)
-                punkt(s + 2 + nx * (y - 1));
+    for (; y - (K - 1) >= 1; y -= K) {
+        for (int s = letzte; s >= 1 - 2 * (K - 1); --s) {
+            if (s >= 1 && s <= letzte - 2 * (K - 1)) {
+                for (int m = 0; m < K; ++m)
+                    punkt(s + 2 * m + nx * (y - m));
+                continue;
+            }
+            for (int m = 0; m < K; ++m) {
+                const int x = s + 2 * m;
+                if (x >= 1 && x <= letzte)
+                    punkt(x + nx * (y - m));
+            }
         }
     }
     for (; y >= 1; --y)

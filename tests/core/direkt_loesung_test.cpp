@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace dachvis {
@@ -531,6 +532,54 @@ TEST_F(DirektLoesungTest, SolvingASolvedGridChangesNothing)
     const auto geloest = std::make_unique<TRaster>(*raster);
     ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
     EXPECT_EQ(raster->Werte, geloest->Werte);
+}
+
+// A solve keeps its buffers, the multigrid hierarchy and its proven bound for the next solve on
+// the same thread. Equations that differ, even only in what one inner-edge cell counts, must
+// get none of it: the solve after another roof is the one a fresh thread makes, figure for
+// figure. On the same equations with other values the result is exact again.
+TEST_F(DirektLoesungTest, WhatASolveKeepsServesOnlyTheSameEquations)
+{
+    Flaeche(60, 45, 10, 20, 30, 40);
+    for (int y = 5; y <= 30; ++y)
+        Setzen(25, y, paInnenRand, 50);
+    Kasten(40, 10, 45, 14, paKonstantWert, 10);
+    const auto anfang = std::make_unique<TRaster>(*raster);
+
+    const auto wieFrisch = [&](const char* fall) {
+        SCOPED_TRACE(fall);
+        const auto kopie = std::make_unique<TRaster>(*raster);
+        DirektErgebnis soll;
+        std::thread([&] { soll = DirektLoesen(*kopie); }).join();
+        const DirektErgebnis ist = DirektLoesen(*raster);
+        EXPECT_EQ(ist.Status, DirektStatus::Exakt);
+        EXPECT_EQ(ist.Status, soll.Status);
+        EXPECT_EQ(ist.Weg, soll.Weg);
+        EXPECT_EQ(ist.Schritte, soll.Schritte);
+        EXPECT_EQ(ist.Runden, soll.Runden);
+        EXPECT_EQ(ist.Schranke, soll.Schranke);
+        EXPECT_EQ(raster->Werte, kopie->Werte);
+    };
+
+    // The wall counts a fixed neighbour; then, flowing, it does not: only the diagonal of three
+    // wall cells differs.
+    Setzen(26, 12, paKonstantWert, 70);
+    ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
+    raster->Werte = anfang->Werte;
+    Setzen(26, 12, paFliessend, 70);
+    wieFrisch("one wall cell's count");
+
+    // The same equations, other values.
+    raster->Werte = anfang->Werte;
+    Setzen(26, 12, paFliessend, 70);
+    for (int y = 0; y < 45; ++y)
+        Setzen(0, y, paKonstantWert, 90);
+    PruefenGegenReferenz();
+
+    // Another unknown less.
+    raster->Werte = anfang->Werte;
+    Setzen(30, 20, paKonstantWert, 0);
+    wieFrisch("a fixed cell more");
 }
 
 // A roof with work to do, and what stopping it early must leave.
