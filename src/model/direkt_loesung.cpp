@@ -200,12 +200,21 @@ public:
         int& schritte) override
     {
         const std::size_t n = b.size();
-        std::fill(x.begin(), x.end(), 0.0);
-        r_ = b;
-        const double start = GroessteAenderung(r_);
-        if (!(start > 0))
+        const double start = GroessteAenderung(b);
+        if (!(start > 0)) {
+            std::fill(x.begin(), x.end(), 0.0);
             return start == 0 ? Ausgang::Fertig : Ausgang::Stockt;
+        }
         const double ziel = genauigkeit * start;
+        // From the coarse levels' solution: the smooth part of the error is gone before the
+        // first step. At 499 x 499 that saves a step or two even in the later rounds, whose
+        // right-hand sides are what rounding left; at 150 x 150 it costs about a third of one.
+        vorkonditionierer_.Start(b.data(), x.data());
+        g_.Anwenden(x.data(), q_.data());
+        for (std::size_t i = 0; i < n; ++i)
+            r_[i] = b[i] - q_[i];
+        if (GroessteAenderung(r_) <= ziel)
+            return Ausgang::Fertig;
         vorkonditionierer_.Anwenden(r_.data(), z_.data());
         p_ = z_;
         double rz = Skalar(r_, z_);

@@ -144,12 +144,15 @@ struct VZyklus::Ebene
     std::vector<double> X;
     std::vector<double> B;
     std::vector<double> R;
+    // The level's own right-hand side in the full-multigrid start, then its start value.
+    std::vector<double> F;
     int Unbekannte = 0;
 
     // The coarsest level's dense factor, over the active points in Punkte.
     bool Dicht = false;
     std::vector<int> Punkte;
     std::vector<double> L;
+    std::vector<double> Y;
 
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
 
@@ -234,7 +237,8 @@ struct VZyklus::Ebene
             return;
         }
         const int n = static_cast<int>(Punkte.size());
-        std::vector<double> y(n);
+        std::vector<double>& y = Y;
+        y.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             double s = B[Punkte[i]];
             for (int k = 0; k < i; ++k)
@@ -543,6 +547,38 @@ void VZyklus::Anwenden(const double* r, double* z)
         Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
     }
     Rueckwaerts(r, z);
+}
+
+void VZyklus::Start(const double* b, double* x)
+{
+    const std::size_t n = fein_.Typen.size();
+    std::fill(x, x + n, 0.0);
+    if (grob_.empty())
+        return;
+    // Each level's right-hand side, restricted from the one above.
+    for (std::size_t l = 0; l < grob_.size(); ++l) {
+        Ebene& e = *grob_[l];
+        if (l == 0)
+            Beschraenken(b, fein_.Nx, e);
+        else
+            Beschraenken(grob_[l - 1]->F.data(), grob_[l - 1]->Nx, e);
+        e.F = e.B;
+    }
+    grob_.back()->Loesen();
+    for (std::size_t l = grob_.size() - 1; l-- > 0;) {
+        Ebene& e = *grob_[l];
+        std::fill(e.X.begin(), e.X.end(), 0.0);
+        Interpolieren(*grob_[l + 1], e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
+        // One V-cycle on the residual F - A X, from zero, added to X.
+        e.B = e.F;
+        e.Rest();
+        e.B = e.R;
+        std::swap(e.F, e.X);
+        Zyklus(l);
+        for (std::size_t i = 0; i < e.X.size(); ++i)
+            e.X[i] += e.F[i];
+    }
+    Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), x, zeile_);
 }
 
 void VZyklus::Zyklus(std::size_t l)
