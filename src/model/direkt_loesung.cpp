@@ -830,7 +830,9 @@ private:
             const double abstand = static_cast<double>(Halb - BetragExakt(rest))
                 * (1.0 - (1.0 / 1099511627776.0));
             if (!(schranke < abstand)) {
-                NoetigBestimmen(s, zuschlag);
+                // Before the first round the residual is the grid's own, far from any aim.
+                if (ergebnis_.Runden > 0)
+                    NoetigBestimmen(s);
                 return false;
             }
             groessteSchranke = std::max(groessteSchranke, schranke);
@@ -846,22 +848,24 @@ private:
         return true;
     }
 
-    // After a failed decision: the factor by which the residual's bound s must fall for every
-    // cell's interval to clear its half unit; 0 when some cell cannot clear it at all.
-    void NoetigBestimmen(double s, double zuschlag)
+    // After a failed decision: roughly the factor by which the residual's bound s must fall
+    // for every cell's interval to clear its half unit (only an aim; the decision proves).
+    void NoetigBestimmen(double s)
     {
-        double faktor = 1.0;
+        // The smallest abstand / z, kept as a fraction to spare a division per cell.
+        double abstandMin = 1.0;
+        double zMin = 0.0;
         for (const int i : unbekannte_) {
             const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
             const Int128 rest = d_[i] - ganz * Eins;
-            const double schranke = s * static_cast<double>(z_[i]) * zuschlag;
-            const double abstand = static_cast<double>(Halb - BetragExakt(rest))
-                    * (1.0 - (1.0 / 1099511627776.0))
-                - 1.0;
-            if (schranke > 0)
-                faktor = std::min(faktor, std::max(0.0, abstand) / schranke);
+            const double z = AlsGleitkomma(z_[i]);
+            const double abstand = std::max(0.0, AlsGleitkomma(Halb - BetragExakt(rest)) - 0x1p-64);
+            if (abstand * zMin < abstandMin * z) {
+                abstandMin = abstand;
+                zMin = z;
+            }
         }
-        noetig_ = faktor;
+        noetig_ = zMin > 0 ? abstandMin / (zMin * s) : 1.0;
     }
 
     // When the refinement can resolve no further, the exact solution may be a fraction with a
