@@ -11,8 +11,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <atomic>
+#include <exception>
 #include <map>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace dachvis {
 
@@ -166,7 +170,7 @@ public:
     const std::vector<int>& KandidatZellen() const { return kandidaten_; }
 
     // The value every candidate's leak gives at grid cell p (in grid units), in candidate order.
-    std::vector<double> Vorhersage(int p)
+    std::vector<double> Vorhersage(int p) const
     {
         std::vector<double> u(kandidaten_.size());
         const int k = spalte_[static_cast<std::size_t>(p)];
@@ -641,6 +645,58 @@ int ProbenZelle(double hor, double ver, const TRaster& raster, const TDachParame
         + raster.AnzHor * SondenPunkt(ver, dach.SizeVer, raster.AnzVer);
 }
 
+// The predictions for the given cells, by cell. Each is one solve with the factor, independent
+// of the others, so a second thread shares them out; cancellation and progress stay on this
+// one, between two solves.
+std::map<int, std::vector<double>> VorhersagenFuer(const LeckModell& modell,
+    std::vector<int> zellen, const Wache& wache, double anteilVon, double anteilBis)
+{
+    std::sort(zellen.begin(), zellen.end());
+    zellen.erase(std::unique(zellen.begin(), zellen.end()), zellen.end());
+    std::vector<std::vector<double>> werte(zellen.size());
+    std::atomic<std::size_t> naechste { 0 };
+    std::atomic<bool> halt { false };
+    std::exception_ptr fehler;
+    std::thread helfer;
+    if (zellen.size() > 1 && std::thread::hardware_concurrency() > 1) {
+        try {
+            helfer = std::thread([&] {
+                try {
+                    for (std::size_t t; !halt.load() && (t = naechste++) < zellen.size();)
+                        werte[t] = modell.Vorhersage(zellen[t]);
+                } catch (...) {
+                    fehler = std::current_exception();
+                    halt = true;
+                }
+            });
+        } catch (const std::system_error&) {
+            // No second thread: this one does all.
+        }
+    }
+    try {
+        for (std::size_t t; !halt.load();) {
+            wache.Pruefen();
+            if ((t = naechste++) >= zellen.size())
+                break;
+            wache.Melden(anteilVon + (anteilBis - anteilVon) * t / zellen.size());
+            werte[t] = modell.Vorhersage(zellen[t]);
+        }
+    } catch (...) {
+        halt = true;
+        if (helfer.joinable())
+            helfer.join();
+        throw;
+    }
+    if (helfer.joinable())
+        helfer.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
+    std::map<int, std::vector<double>> ergebnis;
+    for (std::size_t t = 0; t < zellen.size(); ++t)
+        ergebnis.emplace(zellen[t], std::move(werte[t]));
+    return ergebnis;
+}
+
 // Probability per candidate, normalised; empty with NichtErklaert.
 Auswertung Auswerten(LeckModell& modell, const TRaster& raster, const TDachParameter& dach,
     std::span<const SondenMessung> messungen, double sigma, const Wache& wache, double anteilVon,
@@ -649,19 +705,16 @@ Auswertung Auswerten(LeckModell& modell, const TRaster& raster, const TDachParam
     Auswertung a;
     const std::size_t k = static_cast<std::size_t>(modell.Kandidaten());
     std::vector<double> logL(k, 0.0);
-    std::map<int, std::vector<double>> vorhersagen;
-    const auto vorhersage = [&](int zelle) -> const std::vector<double>& {
-        auto it = vorhersagen.find(zelle);
-        if (it == vorhersagen.end())
-            it = vorhersagen.emplace(zelle, modell.Vorhersage(zelle)).first;
-        return it->second;
-    };
+    std::vector<int> zellen;
+    for (const SondenMessung& mess : messungen) {
+        zellen.push_back(ProbenZelle(mess.RHor, mess.RVer, raster, dach));
+        zellen.push_back(ProbenZelle(mess.GHor, mess.GVer, raster, dach));
+    }
+    const auto vorhersagen = VorhersagenFuer(modell, zellen, wache, anteilVon, anteilBis);
     for (std::size_t m = 0; m < messungen.size(); ++m) {
-        wache.Pruefen();
-        wache.Melden(anteilVon + (anteilBis - anteilVon) * m / messungen.size());
+        const auto& ur = vorhersagen.at(zellen[2 * m]);
+        const auto& ug = vorhersagen.at(zellen[2 * m + 1]);
         const SondenMessung& mess = messungen[m];
-        const auto& ur = vorhersage(ProbenZelle(mess.RHor, mess.RVer, raster, dach));
-        const auto& ug = vorhersage(ProbenZelle(mess.GHor, mess.GVer, raster, dach));
         for (std::size_t c = 0; c < k; ++c) {
             const double d = (ur[c] - ug[c]) / WertEinsProzent;
             logL[c] += std::log(StufenWahrscheinlichkeit(mess.Stufe, d, sigma));
