@@ -435,11 +435,18 @@ void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_
         }
         double* xz = x + nx * fy;
         const std::uint8_t* uz = unbekannt + nx * fy;
-        for (int fx = 1; fx < nx - 1; ++fx) {
-            const double s
-                = fx % 2 == 0 ? zeile[fx / 2] : 0.5 * (zeile[(fx - 1) / 2] + zeile[(fx + 1) / 2]);
-            xz[fx] += uz[fx] ? s : 0.0;
+        const double* z = zeile.data();
+        // Odd fine columns lie between two coarse points, even ones on one; in pairs, the
+        // pair starting at fine column 2 c + 1 has coarse points c and c + 1.
+        int fx = 1;
+        for (; fx + 1 < nx - 1; fx += 2) {
+            const int c = fx / 2;
+            const double mitte = 0.5 * (z[c] + z[c + 1]);
+            xz[fx] += uz[fx] ? mitte : 0.0;
+            xz[fx + 1] += uz[fx + 1] ? z[c + 1] : 0.0;
         }
+        if (fx < nx - 1)
+            xz[fx] += uz[fx] ? 0.5 * (z[fx / 2] + z[fx / 2 + 1]) : 0.0;
     }
 }
 
