@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -523,8 +524,8 @@ std::int64_t HalbGerade(std::int64_t a, Int128 rest)
     return (a & 1) == 0 ? a : a - 1;
 }
 
-// What a solve needs beyond the grid, kept per thread from one solve to the next: allocating
-// and first touching a few tens of megabytes at 499 x 499 cost about as much as the solving.
+// What a solve needs beyond the grid, kept from one solve to the next: allocating and first
+// touching a few tens of megabytes at 499 x 499 cost about as much as the solving.
 // What depends on the equations alone stays too, for as long as their layout (the matrix A)
 // is the same: the multigrid hierarchy, and a z whose A z >= 1 has been checked exactly.
 struct Arbeitsbereich
@@ -937,6 +938,21 @@ private:
     double schranke_ = 0;
 };
 
+// The workspace the process keeps. The window solves each time on a new thread, so a
+// workspace per thread would be lost after every solve. Never destroyed: a solve may still
+// run on a detached thread while the process ends.
+struct GemeinsamerBereich
+{
+    std::mutex Sperre;
+    Arbeitsbereich Bereich;
+};
+
+GemeinsamerBereich& Gemeinsam()
+{
+    static GemeinsamerBereich* const bereich = new GemeinsamerBereich;
+    return *bereich;
+}
+
 } // namespace
 
 DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
@@ -957,7 +973,16 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         return fertig(DirektStatus::Exakt);
 
     Wache wache(steuerung, start);
-    thread_local Arbeitsbereich ab;
+    GemeinsamerBereich& gemeinsam = Gemeinsam();
+    std::unique_lock<std::mutex> sperre(gemeinsam.Sperre, std::defer_lock);
+    std::unique_ptr<Arbeitsbereich> eigener;
+    try {
+        if (steuerung.OhneVorrat || !sperre.try_lock())
+            eigener = std::make_unique<Arbeitsbereich>();
+    } catch (const std::bad_alloc&) {
+        return fertig(DirektStatus::NichtNachgewiesen);
+    }
+    Arbeitsbereich& ab = eigener ? *eigener : gemeinsam.Bereich;
     try {
         Aufbau& aufbau = ab.aufbau;
         aufbau.Laden(raster, nx, ny);
