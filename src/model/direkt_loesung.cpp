@@ -348,22 +348,33 @@ public:
     { }
 
     // Takes the grid as it is now; the arrays keep their memory from one solve to the next.
+    // The equations depend on the kinds of cells alone: when they are those of the last grid
+    // taken, the equations, the regions without hold and the reciprocals stand as they are.
     void Laden(const TRaster& raster, int nx, int ny)
     {
         const auto n = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+        bool gleich = gueltig_ && nx == g.Nx && ny == g.Ny && arten.size() == n;
+        gueltig_ = false;
+        werte.resize(n);
+        arten.resize(n);
+        for (int y = 0; y < ny; ++y) {
+            for (int x = 0; x < nx; ++x) {
+                const std::uint8_t art = raster.Arten[RasterIndex(x, y)];
+                werte[x + nx * y] = raster.Werte[RasterIndex(x, y)];
+                gleich = gleich && arten[x + nx * y] == art;
+                arten[x + nx * y] = art;
+            }
+        }
+        unveraendert_ = gleich;
+        if (gleich) {
+            gueltig_ = true;
+            return;
+        }
         g.Nx = nx;
         g.Ny = ny;
         g.Typen.assign(n, GleichungsGitter::Fest);
         g.Maske.assign(n, 0);
         g.Diagonale.assign(n, 0);
-        werte.resize(n);
-        arten.resize(n);
-        for (int y = 0; y < ny; ++y) {
-            for (int x = 0; x < nx; ++x) {
-                werte[x + nx * y] = raster.Werte[RasterIndex(x, y)];
-                arten[x + nx * y] = raster.Arten[RasterIndex(x, y)];
-            }
-        }
         for (int y = 1; y < ny - 1; ++y) {
             for (int x = 1; x < nx - 1; ++x) {
                 const int i = x + nx * y;
@@ -402,6 +413,28 @@ public:
     // Regions of coupled unknowns that touch no fixed value: their matrix is singular (any
     // constant added is a solution too). They become fixed.
     int OhneHaltFestlegen()
+    {
+        if (unveraendert_)
+            return ohneHalt_;
+        ohneHalt_ = OhneHaltSuchen();
+        return ohneHalt_;
+    }
+
+    // 1 / diagonal on the unknowns, 0 elsewhere.
+    void KehrwerteBilden()
+    {
+        if (unveraendert_)
+            return;
+        kehrDiag.assign(g.Typen.size(), 0.0);
+        for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
+            if (g.Unbekannt(static_cast<int>(i)))
+                kehrDiag[i] = 1.0 / g.Diag(static_cast<int>(i));
+        }
+        gueltig_ = true;
+    }
+
+private:
+    int OhneHaltSuchen()
     {
         // Free cells alone always reach a fixed one: the border holds every region of them.
         if (std::none_of(g.Typen.begin(), g.Typen.end(),
@@ -447,6 +480,7 @@ public:
         return festgelegt;
     }
 
+public:
     // The right-hand side minus A times the grid's values, exactly: the sweep's rule times
     // its count minus the cell's own value times it.
     void RestExakt(std::vector<std::int64_t>& r) const
@@ -466,22 +500,17 @@ public:
         }
     }
 
-    // 1 / diagonal on the unknowns, 0 elsewhere.
-    void KehrwerteBilden()
-    {
-        kehrDiag.assign(g.Typen.size(), 0.0);
-        for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
-            if (g.Unbekannt(static_cast<int>(i)))
-                kehrDiag[i] = 1.0 / g.Diag(static_cast<int>(i));
-        }
-    }
-
     GleichungsGitter g;
     std::vector<std::int64_t> werte;
     std::vector<std::uint8_t> arten;
     std::vector<double> kehrDiag;
 
 private:
+    // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
+    bool gueltig_ = false;
+    bool unveraendert_ = false;
+    int ohneHalt_ = 0;
+
     bool Gekoppelt(int i, int k, int j) const
     {
         if (!g.Unbekannt(j))
