@@ -140,15 +140,18 @@ BENCHMARK(BM_DirektLoesen)
     ->ArgNames({ "n", "stoerungen" })
     ->Unit(benchmark::kMillisecond);
 
-// The same, but each solve on a thread of its own, as a first solve runs: nothing kept from an
-// earlier solve (buffers, hierarchy, bound) to start from. The time is the processor time of
-// the solving thread, which a busy machine disturbs less than the wall clock.
+// The same, but each solve on a thread of its own, as the window runs it: what the process
+// kept from the earlier solve (buffers, hierarchy, bound) serves it. With vorrat 0 nothing is
+// kept, as for the process's very first solve. The time is the processor time of the solving
+// thread, which a busy machine disturbs less than the wall clock.
 void BM_DirektLoesenErstmals(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     DachModell modell;
     DachBauen(modell, n, state.range(1) != 0);
     const auto start = std::make_unique<TRaster>(modell.Raster());
+    DirektSteuerung steuerung;
+    steuerung.OhneVorrat = state.range(2) == 0;
     DirektErgebnis ergebnis;
     const auto fadenZeit = [] {
         timespec t {};
@@ -160,7 +163,7 @@ void BM_DirektLoesenErstmals(benchmark::State& state)
         double sekunden = 0;
         std::thread faden([&] {
             const double t0 = fadenZeit();
-            ergebnis = DirektLoesen(modell.Raster());
+            ergebnis = DirektLoesen(modell.Raster(), steuerung);
             sekunden = fadenZeit() - t0;
         });
         faden.join();
@@ -170,8 +173,8 @@ void BM_DirektLoesenErstmals(benchmark::State& state)
     state.counters["Exakt"] = ergebnis.Status == DirektStatus::Exakt;
 }
 BENCHMARK(BM_DirektLoesenErstmals)
-    ->ArgsProduct({ { 150, 499 }, { 0, 1 } })
-    ->ArgNames({ "n", "stoerungen" })
+    ->ArgsProduct({ { 150, 499 }, { 0, 1 }, { 1, 0 } })
+    ->ArgNames({ "n", "stoerungen", "vorrat" })
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
