@@ -16,11 +16,13 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <malloc.h>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 
 // Heap high-water mark, for the peak memory of one solve.
 namespace {
@@ -137,6 +139,44 @@ BENCHMARK(BM_DirektLoesen)
     ->ArgsProduct({ { 150, 499 }, { 0, 1 } })
     ->ArgNames({ "n", "stoerungen" })
     ->Unit(benchmark::kMillisecond);
+
+// The same, but each solve on a thread of its own, as the window runs it: what the process
+// kept from the earlier solve (buffers, hierarchy, bound) serves it. With vorrat 0 nothing is
+// kept, as for the process's very first solve. The time is the processor time of the solving
+// thread, which a busy machine disturbs less than the wall clock.
+void BM_DirektLoesenErstmals(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    DachModell modell;
+    DachBauen(modell, n, state.range(1) != 0);
+    const auto start = std::make_unique<TRaster>(modell.Raster());
+    DirektSteuerung steuerung;
+    steuerung.OhneVorrat = state.range(2) == 0;
+    DirektErgebnis ergebnis;
+    const auto fadenZeit = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
+    for (auto _ : state) {
+        modell.Raster() = *start;
+        double sekunden = 0;
+        std::thread faden([&] {
+            const double t0 = fadenZeit();
+            ergebnis = DirektLoesen(modell.Raster(), steuerung);
+            sekunden = fadenZeit() - t0;
+        });
+        faden.join();
+        state.SetIterationTime(sekunden);
+    }
+    state.counters["Schritte"] = ergebnis.Schritte;
+    state.counters["Exakt"] = ergebnis.Status == DirektStatus::Exakt;
+}
+BENCHMARK(BM_DirektLoesenErstmals)
+    ->ArgsProduct({ { 150, 499 }, { 0, 1 }, { 1, 0 } })
+    ->ArgNames({ "n", "stoerungen", "vorrat" })
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 double Sekunden(std::chrono::steady_clock::time_point seit)
 {

@@ -63,7 +63,12 @@ void LeckKarteRechnen(benchmark::State& state)
     if (status != LeckStatus::Fertig)
         state.SkipWithError("the map was not computed");
 }
-BENCHMARK(LeckKarteRechnen)->Arg(150)->Arg(499)->Unit(benchmark::kMillisecond);
+// The probe points' solves run on two threads: the processor time is the whole process's.
+BENCHMARK(LeckKarteRechnen)
+    ->Arg(150)
+    ->Arg(499)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 void NaechsteMessungRechnen(benchmark::State& state)
 {

@@ -1,13 +1,22 @@
 #include "analyse/leck_karte.h"
 
+// Eigen's METIS header reports errors on std::cerr without including <iostream> itself.
+#include <iostream>
+
+#include <Eigen/Dense>
+#include <Eigen/MetisSupport>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <atomic>
+#include <exception>
 #include <map>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace dachvis {
 
@@ -133,7 +142,7 @@ private:
 };
 
 using Faktor
-    = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>>;
+    = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::MetisOrdering<int>>;
 
 // The roof without a leak, factorised, with G on the factor's pattern and, per candidate, the
 // sources r over S.
@@ -161,7 +170,7 @@ public:
     const std::vector<int>& KandidatZellen() const { return kandidaten_; }
 
     // The value every candidate's leak gives at grid cell p (in grid units), in candidate order.
-    std::vector<double> Vorhersage(int p)
+    std::vector<double> Vorhersage(int p) const
     {
         std::vector<double> u(kandidaten_.size());
         const int k = spalte_[static_cast<std::size_t>(p)];
@@ -364,6 +373,14 @@ private:
     }
 
     // Z = A^-1 on the pattern of L, in the factor's order: zDiag_ and zx_ beside L's values.
+    //
+    // Columns are taken in blocks J = j0 ... j1 in which each column's pattern is the next
+    // column and that column's pattern (the factor's supernodes); they share the rows R below
+    // the block. With L_JJ (unit lower), L_RJ and D_J of the block and H = L_RJ L_JJ^-1,
+    //     Z(R,J) = -Z(R,R) H,   Z(J,J) = L_JJ^-T D_J^-1 L_JJ^-1 - H^T Z(R,J),
+    // which is Takahashi's recurrence for all the block's columns at once. Z(R,R) lies on the
+    // pattern again (every pair of rows of one column is coupled in the factor) and is known,
+    // as R comes after the block; gathered into a dense matrix, the rest is dense products.
     void SelektiveInversion(const Wache& wache, double anteilVon, double anteilBis)
     {
         if (!gelungen_)
@@ -375,42 +392,89 @@ private:
         const double* lx = l.valuePtr();
         zx_.assign(static_cast<std::size_t>(l.nonZeros()), 0.0);
         zDiag_.assign(static_cast<std::size_t>(n_), 0.0);
-        std::vector<int> pos(static_cast<std::size_t>(n_), -1);
-        std::vector<double> summe;
-        for (int j = n_ - 1; j >= 0; --j) {
-            if (j % 4096 == 0) {
+        const auto anzahl = [&](int j) { return lp[j + 1] - lp[j]; };
+
+        // The blocks, first column each.
+        std::vector<int> bloecke;
+        for (int j = 0; j < n_;) {
+            bloecke.push_back(j);
+            int e = j;
+            while (e + 1 < n_ && anzahl(e) == anzahl(e + 1) + 1 && li[lp[e]] == e + 1)
+                ++e;
+            j = e + 1;
+        }
+
+        using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic>;
+        Matrix zrr;
+        Matrix ljj;
+        Matrix h;
+        Matrix zrj;
+        Matrix zjj;
+        int bisMelden = n_;
+        for (std::size_t b = bloecke.size(); b-- > 0;) {
+            const int j0 = bloecke[b];
+            const int j1 = b + 1 < bloecke.size() ? bloecke[b + 1] - 1 : n_ - 1;
+            if (j1 < bisMelden) {
                 wache.Pruefen();
-                wache.Melden(anteilBis - (anteilBis - anteilVon) * j / n_);
+                wache.Melden(anteilBis - (anteilBis - anteilVon) * j1 / n_);
+                bisMelden = j1 - 4096;
             }
-            const int von = lp[j];
-            const int bis = lp[j + 1];
-            summe.assign(static_cast<std::size_t>(bis - von), 0.0);
-            const int letzte = bis > von ? li[bis - 1] : -1;
-            for (int p = von; p < bis; ++p)
-                pos[static_cast<std::size_t>(li[p])] = p - von;
-            for (int pa = von; pa < bis; ++pa) {
-                const int k = li[pa];
-                const double lkj = lx[pa];
-                const auto a = static_cast<std::size_t>(pa - von);
-                summe[a] += zDiag_[static_cast<std::size_t>(k)] * lkj;
-                // Column k's rows are sorted; none beyond the last row of column j matters.
-                for (int pk = lp[k]; pk < lp[k + 1] && li[pk] <= letzte; ++pk) {
-                    const int b = pos[static_cast<std::size_t>(li[pk])];
-                    if (b < 0)
-                        continue;
-                    const double zik = zx_[static_cast<std::size_t>(pk)];
-                    summe[static_cast<std::size_t>(b)] += zik * lkj;
-                    summe[a] += zik * lx[von + b];
+            const int w = j1 - j0 + 1;
+            const int* zeilen = li + lp[j1];
+            const int r = anzahl(j1);
+
+            // Z(R,R), lower half, from the columns of R.
+            zrr.resize(r, r);
+            for (int c = 0; c < r; ++c) {
+                const int spalte = zeilen[c];
+                zrr(c, c) = zDiag_[static_cast<std::size_t>(spalte)];
+                int a = c + 1;
+                for (int p = lp[spalte]; p < lp[spalte + 1] && a < r; ++p) {
+                    if (li[p] == zeilen[a])
+                        zrr(a++, c) = zx_[static_cast<std::size_t>(p)];
                 }
+                // Cannot happen with a factor's pattern; a gap would show, not pass unseen.
+                for (; a < r; ++a)
+                    zrr(a, c) = std::numeric_limits<double>::quiet_NaN();
             }
-            double diag = 1.0 / d[j];
-            for (int p = von; p < bis; ++p) {
-                const double z = -summe[static_cast<std::size_t>(p - von)];
-                zx_[static_cast<std::size_t>(p)] = z;
-                diag -= lx[p] * z;
-                pos[static_cast<std::size_t>(li[p])] = -1;
+
+            // L_JJ and H = L_RJ L_JJ^-1; column j's pattern is j + 1 ... j1, then R.
+            ljj.setIdentity(w, w);
+            h.resize(r, w);
+            for (int t = 0; t < w; ++t) {
+                const double* x = lx + lp[j0 + t];
+                for (int s = t + 1; s < w; ++s)
+                    ljj(s, t) = x[s - t - 1];
+                for (int c = 0; c < r; ++c)
+                    h(c, t) = x[w - t - 1 + c];
             }
-            zDiag_[static_cast<std::size_t>(j)] = diag;
+            // Eigen's products and solves divide by an empty dimension: the last block has no R.
+            zrj.resize(r, w);
+            if (r > 0) {
+                ljj.triangularView<Eigen::UnitLower>().solveInPlace<Eigen::OnTheRight>(h);
+                zrj.noalias() = -(zrr.selfadjointView<Eigen::Lower>() * h);
+            }
+
+            // L_JJ^-T D_J^-1 L_JJ^-1, then less H^T Z(R,J).
+            Matrix linv = Matrix::Identity(w, w);
+            ljj.triangularView<Eigen::UnitLower>().solveInPlace(linv);
+            Matrix dl = linv;
+            for (int t = 0; t < w; ++t)
+                dl.row(t) /= d[j0 + t];
+            zjj.resize(w, w);
+            zjj.noalias() = linv.transpose() * dl;
+            if (r > 0)
+                zjj.noalias() -= h.transpose() * zrj;
+
+            for (int t = 0; t < w; ++t) {
+                const int j = j0 + t;
+                zDiag_[static_cast<std::size_t>(j)] = zjj(t, t);
+                double* z = zx_.data() + lp[j];
+                for (int s = t + 1; s < w; ++s)
+                    z[s - t - 1] = zjj(s, t);
+                for (int c = 0; c < r; ++c)
+                    z[w - t - 1 + c] = zrj(c, t);
+            }
         }
     }
 
@@ -581,6 +645,58 @@ int ProbenZelle(double hor, double ver, const TRaster& raster, const TDachParame
         + raster.AnzHor * SondenPunkt(ver, dach.SizeVer, raster.AnzVer);
 }
 
+// The predictions for the given cells, by cell. Each is one solve with the factor, independent
+// of the others, so a second thread shares them out; cancellation and progress stay on this
+// one, between two solves.
+std::map<int, std::vector<double>> VorhersagenFuer(const LeckModell& modell,
+    std::vector<int> zellen, const Wache& wache, double anteilVon, double anteilBis)
+{
+    std::sort(zellen.begin(), zellen.end());
+    zellen.erase(std::unique(zellen.begin(), zellen.end()), zellen.end());
+    std::vector<std::vector<double>> werte(zellen.size());
+    std::atomic<std::size_t> naechste { 0 };
+    std::atomic<bool> halt { false };
+    std::exception_ptr fehler;
+    std::thread helfer;
+    if (zellen.size() > 1 && std::thread::hardware_concurrency() > 1) {
+        try {
+            helfer = std::thread([&] {
+                try {
+                    for (std::size_t t; !halt.load() && (t = naechste++) < zellen.size();)
+                        werte[t] = modell.Vorhersage(zellen[t]);
+                } catch (...) {
+                    fehler = std::current_exception();
+                    halt = true;
+                }
+            });
+        } catch (const std::system_error&) {
+            // No second thread: this one does all.
+        }
+    }
+    try {
+        for (std::size_t t; !halt.load();) {
+            wache.Pruefen();
+            if ((t = naechste++) >= zellen.size())
+                break;
+            wache.Melden(anteilVon + (anteilBis - anteilVon) * t / zellen.size());
+            werte[t] = modell.Vorhersage(zellen[t]);
+        }
+    } catch (...) {
+        halt = true;
+        if (helfer.joinable())
+            helfer.join();
+        throw;
+    }
+    if (helfer.joinable())
+        helfer.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
+    std::map<int, std::vector<double>> ergebnis;
+    for (std::size_t t = 0; t < zellen.size(); ++t)
+        ergebnis.emplace(zellen[t], std::move(werte[t]));
+    return ergebnis;
+}
+
 // Probability per candidate, normalised; empty with NichtErklaert.
 Auswertung Auswerten(LeckModell& modell, const TRaster& raster, const TDachParameter& dach,
     std::span<const SondenMessung> messungen, double sigma, const Wache& wache, double anteilVon,
@@ -589,19 +705,16 @@ Auswertung Auswerten(LeckModell& modell, const TRaster& raster, const TDachParam
     Auswertung a;
     const std::size_t k = static_cast<std::size_t>(modell.Kandidaten());
     std::vector<double> logL(k, 0.0);
-    std::map<int, std::vector<double>> vorhersagen;
-    const auto vorhersage = [&](int zelle) -> const std::vector<double>& {
-        auto it = vorhersagen.find(zelle);
-        if (it == vorhersagen.end())
-            it = vorhersagen.emplace(zelle, modell.Vorhersage(zelle)).first;
-        return it->second;
-    };
+    std::vector<int> zellen;
+    for (const SondenMessung& mess : messungen) {
+        zellen.push_back(ProbenZelle(mess.RHor, mess.RVer, raster, dach));
+        zellen.push_back(ProbenZelle(mess.GHor, mess.GVer, raster, dach));
+    }
+    const auto vorhersagen = VorhersagenFuer(modell, zellen, wache, anteilVon, anteilBis);
     for (std::size_t m = 0; m < messungen.size(); ++m) {
-        wache.Pruefen();
-        wache.Melden(anteilVon + (anteilBis - anteilVon) * m / messungen.size());
+        const auto& ur = vorhersagen.at(zellen[2 * m]);
+        const auto& ug = vorhersagen.at(zellen[2 * m + 1]);
         const SondenMessung& mess = messungen[m];
-        const auto& ur = vorhersage(ProbenZelle(mess.RHor, mess.RVer, raster, dach));
-        const auto& ug = vorhersage(ProbenZelle(mess.GHor, mess.GVer, raster, dach));
         for (std::size_t c = 0; c < k; ++c) {
             const double d = (ur[c] - ug[c]) / WertEinsProzent;
             logL[c] += std::log(StufenWahrscheinlichkeit(mess.Stufe, d, sigma));

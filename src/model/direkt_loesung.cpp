@@ -8,10 +8,12 @@
 #include <Eigen/SparseCore>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -34,6 +36,7 @@ namespace {
 // max|s| * z_i around v_i + D_i holds no half unit; then its rounding is certain, whatever
 // the exact value inside it.
 __extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
 
 constexpr int Bruchbits = 64;
 constexpr Int128 Eins = Int128(1) << Bruchbits;
@@ -45,6 +48,11 @@ constexpr double GroessteKorrektur = 68719476736.0; // 2^36
 // The conjugate gradients stop a round when the largest change one exact update would make
 // has fallen by this factor; refinement does the rest.
 constexpr double RundenGenauigkeit = 1e-8;
+// Once a decision has failed, it tells how far the residual must fall for the bounds to clear
+// the half units; the next round aims this much lower (the two measures of the residual differ
+// by the diagonal, at most 8), but no higher than this.
+constexpr double ZielReserve = 1e-2;
+constexpr double LockersteGenauigkeit = 1e-2;
 // z needs no more than a rough solve: it is scaled up and then checked exactly.
 constexpr double SchrankenGenauigkeit = 1e-2;
 constexpr double SchrankenZuschlag = 1.1;
@@ -65,12 +73,43 @@ Int128 BetragExakt(Int128 a)
     return a < 0 ? -a : a;
 }
 
+// Four partial sums, so that the products need not wait for each other.
 double Skalar(const std::vector<double>& a, const std::vector<double>& b)
 {
-    double s = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        s += a[i] * b[i];
-    return s;
+    std::array<double, 4> s {};
+    const std::size_t n = a.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t k = 0; k < 4; ++k)
+            s[k] += a[i + k] * b[i + k];
+    for (; i < n; ++i)
+        s[0] += a[i] * b[i];
+    return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// An integral double of magnitude below 2^100 as an exact integer, in two 64-bit halves:
+// the general conversion is a library call, and the solve makes one per unknown and round.
+constexpr double Zwei64 = 18446744073709551616.0;
+
+Int128 GanzzahlExakt(double v)
+{
+    // Scaling by powers of two is exact.
+    const double hoch = std::floor(v * (1.0 / Zwei64));
+    // Exact: the low bits of v's significand, below 2^64 and not negative.
+    const double tief = v - hoch * Zwei64;
+    return static_cast<Int128>(static_cast<std::int64_t>(hoch)) * Eins
+        + static_cast<Int128>(static_cast<std::uint64_t>(tief));
+}
+
+// a / 2^64 rounded to a double within a few units of the last place; a solver's right-hand
+// side, which only proposes.
+double AlsGleitkomma(Int128 a)
+{
+    const bool negativ = a < 0;
+    const auto betrag = static_cast<UInt128>(negativ ? -a : a);
+    const double wert = static_cast<double>(static_cast<std::uint64_t>(betrag >> 64))
+        + static_cast<double>(static_cast<std::uint64_t>(betrag)) * (1.0 / Zwei64);
+    return negativ ? -wert : wert;
 }
 
 // Cancellation and the time limit, looked at between the solver's steps.
@@ -127,31 +166,56 @@ public:
         = 0;
 };
 
+// The vectors of the conjugate gradients, kept from one solve to the next.
+struct CgVektoren
+{
+    std::vector<double> R;
+    std::vector<double> Z;
+    std::vector<double> P;
+    std::vector<double> Q;
+};
+
 // Conjugate gradients preconditioned by the multigrid V-cycle.
 class CgLoeser final : public Loeser
 {
 public:
-    CgLoeser(const GleichungsGitter& g, const std::vector<double>& kehrDiag, Wache& wache)
+    CgLoeser(const GleichungsGitter& g, const std::vector<double>& kehrDiag, Wache& wache,
+        VZyklus& vorkonditionierer, CgVektoren& v)
         : g_(g)
         , kehrDiag_(kehrDiag)
         , wache_(wache)
-        , vorkonditionierer_(g)
-        , r_(g.Typen.size())
-        , z_(g.Typen.size(), 0.0)
-        , p_(g.Typen.size(), 0.0)
-        , q_(g.Typen.size(), 0.0)
-    { }
+        , vorkonditionierer_(vorkonditionierer)
+        , r_(v.R)
+        , z_(v.Z)
+        , p_(v.P)
+        , q_(v.Q)
+    {
+        // The preconditioner and the operator leave the cells off the unknowns alone.
+        r_.resize(g.Typen.size());
+        z_.assign(g.Typen.size(), 0.0);
+        p_.assign(g.Typen.size(), 0.0);
+        q_.assign(g.Typen.size(), 0.0);
+    }
 
     Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double genauigkeit,
         int& schritte) override
     {
         const std::size_t n = b.size();
-        std::fill(x.begin(), x.end(), 0.0);
-        r_ = b;
-        const double start = GroessteAenderung(r_);
-        if (!(start > 0))
+        const double start = GroessteAenderung(b);
+        if (!(start > 0)) {
+            std::fill(x.begin(), x.end(), 0.0);
             return start == 0 ? Ausgang::Fertig : Ausgang::Stockt;
+        }
         const double ziel = genauigkeit * start;
+        // From the coarse levels' solution: the smooth part of the error is gone before the
+        // first step. At 499 x 499 that saves a step or two even in the later rounds, whose
+        // right-hand sides are what rounding left; at 150 x 150 it costs about a third of one.
+        vorkonditionierer_.Start(b.data(), x.data());
+        g_.Anwenden(x.data(), q_.data());
+        for (std::size_t i = 0; i < n; ++i)
+            r_[i] = b[i] - q_[i];
+        if (GroessteAenderung(r_) <= ziel)
+            return Ausgang::Fertig;
         vorkonditionierer_.Anwenden(r_.data(), z_.data());
         p_ = z_;
         double rz = Skalar(r_, z_);
@@ -201,11 +265,11 @@ private:
     const GleichungsGitter& g_;
     const std::vector<double>& kehrDiag_;
     Wache& wache_;
-    VZyklus vorkonditionierer_;
-    std::vector<double> r_;
-    std::vector<double> z_;
-    std::vector<double> p_;
-    std::vector<double> q_;
+    VZyklus& vorkonditionierer_;
+    std::vector<double>& r_;
+    std::vector<double>& z_;
+    std::vector<double>& p_;
+    std::vector<double>& q_;
 };
 
 // A sparse LDL^T factorisation of A over the unknowns, with a fill-reducing ordering. Along
@@ -279,17 +343,38 @@ private:
 class Aufbau
 {
 public:
-    Aufbau(const TRaster& raster, int nx, int ny)
-        : g(nx, ny)
-        , werte(g.Typen.size())
-        , arten(g.Typen.size())
+    Aufbau()
+        : g(0, 0)
+    { }
+
+    // Takes the grid as it is now; the arrays keep their memory from one solve to the next.
+    // The equations depend on the kinds of cells alone: when they are those of the last grid
+    // taken, the equations, the regions without hold and the reciprocals stand as they are.
+    void Laden(const TRaster& raster, int nx, int ny)
     {
+        const auto n = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+        bool gleich = gueltig_ && nx == g.Nx && ny == g.Ny && arten.size() == n;
+        gueltig_ = false;
+        werte.resize(n);
+        arten.resize(n);
         for (int y = 0; y < ny; ++y) {
             for (int x = 0; x < nx; ++x) {
+                const std::uint8_t art = raster.Arten[RasterIndex(x, y)];
                 werte[x + nx * y] = raster.Werte[RasterIndex(x, y)];
-                arten[x + nx * y] = raster.Arten[RasterIndex(x, y)];
+                gleich = gleich && arten[x + nx * y] == art;
+                arten[x + nx * y] = art;
             }
         }
+        unveraendert_ = gleich;
+        if (gleich) {
+            gueltig_ = true;
+            return;
+        }
+        g.Nx = nx;
+        g.Ny = ny;
+        g.Typen.assign(n, GleichungsGitter::Fest);
+        g.Maske.assign(n, 0);
+        g.Diagonale.assign(n, 0);
         for (int y = 1; y < ny - 1; ++y) {
             for (int x = 1; x < nx - 1; ++x) {
                 const int i = x + nx * y;
@@ -328,6 +413,28 @@ public:
     // Regions of coupled unknowns that touch no fixed value: their matrix is singular (any
     // constant added is a solution too). They become fixed.
     int OhneHaltFestlegen()
+    {
+        if (unveraendert_)
+            return ohneHalt_;
+        ohneHalt_ = OhneHaltSuchen();
+        return ohneHalt_;
+    }
+
+    // 1 / diagonal on the unknowns, 0 elsewhere.
+    void KehrwerteBilden()
+    {
+        if (unveraendert_)
+            return;
+        kehrDiag.assign(g.Typen.size(), 0.0);
+        for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
+            if (g.Unbekannt(static_cast<int>(i)))
+                kehrDiag[i] = 1.0 / g.Diag(static_cast<int>(i));
+        }
+        gueltig_ = true;
+    }
+
+private:
+    int OhneHaltSuchen()
     {
         // Free cells alone always reach a fixed one: the border holds every region of them.
         if (std::none_of(g.Typen.begin(), g.Typen.end(),
@@ -373,11 +480,12 @@ public:
         return festgelegt;
     }
 
+public:
     // The right-hand side minus A times the grid's values, exactly: the sweep's rule times
     // its count minus the cell's own value times it.
-    std::vector<std::int64_t> RestExakt() const
+    void RestExakt(std::vector<std::int64_t>& r) const
     {
-        std::vector<std::int64_t> r(g.Typen.size(), 0);
+        r.assign(g.Typen.size(), 0);
         for (int i = 0; i < static_cast<int>(r.size()); ++i) {
             if (!g.Unbekannt(i))
                 continue;
@@ -390,17 +498,6 @@ public:
             }
             r[i] = s - static_cast<std::int64_t>(g.Diag(i)) * werte[i];
         }
-        return r;
-    }
-
-    // 1 / diagonal on the unknowns, 0 elsewhere.
-    void KehrwerteBilden()
-    {
-        kehrDiag.assign(g.Typen.size(), 0.0);
-        for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
-            if (g.Unbekannt(static_cast<int>(i)))
-                kehrDiag[i] = 1.0 / g.Diag(static_cast<int>(i));
-        }
     }
 
     GleichungsGitter g;
@@ -409,6 +506,11 @@ public:
     std::vector<double> kehrDiag;
 
 private:
+    // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
+    bool gueltig_ = false;
+    bool unveraendert_ = false;
+    int ohneHalt_ = 0;
+
     bool Gekoppelt(int i, int k, int j) const
     {
         if (!g.Unbekannt(j))
@@ -451,25 +553,103 @@ std::int64_t HalbGerade(std::int64_t a, Int128 rest)
     return (a & 1) == 0 ? a : a - 1;
 }
 
+// What a solve needs beyond the grid, kept from one solve to the next: allocating and first
+// touching a few tens of megabytes at 499 x 499 cost about as much as the solving.
+// What depends on the equations alone stays too, for as long as their layout (the matrix A)
+// is the same: the multigrid hierarchy, and a z whose A z >= 1 has been checked exactly.
+struct Arbeitsbereich
+{
+    Aufbau aufbau;
+    std::vector<int> unbekannte;
+    std::vector<std::int64_t> rest;
+    std::vector<Int128> d;
+    std::vector<Int128> s;
+    // Holds the checked z from one solve to the next while zGeprueft.
+    std::vector<Int128> z;
+    bool zGeprueft = false;
+    std::vector<Int128> ad;
+    std::vector<double> b;
+    std::vector<double> x;
+    std::vector<std::int64_t> neu;
+    CgVektoren cg;
+
+    // After aufbau has taken a grid: forgets what belonged to another layout.
+    void LayoutAbgleichen()
+    {
+        const GleichungsGitter& g = aufbau.g;
+        if (nx_ == g.Nx && ny_ == g.Ny && typen_ == g.Typen && maske_ == g.Maske
+            && diagonale_ == g.Diagonale)
+            return;
+        Vergessen();
+        nx_ = g.Nx;
+        ny_ = g.Ny;
+        typen_ = g.Typen;
+        maske_ = g.Maske;
+        diagonale_ = g.Diagonale;
+    }
+
+    // The hierarchy for aufbau.g.
+    VZyklus& Zyklus()
+    {
+        if (!zyklus_)
+            zyklus_ = std::make_unique<VZyklus>(aufbau.g);
+        return *zyklus_;
+    }
+
+    // Frees the hierarchy before a factorisation; it is built again when needed.
+    void ZyklusVerwerfen() { zyklus_.reset(); }
+
+    // Everything kept about a layout, after a failure in the middle of a solve.
+    void Vergessen()
+    {
+        zyklus_.reset();
+        zGeprueft = false;
+        nx_ = ny_ = 0;
+        typen_ = {};
+        maske_ = {};
+        diagonale_ = {};
+    }
+
+private:
+    std::unique_ptr<VZyklus> zyklus_;
+    int nx_ = 0;
+    int ny_ = 0;
+    std::vector<std::uint8_t> typen_;
+    std::vector<std::uint8_t> maske_;
+    std::vector<std::uint8_t> diagonale_;
+};
+
 // The solve with its exact bookkeeping.
 class Loesung
 {
 public:
-    Loesung(const Aufbau& aufbau, const std::vector<int>& unbekannte, Wache& wache,
-        DirektErgebnis& ergebnis)
-        : a_(aufbau)
-        , g_(aufbau.g)
-        , unbekannte_(unbekannte)
+    Loesung(Arbeitsbereich& ab, Wache& wache, DirektErgebnis& ergebnis)
+        : ab_(ab)
+        , a_(ab.aufbau)
+        , g_(ab.aufbau.g)
+        , unbekannte_(ab.unbekannte)
         , wache_(wache)
         , ergebnis_(ergebnis)
-        , rest_(aufbau.RestExakt())
-        , d_(g_.Typen.size(), 0)
-        , s_(g_.Typen.size(), 0)
-        , z_(g_.Typen.size(), 0)
-        , ad_(g_.Typen.size(), 0)
-        , b_(g_.Typen.size(), 0.0)
-        , x_(g_.Typen.size(), 0.0)
+        , rest_(ab.rest)
+        , d_(ab.d)
+        , s_(ab.s)
+        , z_(ab.z)
+        , ad_(ab.ad)
+        , b_(ab.b)
+        , x_(ab.x)
+        , neu_(ab.neu)
     {
+        a_.RestExakt(rest_);
+        const std::size_t n = g_.Typen.size();
+        d_.assign(n, 0);
+        s_.assign(n, 0);
+        // A z checked for these equations before still holds.
+        zBereit_ = ab_.zGeprueft;
+        if (!zBereit_)
+            z_.assign(n, 0);
+        ad_.assign(n, 0);
+        b_.assign(n, 0.0);
+        x_.assign(n, 0.0);
         for (const int i : unbekannte_)
             s_[i] = static_cast<Int128>(rest_[i]) * Eins;
         sMax_ = GroessterRest();
@@ -492,8 +672,9 @@ public:
             // One refinement round: a correction for the exact residual, then the residual
             // anew.
             for (const int i : unbekannte_)
-                b_[i] = static_cast<double>(s_[i]) / static_cast<double>(Eins);
-            const Ausgang ausgang = MitLoeser(RundenGenauigkeit);
+                b_[i] = AlsGleitkomma(s_[i]);
+            const Ausgang ausgang = MitLoeser(
+                std::clamp(noetig_ * ZielReserve, RundenGenauigkeit, LockersteGenauigkeit));
             if (ausgang == Ausgang::Halt)
                 return wache_.Grund();
             if (ausgang == Ausgang::Stockt)
@@ -546,7 +727,7 @@ private:
     Ausgang MitLoeser(double genauigkeit)
     {
         if (!loeser_) {
-            loeser_ = std::make_unique<CgLoeser>(g_, a_.kehrDiag, wache_);
+            loeser_ = std::make_unique<CgLoeser>(g_, a_.kehrDiag, wache_, ab_.Zyklus(), ab_.cg);
             weg_ = DirektWeg::Mehrgitter;
         }
         Ausgang ausgang = loeser_->Loesen(b_, x_, genauigkeit, ergebnis_.Schritte);
@@ -567,6 +748,7 @@ private:
         wache_.Melden(0.3);
         try {
             loeser_.reset();
+            ab_.ZyklusVerwerfen();
             auto faktor = std::make_unique<FaktorLoeser>(g_, unbekannte_);
             if (!faktor->Gelungen())
                 return false;
@@ -586,7 +768,7 @@ private:
             const double schritt = x_[i];
             if (!(std::abs(schritt) < GroessteKorrektur))
                 return false;
-            d_[i] += static_cast<Int128>(std::nearbyint(schritt * static_cast<double>(Eins)));
+            d_[i] += GanzzahlExakt(std::nearbyint(schritt * static_cast<double>(Eins)));
             if (BetragExakt(d_[i]) > Int128(1) << 100)
                 return false;
         }
@@ -622,7 +804,7 @@ private:
             for (const int i : unbekannte_) {
                 const double w = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(Eins));
                 endlich = endlich && std::abs(x_[i]) < GroessteKorrektur;
-                z_[i] = endlich ? static_cast<Int128>(w) : 0;
+                z_[i] = endlich ? GanzzahlExakt(w) : 0;
             }
             if (endlich) {
                 AnwendenExakt(g_, unbekannte_, z_, ad_);
@@ -630,6 +812,7 @@ private:
                     [&](int i) { return ad_[i] >= Eins; });
                 if (haelt) {
                     zBereit_ = true;
+                    ab_.zGeprueft = true;
                     return DirektStatus::Exakt;
                 }
             }
@@ -657,6 +840,7 @@ private:
         AnwendenExakt(g_, unbekannte_, z_, ad_);
         zBereit_ = std::all_of(unbekannte_.begin(), unbekannte_.end(),
             [&](int i) { return ad_[i] >= Eins; });
+        ab_.zGeprueft = zBereit_;
         return zBereit_;
     }
 
@@ -665,7 +849,7 @@ private:
     {
         const double s = static_cast<double>(sMax_) / static_cast<double>(Eins);
         // Both conversions and the product round by at most 2^-52 relatively each.
-        const double zuschlag = 1.0 + std::ldexp(1.0, -40);
+        const double zuschlag = 1.0 + (1.0 / 1099511627776.0);
         double groessteSchranke = 0;
         for (const int i : unbekannte_) {
             const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
@@ -674,9 +858,13 @@ private:
                 continue;
             const double schranke = s * static_cast<double>(z_[i]) * zuschlag + 1.0;
             const double abstand = static_cast<double>(Halb - BetragExakt(rest))
-                * (1.0 - std::ldexp(1.0, -40));
-            if (!(schranke < abstand))
+                * (1.0 - (1.0 / 1099511627776.0));
+            if (!(schranke < abstand)) {
+                // Before the first round the residual is the grid's own, far from any aim.
+                if (ergebnis_.Runden > 0)
+                    NoetigBestimmen(s);
                 return false;
+            }
             groessteSchranke = std::max(groessteSchranke, schranke);
         }
         neu_.assign(g_.Typen.size(), 0);
@@ -688,6 +876,26 @@ private:
         }
         schranke_ = groessteSchranke / static_cast<double>(Eins);
         return true;
+    }
+
+    // After a failed decision: roughly the factor by which the residual's bound s must fall
+    // for every cell's interval to clear its half unit (only an aim; the decision proves).
+    void NoetigBestimmen(double s)
+    {
+        // The smallest abstand / z, kept as a fraction to spare a division per cell.
+        double abstandMin = 1.0;
+        double zMin = 0.0;
+        for (const int i : unbekannte_) {
+            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
+            const Int128 rest = d_[i] - ganz * Eins;
+            const double z = AlsGleitkomma(z_[i]);
+            const double abstand = std::max(0.0, AlsGleitkomma(Halb - BetragExakt(rest)) - 0x1p-64);
+            if (abstand * zMin < abstandMin * z) {
+                abstandMin = abstand;
+                zMin = z;
+            }
+        }
+        noetig_ = zMin > 0 ? abstandMin / (zMin * s) : 1.0;
     }
 
     // When the refinement can resolve no further, the exact solution may be a fraction with a
@@ -736,25 +944,43 @@ private:
         return false;
     }
 
+    Arbeitsbereich& ab_;
     const Aufbau& a_;
     const GleichungsGitter& g_;
     const std::vector<int>& unbekannte_;
     Wache& wache_;
     DirektErgebnis& ergebnis_;
-    std::vector<std::int64_t> rest_;
-    std::vector<Int128> d_;
-    std::vector<Int128> s_;
-    std::vector<Int128> z_;
-    std::vector<Int128> ad_;
-    std::vector<double> b_;
-    std::vector<double> x_;
+    std::vector<std::int64_t>& rest_;
+    std::vector<Int128>& d_;
+    std::vector<Int128>& s_;
+    std::vector<Int128>& z_;
+    std::vector<Int128>& ad_;
+    std::vector<double>& b_;
+    std::vector<double>& x_;
+    std::vector<std::int64_t>& neu_;
     Int128 sMax_ = 0;
     bool zBereit_ = false;
+    // See NoetigBestimmen; until a decision has failed, the fixed aim.
+    double noetig_ = 0;
     std::unique_ptr<Loeser> loeser_;
     DirektWeg weg_ = DirektWeg::Keiner;
-    std::vector<std::int64_t> neu_;
     double schranke_ = 0;
 };
+
+// The workspace the process keeps. The window solves each time on a new thread, so a
+// workspace per thread would be lost after every solve. Never destroyed: a solve may still
+// run on a detached thread while the process ends.
+struct GemeinsamerBereich
+{
+    std::mutex Sperre;
+    Arbeitsbereich Bereich;
+};
+
+GemeinsamerBereich& Gemeinsam()
+{
+    static GemeinsamerBereich* const bereich = new GemeinsamerBereich;
+    return *bereich;
+}
 
 } // namespace
 
@@ -776,11 +1002,24 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         return fertig(DirektStatus::Exakt);
 
     Wache wache(steuerung, start);
+    GemeinsamerBereich& gemeinsam = Gemeinsam();
+    std::unique_lock<std::mutex> sperre(gemeinsam.Sperre, std::defer_lock);
+    std::unique_ptr<Arbeitsbereich> eigener;
     try {
-        Aufbau aufbau(raster, nx, ny);
+        if (steuerung.OhneVorrat || !sperre.try_lock())
+            eigener = std::make_unique<Arbeitsbereich>();
+    } catch (const std::bad_alloc&) {
+        return fertig(DirektStatus::NichtNachgewiesen);
+    }
+    Arbeitsbereich& ab = eigener ? *eigener : gemeinsam.Bereich;
+    try {
+        Aufbau& aufbau = ab.aufbau;
+        aufbau.Laden(raster, nx, ny);
         ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
         aufbau.KehrwerteBilden();
-        std::vector<int> unbekannte;
+        ab.LayoutAbgleichen();
+        std::vector<int>& unbekannte = ab.unbekannte;
+        unbekannte.clear();
         for (int i = 0; i < static_cast<int>(aufbau.g.Typen.size()); ++i) {
             if (aufbau.g.Unbekannt(i))
                 unbekannte.push_back(i);
@@ -789,7 +1028,7 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
             return fertig(DirektStatus::Exakt);
         wache.Melden(0);
 
-        Loesung loesung(aufbau, unbekannte, wache, ergebnis);
+        Loesung loesung(ab, wache, ergebnis);
         const DirektStatus status = loesung.Ausfuehren();
         ergebnis.Weg = loesung.Weg();
         if (status != DirektStatus::Exakt)
@@ -806,6 +1045,7 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         wache.Melden(1);
         return fertig(DirektStatus::Exakt);
     } catch (const std::bad_alloc&) {
+        ab.Vergessen();
         return fertig(DirektStatus::NichtNachgewiesen);
     }
 }

@@ -44,6 +44,9 @@ struct DirektSteuerung
     const std::atomic<bool>* Abbrechen = nullptr;
     // Wall-clock limit in seconds; <= 0: none.
     double ZeitGrenze = 0;
+    // Solve in buffers of its own, as the very first solve of the process does: nothing from
+    // an earlier solve is used and nothing is kept for a later one.
+    bool OhneVorrat = false;
 };
 
 struct DirektErgebnis
@@ -71,8 +74,10 @@ struct DirektErgebnis
 // mean of its free and fixed neighbours, all at once and exactly, each rounded half to even.
 // Every other cell is left as it is. Starts from the grid's values; fewer than three points in
 // a row or column leave nothing to solve. The grid is written only when the status is Exakt;
-// otherwise it is left bit for bit as it was. Touches nothing global; safe to call from any
-// thread on a grid no other thread uses meanwhile.
+// otherwise it is left bit for bit as it was. Safe to call from any thread on a grid no other
+// thread uses meanwhile: buffers and what depends on the equations alone are kept for the
+// process in one workspace, which a solve takes when it is free; a solve that finds it taken
+// works in buffers of its own.
 DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung = {});
 
 // The summed change one row-by-row sweep would make to the grid as it is now, without making

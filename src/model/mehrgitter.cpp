@@ -25,20 +25,29 @@ constexpr int MaskenBit(int k)
 }
 
 // Visits the interior points (1 ... nx - 2, 1 ... ny - 2) as lexicographic Gauss-Seidel does,
-// forward or backward, but two rows at once, the second two columns behind: every point then
-// sees exactly the neighbours it would see row by row, while the two rows form independent
-// chains of dependencies that the processor can overlap.
+// forward or backward, but GsZeilen rows at once, each two columns behind the one before:
+// every point then sees exactly the neighbours it would see row by row, while the rows form
+// independent chains of dependencies that the processor can overlap.
+constexpr int GsZeilen = 4;
+
 template <class Punkt> void GaussSeidelFolge(bool vorwaerts, int nx, int ny, Punkt punkt)
 {
+    constexpr int K = GsZeilen;
     const int letzte = nx - 2;
     if (vorwaerts) {
         int y = 1;
-        for (; y + 1 <= ny - 2; y += 2) {
-            for (int s = 1; s <= letzte + 2; ++s) {
-                if (s <= letzte)
-                    punkt(s + nx * y);
-                if (s >= 3)
-                    punkt(s - 2 + nx * (y + 1));
+        for (; y + K - 1 <= ny - 2; y += K) {
+            for (int s = 1; s <= letzte + 2 * (K - 1); ++s) {
+                if (s >= 2 * K - 1 && s <= letzte) {
+                    for (int m = 0; m < K; ++m)
+                        punkt(s - 2 * m + nx * (y + m));
+                    continue;
+                }
+                for (int m = 0; m < K; ++m) {
+                    const int x = s - 2 * m;
+                    if (x >= 1 && x <= letzte)
+                        punkt(x + nx * (y + m));
+                }
             }
         }
         for (; y <= ny - 2; ++y)
@@ -47,12 +56,18 @@ template <class Punkt> void GaussSeidelFolge(bool vorwaerts, int nx, int ny, Pun
         return;
     }
     int y = ny - 2;
-    for (; y - 1 >= 1; y -= 2) {
-        for (int s = letzte; s >= -1; --s) {
-            if (s >= 1)
-                punkt(s + nx * y);
-            if (s <= letzte - 2)
-                punkt(s + 2 + nx * (y - 1));
+    for (; y - (K - 1) >= 1; y -= K) {
+        for (int s = letzte; s >= 1 - 2 * (K - 1); --s) {
+            if (s >= 1 && s <= letzte - 2 * (K - 1)) {
+                for (int m = 0; m < K; ++m)
+                    punkt(s + 2 * m + nx * (y - m));
+                continue;
+            }
+            for (int m = 0; m < K; ++m) {
+                const int x = s + 2 * m;
+                if (x >= 1 && x <= letzte)
+                    punkt(x + nx * (y - m));
+            }
         }
     }
     for (; y >= 1; --y)
@@ -129,12 +144,15 @@ struct VZyklus::Ebene
     std::vector<double> X;
     std::vector<double> B;
     std::vector<double> R;
+    // The level's own right-hand side in the full-multigrid start, then its start value.
+    std::vector<double> F;
     int Unbekannte = 0;
 
     // The coarsest level's dense factor, over the active points in Punkte.
     bool Dicht = false;
     std::vector<int> Punkte;
     std::vector<double> L;
+    std::vector<double> Y;
 
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
 
@@ -219,7 +237,8 @@ struct VZyklus::Ebene
             return;
         }
         const int n = static_cast<int>(Punkte.size());
-        std::vector<double> y(n);
+        std::vector<double>& y = Y;
+        y.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             double s = B[Punkte[i]];
             for (int k = 0; k < i; ++k)
@@ -416,11 +435,18 @@ void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_
         }
         double* xz = x + nx * fy;
         const std::uint8_t* uz = unbekannt + nx * fy;
-        for (int fx = 1; fx < nx - 1; ++fx) {
-            const double s
-                = fx % 2 == 0 ? zeile[fx / 2] : 0.5 * (zeile[(fx - 1) / 2] + zeile[(fx + 1) / 2]);
-            xz[fx] += uz[fx] ? s : 0.0;
+        const double* z = zeile.data();
+        // Odd fine columns lie between two coarse points, even ones on one; in pairs, the
+        // pair starting at fine column 2 c + 1 has coarse points c and c + 1.
+        int fx = 1;
+        for (; fx + 1 < nx - 1; fx += 2) {
+            const int c = fx / 2;
+            const double mitte = 0.5 * (z[c] + z[c + 1]);
+            xz[fx] += uz[fx] ? mitte : 0.0;
+            xz[fx + 1] += uz[fx + 1] ? z[c + 1] : 0.0;
         }
+        if (fx < nx - 1)
+            xz[fx] += uz[fx] ? 0.5 * (z[fx / 2] + z[fx / 2 + 1]) : 0.0;
     }
 }
 
@@ -528,6 +554,38 @@ void VZyklus::Anwenden(const double* r, double* z)
         Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
     }
     Rueckwaerts(r, z);
+}
+
+void VZyklus::Start(const double* b, double* x)
+{
+    const std::size_t n = fein_.Typen.size();
+    std::fill(x, x + n, 0.0);
+    if (grob_.empty())
+        return;
+    // Each level's right-hand side, restricted from the one above.
+    for (std::size_t l = 0; l < grob_.size(); ++l) {
+        Ebene& e = *grob_[l];
+        if (l == 0)
+            Beschraenken(b, fein_.Nx, e);
+        else
+            Beschraenken(grob_[l - 1]->F.data(), grob_[l - 1]->Nx, e);
+        e.F = e.B;
+    }
+    grob_.back()->Loesen();
+    for (std::size_t l = grob_.size() - 1; l-- > 0;) {
+        Ebene& e = *grob_[l];
+        std::fill(e.X.begin(), e.X.end(), 0.0);
+        Interpolieren(*grob_[l + 1], e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
+        // One V-cycle on the residual F - A X, from zero, added to X.
+        e.B = e.F;
+        e.Rest();
+        e.B = e.R;
+        std::swap(e.F, e.X);
+        Zyklus(l);
+        for (std::size_t i = 0; i < e.X.size(); ++i)
+            e.X[i] += e.F[i];
+    }
+    Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), x, zeile_);
 }
 
 void VZyklus::Zyklus(std::size_t l)

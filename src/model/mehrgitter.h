@@ -60,6 +60,12 @@ public:
     // unknowns (z stays so).
     void Anwenden(const double* r, double* z);
 
+    // x close to A^-1 b from the coarse levels alone (full multigrid: the coarsest level
+    // solved, each finer one started from its interpolation and improved by one V-cycle), as
+    // a start for the iteration; b must be 0 off the unknowns, x is written everywhere (0 off
+    // the unknowns).
+    void Start(const double* b, double* x);
+
     int Ebenen() const;
 
     struct Ebene;

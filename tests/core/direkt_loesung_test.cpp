@@ -9,11 +9,13 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace dachvis {
@@ -531,6 +533,104 @@ TEST_F(DirektLoesungTest, SolvingASolvedGridChangesNothing)
     const auto geloest = std::make_unique<TRaster>(*raster);
     ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
     EXPECT_EQ(raster->Werte, geloest->Werte);
+}
+
+// A solve keeps its buffers, the multigrid hierarchy and its proven bound for the next solve,
+// on whichever thread that runs. Equations that differ, even only in what one inner-edge cell
+// counts, must get none of it: the solve after another roof is the one a solve with nothing
+// kept makes, figure for figure. On the same equations with other values the result is exact
+// again.
+TEST_F(DirektLoesungTest, WhatASolveKeepsServesOnlyTheSameEquations)
+{
+    Flaeche(60, 45, 10, 20, 30, 40);
+    for (int y = 5; y <= 30; ++y)
+        Setzen(25, y, paInnenRand, 50);
+    Kasten(40, 10, 45, 14, paKonstantWert, 10);
+    const auto anfang = std::make_unique<TRaster>(*raster);
+
+    const auto wieFrisch = [&](const char* fall) {
+        SCOPED_TRACE(fall);
+        const auto kopie = std::make_unique<TRaster>(*raster);
+        DirektSteuerung frisch;
+        frisch.OhneVorrat = true;
+        const DirektErgebnis soll = DirektLoesen(*kopie, frisch);
+        // On a thread of its own, as the window solves.
+        DirektErgebnis ist;
+        std::thread([&] { ist = DirektLoesen(*raster); }).join();
+        EXPECT_EQ(ist.Status, DirektStatus::Exakt);
+        EXPECT_EQ(ist.Status, soll.Status);
+        EXPECT_EQ(ist.Weg, soll.Weg);
+        EXPECT_EQ(ist.Schritte, soll.Schritte);
+        EXPECT_EQ(ist.Runden, soll.Runden);
+        EXPECT_EQ(ist.Schranke, soll.Schranke);
+        EXPECT_EQ(raster->Werte, kopie->Werte);
+    };
+
+    // The wall counts a fixed neighbour; then, flowing, it does not: only the diagonal of three
+    // wall cells differs.
+    Setzen(26, 12, paKonstantWert, 70);
+    ASSERT_EQ(DirektLoesen(*raster).Status, DirektStatus::Exakt);
+    raster->Werte = anfang->Werte;
+    Setzen(26, 12, paFliessend, 70);
+    wieFrisch("one wall cell's count");
+
+    // The same equations, other values.
+    raster->Werte = anfang->Werte;
+    Setzen(26, 12, paFliessend, 70);
+    for (int y = 0; y < 45; ++y)
+        Setzen(0, y, paKonstantWert, 90);
+    PruefenGegenReferenz();
+
+    // Another unknown less.
+    raster->Werte = anfang->Werte;
+    Setzen(30, 20, paKonstantWert, 0);
+    wieFrisch("a fixed cell more");
+}
+
+// Solves that run at the same time cannot share what is kept: one of them works in buffers of
+// its own. Two roofs of different layouts, solved on two threads at once several times over,
+// each end exactly as when solved alone.
+TEST_F(DirektLoesungTest, SolvesAtTheSameTimeOnTwoThreads)
+{
+    Flaeche(70, 50, 10, 20, 30, 40);
+    for (int y = 5; y <= 40; ++y)
+        Setzen(30, y, paInnenRand, 50);
+    Kasten(50, 10, 55, 14, paKonstantWert, 10);
+    const auto ersterStart = std::make_unique<TRaster>(*raster);
+    const auto zweiterStart = std::make_unique<TRaster>();
+    test::SerpentinenDach(*zweiterStart, 40);
+
+    DirektSteuerung frisch;
+    frisch.OhneVorrat = true;
+    const auto ersterSoll = std::make_unique<TRaster>(*ersterStart);
+    const auto zweiterSoll = std::make_unique<TRaster>(*zweiterStart);
+    ASSERT_EQ(DirektLoesen(*ersterSoll, frisch).Status, DirektStatus::Exakt);
+    ASSERT_EQ(DirektLoesen(*zweiterSoll, frisch).Status, DirektStatus::Exakt);
+    ASSERT_NE(ersterSoll->Werte, ersterStart->Werte);
+    ASSERT_NE(zweiterSoll->Werte, zweiterStart->Werte);
+
+    for (int runde = 0; runde < 6; ++runde) {
+        SCOPED_TRACE(runde);
+        const auto erster = std::make_unique<TRaster>(*ersterStart);
+        const auto zweiter = std::make_unique<TRaster>(*zweiterStart);
+        std::atomic<int> bereit { 0 };
+        const auto loesen = [&](TRaster& r, DirektStatus& status) {
+            // Both start together, as far as two threads can be made to.
+            ++bereit;
+            while (bereit.load() < 2) { }
+            status = DirektLoesen(r).Status;
+        };
+        DirektStatus ersterStatus {};
+        DirektStatus zweiterStatus {};
+        std::thread a(loesen, std::ref(*erster), std::ref(ersterStatus));
+        std::thread b(loesen, std::ref(*zweiter), std::ref(zweiterStatus));
+        a.join();
+        b.join();
+        EXPECT_EQ(ersterStatus, DirektStatus::Exakt);
+        EXPECT_EQ(zweiterStatus, DirektStatus::Exakt);
+        EXPECT_EQ(erster->Werte, ersterSoll->Werte);
+        EXPECT_EQ(zweiter->Werte, zweiterSoll->Werte);
+    }
 }
 
 // A roof with work to do, and what stopping it early must leave.

@@ -451,6 +451,33 @@ TEST(LeckKarte, AbbrechenVorherGibtAbgebrochen)
     EXPECT_TRUE(karte.Wahrscheinlichkeit.empty());
 }
 
+// Stopped once the probe points' solves have begun (they share two threads): the map says so
+// and holds nothing; let run, the same call finishes.
+TEST(LeckKarte, AbbrechenWaehrendDerSondenpunkteGibtAbgebrochen)
+{
+    TestDach t(30, 30, 4, 4);
+    std::vector<SondenMessung> messungen;
+    for (int k = 0; k < 6; ++k)
+        messungen.push_back({ 3.5 + 3 * k, 6.5, 4.5 + 3 * k, 6.5, 0 });
+    for (const bool abbrechen : { false, true }) {
+        SCOPED_TRACE(abbrechen);
+        std::atomic<bool> halt { false };
+        double hoechsterAnteil = 0;
+        LeckSteuerung steuerung;
+        steuerung.Abbrechen = &halt;
+        // The probe points come after the model, at 70 % of the way.
+        steuerung.Fortschritt = [&](double anteil) {
+            hoechsterAnteil = std::max(hoechsterAnteil, anteil);
+            if (abbrechen && anteil >= 0.7)
+                halt = true;
+        };
+        const LeckKarte karte = LeckKarteBerechnen(*t.Raster, t.Dach, messungen, 1.0, steuerung);
+        EXPECT_EQ(karte.Status, abbrechen ? LeckStatus::Abgebrochen : LeckStatus::Fertig);
+        EXPECT_EQ(karte.Wahrscheinlichkeit.empty(), abbrechen);
+        EXPECT_EQ(hoechsterAnteil, abbrechen ? 0.7 : 1.0);
+    }
+}
+
 // A free cell P walled in by inner-edge cells whose other neighbours are all flowing (which an
 // inner edge does not count), joined to the roof only through the inner-edge cells' one free
 // neighbour q. A leak at q is a drain-point cell, which the inner edges do not count either:

@@ -22,10 +22,10 @@ pakete_sicherstellen() {
 # check that none is missing.
 # libcairo2-dev: the report is a PDF that cairo writes, in the window and in dachvis-bild.
 # libeigen3-dev: the direct solve's sparse factorisation (header-only, nothing to install with
-# the program).
+# the program). libmetis-dev: the nested-dissection ordering of the leak map's factorisation.
 BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libcairo2-dev
-  libeigen3-dev)
+  libeigen3-dev libmetis-dev)
 
 # What the tests need beyond the build: poppler-utils reads the reports back (pdfinfo,
 # pdftotext, pdfimages) with tools the project did not write; a font for their text. The tests
@@ -45,4 +45,4 @@ SOAK_PAKETE=(xvfb openbox python3 python3-xlib gdb util-linux mount)
 # What the fuzz targets need (tools/fuzz, and tools/test builds them too): clang with libFuzzer
 # and the sanitizer runtimes, and the core's libraries.
 FUZZ_PAKETE=(cmake ninja-build pkg-config clang libclang-rt-14-dev libjpeg62-turbo-dev
-  libcairo2-dev)
+  libcairo2-dev libeigen3-dev libmetis-dev)
