@@ -10,9 +10,10 @@ FUZZBAU=build/fuzz
 FUZZ_ZIELE=(ini par rtf zahl szenario)
 declare -A FUZZ_LAENGE=([ini]=4096 [par]=8192 [rtf]=16384 [zahl]=2048 [szenario]=8192)
 
+# Line tables only (-g1): a finding's stack still names file and line.
 fuzzbau_konfigurieren() {
   cmake -S . -B "$FUZZBAU" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DDACHVIS_SANITIZE=ON -DDACHVIS_WERROR=ON -DDACHVIS_FUZZ=ON \
     -DDACHVIS_BUILD_UI=OFF -DDACHVIS_BUILD_TESTS=OFF -DDACHVIS_BUILD_BENCH=OFF >/dev/null
 }
