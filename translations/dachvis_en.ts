@@ -316,6 +316,249 @@
     </message>
 </context>
 <context>
+    <name>Uebung</name>
+    <message>
+        <source>%1 R</source>
+        <translation>%1 R</translation>
+    </message>
+    <message>
+        <source>%1 G</source>
+        <translation>%1 G</translation>
+    </message>
+    <message>
+        <source>Lecksuche üben</source>
+        <translation>Practise the leak search</translation>
+    </message>
+    <message>
+        <source>Art der Übung</source>
+        <translation>Kind of exercise</translation>
+    </message>
+    <message>
+        <source>Das aktuelle Dach ohne Störungen</source>
+        <translation>The current roof without disturbances</translation>
+    </message>
+    <message>
+        <source>Die eingezeichneten Störungen bleiben als Hindernisse sichtbar</source>
+        <translation>The disturbances drawn stay visible as obstacles</translation>
+    </message>
+    <message>
+        <source>Es sind keine Störungen eingezeichnet</source>
+        <translation>No disturbances are drawn</translation>
+    </message>
+    <message>
+        <source>Zwei versteckte Lecks im Dach ohne Störungen</source>
+        <translation>Two hidden leaks in the roof without disturbances</translation>
+    </message>
+    <message>
+        <source>Übungsnummer:</source>
+        <translation>Exercise number:</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>aus Szenario …</source>
+        <translation>from scenario …</translation>
+    </message>
+    <message>
+        <source>Links: R-Sonde · rechts: G-Sonde · Mitte oder Strg + links: Tipp</source>
+        <translation>Left: R probe · right: G probe · middle or Ctrl + left: guess</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>R-Sonde m</source>
+        <translation>R probe m</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G-Sonde m</source>
+        <translation>G probe m</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Balken</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Ergebnisse dieser Sitzung</source>
+        <translation>Results of this session</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>90 %-Fläche</source>
+        <translation>90 % area</translation>
+    </message>
+    <message>
+        <source>Leck drin</source>
+        <translation>Leak inside</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Feld, Leck und Abstand zeigen (Eingabetaste)</source>
+        <translation>Show the field, the leak and the distance (Enter)</translation>
+    </message>
+    <message>
+        <source>Übung beenden</source>
+        <translation>End exercise</translation>
+    </message>
+    <message>
+        <source>Zurück zum Dach von vorher (Esc)</source>
+        <translation>Back to the roof of before (Esc)</translation>
+    </message>
+    <message>
+        <source>Neue Übung …</source>
+        <translation>New exercise …</translation>
+    </message>
+    <message>
+        <source>Ergebnisse speichern …</source>
+        <translation>Save results …</translation>
+    </message>
+    <message>
+        <source>Übung aus Szenario %1</source>
+        <translation>Exercise from scenario %1</translation>
+    </message>
+    <message>
+        <source>Übung %1 – %2</source>
+        <translation>Exercise %1 – %2</translation>
+    </message>
+    <message>
+        <source>Aufgelöst: %1</source>
+        <translation>Revealed: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>1 Messung</source>
+        <translation>1 reading</translation>
+    </message>
+    <message>
+        <source>%1 Messungen</source>
+        <translation>%1 readings</translation>
+    </message>
+    <message>
+        <source>Tipp gesetzt</source>
+        <translation>guess placed</translation>
+    </message>
+    <message>
+        <source>noch kein Tipp</source>
+        <translation>no guess yet</translation>
+    </message>
+    <message>
+        <source>Keine Übung</source>
+        <translation>No exercise</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Das Feld dieses Dachs ließ sich nicht exakt lösen; die Übung beginnt nicht.</source>
+        <translation>The field of this roof could not be solved exactly; the exercise does not start.</translation>
+    </message>
+    <message>
+        <source>Sie haben noch keinen Tipp gesetzt (mittlere Maustaste oder Strg + linke Maustaste). Trotzdem auflösen?</source>
+        <translation>You have not placed a guess yet (middle mouse button or Ctrl + left mouse button). Reveal anyway?</translation>
+    </message>
+    <message>
+        <source>Weiter suchen</source>
+        <translation>Keep searching</translation>
+    </message>
+    <message>
+        <source>Lecksuche üben …</source>
+        <translation>Practise the leak search …</translation>
+    </message>
+    <message>
+        <source>Eine Übung beginnt erst, wenn keine Berechnung läuft und der Bearbeitungsmodus für Störungen ausgeschaltet ist.</source>
+        <translation>An exercise starts only when no calculation runs and the edit mode for disturbances is off.</translation>
+    </message>
+    <message>
+        <source>Übung: das Feld ist verborgen</source>
+        <translation>Exercise: the field is hidden</translation>
+    </message>
+    <message>
+        <source>Auf diesem Dach ist kein Platz für ein Leck: das Raster braucht mindestens 5 Punkte in jeder Richtung und freie Fläche.</source>
+        <translation>There is no room for a leak on this roof: the grid needs at least 5 points in each direction and free area.</translation>
+    </message>
+    <message>
+        <source>Die Szenario-Datei nennt kein Leck (A-Punkt), das sich verstecken ließe.</source>
+        <translation>The scenario file names no leak (drain point) that could be hidden.</translation>
+    </message>
+    <message>
+        <source>Das Leck der Szenario-Datei „%1“ liegt unter einer Störung: sie würde über das Leck gelegt, und keine Messung könnte es finden.</source>
+        <translation>The leak of the scenario file “%1” lies under a disturbance: it would cover the leak, and no reading could find it.</translation>
+    </message>
+    <message>
+        <source>Das Leck der Szenario-Datei „%1“ liegt nicht im Inneren ihres Dachs.</source>
+        <translation>The leak of the scenario file “%1” does not lie inside its roof.</translation>
+    </message>
+    <message>
+        <source>Szenario für die Übung</source>
+        <translation>Scenario for the exercise</translation>
+    </message>
+    <message>
+        <source>Szenario-Dateien (*.dach)</source>
+        <translation>Scenario files (*.dach)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse speichern</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse wurden nicht gespeichert: %1</source>
+        <translation>The results were not saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>dachvis::AnzeigeUeberlagerung</name>
     <message>
         <source>Isolinien</source>

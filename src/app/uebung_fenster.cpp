@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QGroupBox>
@@ -69,9 +70,9 @@ void Zeile(QTableWidget* tabelle, int zeile, const QStringList& zellen)
 QString Stufe(int stufe)
 {
     if (stufe < 0)
-        return QString::fromUtf8("%1 R").arg(-stufe);
+        return QCoreApplication::translate("Uebung", "%1 R").arg(-stufe);
     if (stufe > 0)
-        return QString::fromUtf8("%1 G").arg(stufe);
+        return QCoreApplication::translate("Uebung", "%1 G").arg(stufe);
     return QStringLiteral("0");
 }
 
@@ -101,20 +102,23 @@ UebungsStartDialog::UebungsStartDialog(const UebungsWahl& vorschlag, bool stoeru
     : QDialog(eltern)
     , szenarioWaehlen_(std::move(szenarioWaehlen))
 {
-    setWindowTitle(QString::fromUtf8("Lecksuche üben"));
+    setWindowTitle(QCoreApplication::translate("Uebung", "Lecksuche üben"));
     auto* spalte = new QVBoxLayout(this);
 
-    auto* artBox = new QGroupBox(QString::fromUtf8("Art der Übung"), this);
+    auto* artBox = new QGroupBox(QCoreApplication::translate("Uebung", "Art der Übung"), this);
     auto* artSpalte = new QVBoxLayout(artBox);
     EinfachKnopf = new QRadioButton(Text(UebungsArtText(UebungsArt::Einfach)), artBox);
-    EinfachKnopf->setToolTip(QString::fromUtf8("Das aktuelle Dach ohne Störungen"));
+    EinfachKnopf->setToolTip(
+        QCoreApplication::translate("Uebung", "Das aktuelle Dach ohne Störungen"));
     StoerungenKnopf = new QRadioButton(Text(UebungsArtText(UebungsArt::MitStoerungen)), artBox);
     StoerungenKnopf->setToolTip(stoerungen
-            ? QString::fromUtf8("Die eingezeichneten Störungen bleiben als Hindernisse sichtbar")
-            : QString::fromUtf8("Es sind keine Störungen eingezeichnet"));
+            ? QCoreApplication::translate(
+                "Uebung", "Die eingezeichneten Störungen bleiben als Hindernisse sichtbar")
+            : QCoreApplication::translate("Uebung", "Es sind keine Störungen eingezeichnet"));
     StoerungenKnopf->setEnabled(stoerungen);
     ZweiLecksKnopf = new QRadioButton(Text(UebungsArtText(UebungsArt::ZweiLecks)), artBox);
-    ZweiLecksKnopf->setToolTip(QString::fromUtf8("Zwei versteckte Lecks im Dach ohne Störungen"));
+    ZweiLecksKnopf->setToolTip(
+        QCoreApplication::translate("Uebung", "Zwei versteckte Lecks im Dach ohne Störungen"));
     artSpalte->addWidget(EinfachKnopf);
     artSpalte->addWidget(StoerungenKnopf);
     artSpalte->addWidget(ZweiLecksKnopf);
@@ -131,7 +135,7 @@ UebungsStartDialog::UebungsStartDialog(const UebungsWahl& vorschlag, bool stoeru
     spalte->addWidget(artBox);
 
     auto* nummerZeile = new QHBoxLayout;
-    auto* nummerLabel = new QLabel(QString::fromUtf8("Übungsnummer:"), this);
+    auto* nummerLabel = new QLabel(QCoreApplication::translate("Uebung", "Übungsnummer:"), this);
     NummerFeld = new QSpinBox(this);
     NummerFeld->setRange(1, static_cast<int>(MaxUebungsNummer));
     NummerFeld->setValue(static_cast<int>(vorschlag.Nummer));
@@ -153,12 +157,14 @@ UebungsStartDialog::UebungsStartDialog(const UebungsWahl& vorschlag, bool stoeru
     spalte->addWidget(erklaerung);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    StartenKnopf = knoepfe->addButton(QString::fromUtf8("Starten"), QDialogButtonBox::AcceptRole);
+    StartenKnopf = knoepfe->addButton(
+        QCoreApplication::translate("Uebung", "Starten"), QDialogButtonBox::AcceptRole);
     StartenKnopf->setDefault(true);
-    knoepfe->addButton(QString::fromUtf8("Abbrechen"), QDialogButtonBox::RejectRole);
+    knoepfe->addButton(
+        QCoreApplication::translate("Uebung", "Abbrechen"), QDialogButtonBox::RejectRole);
     if (szenarioWaehlen_) {
-        SzenarioKnopf
-            = knoepfe->addButton(QString::fromUtf8("aus Szenario …"), QDialogButtonBox::ActionRole);
+        SzenarioKnopf = knoepfe->addButton(
+            QCoreApplication::translate("Uebung", "aus Szenario …"), QDialogButtonBox::ActionRole);
         SzenarioKnopf->setToolTip(QString::fromUtf8(
             "Dach, Störungen und Leck aus einer Szenario-Datei – das Leck bleibt verborgen"));
         connect(SzenarioKnopf, &QPushButton::clicked, this, [this] {
@@ -201,7 +207,7 @@ UebungsWahl UebungsStartDialog::Wahl() const
 UebungsFenster::UebungsFenster(QWidget* eltern)
     : QWidget(eltern, Qt::Tool)
 {
-    setWindowTitle(QString::fromUtf8("Lecksuche üben"));
+    setWindowTitle(QCoreApplication::translate("Uebung", "Lecksuche üben"));
     auto* spalte = new QVBoxLayout(this);
 
     TitelLabel = new QLabel(this);
@@ -212,38 +218,50 @@ UebungsFenster::UebungsFenster(QWidget* eltern)
     StandLabel = new QLabel(this);
     StandLabel->setWordWrap(true);
     spalte->addWidget(StandLabel);
-    auto* hinweis = new QLabel(QString::fromUtf8("Links: R-Sonde · rechts: G-Sonde · Mitte oder "
-                                                 "Strg + links: Tipp"),
+    auto* hinweis = new QLabel(QCoreApplication::translate("Uebung",
+                                   "Links: R-Sonde · rechts: G-Sonde · Mitte oder "
+                                   "Strg + links: Tipp"),
         this);
     hinweis->setWordWrap(true);
     spalte->addWidget(hinweis);
 
-    spalte->addWidget(new QLabel(QString::fromUtf8("Messungen"), this));
-    MessungenTabelle = Tabelle(
-        { QStringLiteral("Nr"), QString::fromUtf8("R-Sonde m"), QString::fromUtf8("R"),
-            QString::fromUtf8("G-Sonde m"), QString::fromUtf8("G"), QString::fromUtf8("Balken") },
-        this);
+    spalte->addWidget(new QLabel(QCoreApplication::translate("Uebung", "Messungen"), this));
+    MessungenTabelle
+        = Tabelle({ QStringLiteral("Nr"), QCoreApplication::translate("Uebung", "R-Sonde m"),
+                      QCoreApplication::translate("Uebung", "R"),
+                      QCoreApplication::translate("Uebung", "G-Sonde m"),
+                      QCoreApplication::translate("Uebung", "G"),
+                      QCoreApplication::translate("Uebung", "Balken") },
+            this);
     spalte->addWidget(MessungenTabelle, 3);
 
-    spalte->addWidget(new QLabel(QString::fromUtf8("Ergebnisse dieser Sitzung"), this));
-    ErgebnisTabelle = Tabelle(
-        { QStringLiteral("Nr"), QString::fromUtf8("Übung"), QString::fromUtf8("Art"),
-            QString::fromUtf8("Messungen"), QString::fromUtf8("Zeit"), QString::fromUtf8("Abstand"),
-            QString::fromUtf8("90 %-Fläche"), QString::fromUtf8("Leck drin") },
-        this);
+    spalte->addWidget(
+        new QLabel(QCoreApplication::translate("Uebung", "Ergebnisse dieser Sitzung"), this));
+    ErgebnisTabelle
+        = Tabelle({ QStringLiteral("Nr"), QCoreApplication::translate("Uebung", "Übung"),
+                      QCoreApplication::translate("Uebung", "Art"),
+                      QCoreApplication::translate("Uebung", "Messungen"),
+                      QCoreApplication::translate("Uebung", "Zeit"),
+                      QCoreApplication::translate("Uebung", "Abstand"),
+                      QCoreApplication::translate("Uebung", "90 %-Fläche"),
+                      QCoreApplication::translate("Uebung", "Leck drin") },
+            this);
     spalte->addWidget(ErgebnisTabelle, 2);
 
     auto* reihe1 = new QHBoxLayout;
-    AufloesenKnopf = new QPushButton(QString::fromUtf8("Auflösen"), this);
-    AufloesenKnopf->setToolTip(QString::fromUtf8("Feld, Leck und Abstand zeigen (Eingabetaste)"));
-    BeendenKnopf = new QPushButton(QString::fromUtf8("Übung beenden"), this);
-    BeendenKnopf->setToolTip(QString::fromUtf8("Zurück zum Dach von vorher (Esc)"));
+    AufloesenKnopf = new QPushButton(QCoreApplication::translate("Uebung", "Auflösen"), this);
+    AufloesenKnopf->setToolTip(
+        QCoreApplication::translate("Uebung", "Feld, Leck und Abstand zeigen (Eingabetaste)"));
+    BeendenKnopf = new QPushButton(QCoreApplication::translate("Uebung", "Übung beenden"), this);
+    BeendenKnopf->setToolTip(
+        QCoreApplication::translate("Uebung", "Zurück zum Dach von vorher (Esc)"));
     reihe1->addWidget(AufloesenKnopf);
     reihe1->addWidget(BeendenKnopf);
     spalte->addLayout(reihe1);
     auto* reihe2 = new QHBoxLayout;
-    NeuKnopf = new QPushButton(QString::fromUtf8("Neue Übung …"), this);
-    SpeichernKnopf = new QPushButton(QString::fromUtf8("Ergebnisse speichern …"), this);
+    NeuKnopf = new QPushButton(QCoreApplication::translate("Uebung", "Neue Übung …"), this);
+    SpeichernKnopf
+        = new QPushButton(QCoreApplication::translate("Uebung", "Ergebnisse speichern …"), this);
     reihe2->addWidget(NeuKnopf);
     reihe2->addWidget(SpeichernKnopf);
     spalte->addLayout(reihe2);
@@ -262,21 +280,23 @@ void UebungsFenster::Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeil
     if (uebung) {
         const UebungsAufgabe& aufgabe = uebung->Aufgabe();
         TitelLabel->setText(aufgabe.Art == UebungsArt::Szenario
-                ? QString::fromUtf8("Übung aus Szenario %1").arg(Text(aufgabe.Szenario))
-                : QString::fromUtf8("Übung %1 – %2")
+                ? QCoreApplication::translate("Uebung", "Übung aus Szenario %1")
+                      .arg(Text(aufgabe.Szenario))
+                : QCoreApplication::translate("Uebung", "Übung %1 – %2")
                       .arg(aufgabe.Nummer)
                       .arg(Text(UebungsArtText(aufgabe.Art))));
         const auto anzahl = static_cast<int>(uebung->Messungen().size());
         if (const auto& ergebnis = uebung->Ergebnis())
-            StandLabel->setText(
-                QString::fromUtf8("Aufgelöst: %1").arg(Text(ErgebnisText(*ergebnis, dezimal))));
+            StandLabel->setText(QCoreApplication::translate("Uebung", "Aufgelöst: %1")
+                                    .arg(Text(ErgebnisText(*ergebnis, dezimal))));
         else
             StandLabel->setText(
-                QString::fromUtf8("%1 · %2")
-                    .arg(anzahl == 1 ? QString::fromUtf8("1 Messung")
-                                     : QString::fromUtf8("%1 Messungen").arg(anzahl))
-                    .arg(uebung->Tipp() ? QString::fromUtf8("Tipp gesetzt")
-                                        : QString::fromUtf8("noch kein Tipp")));
+                QCoreApplication::translate("Uebung", "%1 · %2")
+                    .arg(anzahl == 1
+                            ? QCoreApplication::translate("Uebung", "1 Messung")
+                            : QCoreApplication::translate("Uebung", "%1 Messungen").arg(anzahl))
+                    .arg(uebung->Tipp() ? QCoreApplication::translate("Uebung", "Tipp gesetzt")
+                                        : QCoreApplication::translate("Uebung", "noch kein Tipp")));
         MessungenTabelle->setRowCount(anzahl);
         for (int i = 0; i < anzahl; ++i) {
             const Messung& m = uebung->Messungen()[static_cast<std::size_t>(i)];
@@ -287,7 +307,7 @@ void UebungsFenster::Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeil
         if (anzahl > 0)
             MessungenTabelle->scrollToBottom();
     } else {
-        TitelLabel->setText(QString::fromUtf8("Keine Übung"));
+        TitelLabel->setText(QCoreApplication::translate("Uebung", "Keine Übung"));
         StandLabel->setText(QString());
         MessungenTabelle->setRowCount(0);
     }
@@ -298,14 +318,15 @@ void UebungsFenster::Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeil
             { QString::number(z.Nr),
                 z.Art == UebungsArt::Szenario ? Text(z.Szenario) : QString::number(z.Nummer),
                 Text(UebungsArtText(z.Art)), QString::number(z.Messungen),
-                QString::fromUtf8("%1 s").arg(RundenGerade(z.Sekunden)),
-                z.Abstand ? Text(FestKomma(*z.Abstand, 0, dezimal) + " m") : QString::fromUtf8("–"),
+                QCoreApplication::translate("Uebung", "%1 s").arg(RundenGerade(z.Sekunden)),
+                z.Abstand ? Text(FestKomma(*z.Abstand, 0, dezimal) + " m")
+                          : QCoreApplication::translate("Uebung", "–"),
                 // From the leak map, once it has been shown after the reveal.
                 z.Flaeche90 ? Text(FestKomma(*z.Flaeche90, 0, dezimal) + " m²")
-                            : QString::fromUtf8("–"),
-                z.LeckImBereich
-                    ? (*z.LeckImBereich ? QString::fromUtf8("ja") : QString::fromUtf8("nein"))
-                    : QString::fromUtf8("–") });
+                            : QCoreApplication::translate("Uebung", "–"),
+                z.LeckImBereich ? (*z.LeckImBereich ? QCoreApplication::translate("Uebung", "ja")
+                                                    : QCoreApplication::translate("Uebung", "nein"))
+                                : QCoreApplication::translate("Uebung", "–") });
     }
     if (!ergebnisse.empty())
         ErgebnisTabelle->scrollToBottom();

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,8 +57,8 @@ std::string Dezimal()
 
 void Hinweis(QWidget* eltern, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8("Lecksuche üben"), text,
-        QMessageBox::Ok, eltern);
+    QMessageBox box(QMessageBox::Information,
+        QCoreApplication::translate("Uebung", "Lecksuche üben"), text, QMessageBox::Ok, eltern);
     box.exec();
 }
 
@@ -82,8 +83,9 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
         if (DirektLoesen(modell.Raster()).Status == DirektStatus::Exakt)
             return true;
         Hinweis(&form_,
-            QString::fromUtf8("Das Feld dieses Dachs ließ sich nicht exakt lösen; die Übung "
-                              "beginnt nicht."));
+            QCoreApplication::translate("Uebung",
+                "Das Feld dieses Dachs ließ sich nicht exakt lösen; die Übung "
+                "beginnt nicht."));
         return false;
     };
     StartDialogZeigen
@@ -91,13 +93,16 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
     ErgebnisDialogZeigen = [this] { return SpeicherDialogAusfuehren(); };
     SzenarioDialogZeigen = [this] { return SzenarioDialogAusfuehren(); };
     OhneTippFragen = [this] {
-        QMessageBox frage(QMessageBox::Question, QString::fromUtf8("Lecksuche üben"),
-            QString::fromUtf8("Sie haben noch keinen Tipp gesetzt (mittlere Maustaste oder "
-                              "Strg + linke Maustaste). Trotzdem auflösen?"),
+        QMessageBox frage(QMessageBox::Question,
+            QCoreApplication::translate("Uebung", "Lecksuche üben"),
+            QCoreApplication::translate("Uebung",
+                "Sie haben noch keinen Tipp gesetzt (mittlere Maustaste oder "
+                "Strg + linke Maustaste). Trotzdem auflösen?"),
             QMessageBox::NoButton, &form_);
-        QPushButton* ja = frage.addButton(QString::fromUtf8("Auflösen"), QMessageBox::AcceptRole);
-        QPushButton* nein
-            = frage.addButton(QString::fromUtf8("Weiter suchen"), QMessageBox::RejectRole);
+        QPushButton* ja = frage.addButton(
+            QCoreApplication::translate("Uebung", "Auflösen"), QMessageBox::AcceptRole);
+        QPushButton* nein = frage.addButton(
+            QCoreApplication::translate("Uebung", "Weiter suchen"), QMessageBox::RejectRole);
         frage.setDefaultButton(nein);
         frage.exec();
         return frage.clickedButton() == ja;
@@ -108,16 +113,17 @@ UebungsSteuerung::UebungsSteuerung(TMainForm& form)
     using Abschnitt = ExtrasMenu::Abschnitt;
     ExtrasMenu& extras = *form_.Extras();
     StartAktion = extras.Aktion(
-        Abschnitt::Uebung, QString::fromUtf8("Lecksuche üben …"), [this] { StartDialog(); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+        Abschnitt::Uebung, QCoreApplication::translate("Uebung", "Lecksuche üben …"),
+        [this] { StartDialog(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     AufloesenAktion = extras.Aktion(
-        Abschnitt::Uebung, QString::fromUtf8("Auflösen"), [this] { Aufloesen(); },
-        QKeySequence(Qt::Key_Return));
+        Abschnitt::Uebung, QCoreApplication::translate("Uebung", "Auflösen"),
+        [this] { Aufloesen(); }, QKeySequence(Qt::Key_Return));
     AufloesenAktion->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
     BeendenAktion = extras.Aktion(
-        Abschnitt::Uebung, QString::fromUtf8("Übung beenden"), [this] { Beenden(); },
-        QKeySequence(Qt::Key_Escape));
-    SpeichernAktion = extras.Aktion(Abschnitt::Uebung, QString::fromUtf8("Ergebnisse speichern …"),
+        Abschnitt::Uebung, QCoreApplication::translate("Uebung", "Übung beenden"),
+        [this] { Beenden(); }, QKeySequence(Qt::Key_Escape));
+    SpeichernAktion = extras.Aktion(Abschnitt::Uebung,
+        QCoreApplication::translate("Uebung", "Ergebnisse speichern …"),
         [this] { ErgebnisseSpeichern(); });
 
     connect(fenster_, &UebungsFenster::AufloesenGewuenscht, this, [this] { Aufloesen(); });
@@ -185,8 +191,9 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     Beenden();
     if (!form_.Darf(Aktion::UebungStarten)) {
         Hinweis(&form_,
-            QString::fromUtf8("Eine Übung beginnt erst, wenn keine Berechnung läuft und der "
-                              "Bearbeitungsmodus für Störungen ausgeschaltet ist."));
+            QCoreApplication::translate("Uebung",
+                "Eine Übung beginnt erst, wenn keine Berechnung läuft und der "
+                "Bearbeitungsmodus für Störungen ausgeschaltet ist."));
         return false;
     }
     DachModell& modell = form_.Modell();
@@ -230,7 +237,8 @@ bool UebungsSteuerung::Starten(const UebungsWahl& wahl)
     // The probes start at their corners, reading the exercise's field there.
     form_.FormActivate();
     form_.StatusFeldSetzen(0, QString());
-    form_.StatusFeldSetzen(1, QString::fromUtf8("Übung: das Feld ist verborgen"));
+    form_.StatusFeldSetzen(
+        1, QCoreApplication::translate("Uebung", "Übung: das Feld ist verborgen"));
     form_.BildNeuZeichnen();
     Anzeigen();
     if (!fenster_->isVisible()) {
@@ -248,9 +256,10 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
             wahl.Nummer, form_.PaintFlaeche().Breite, form_.PaintFlaeche().Hoehe);
         if (!aufgabe)
             Hinweis(&form_,
-                QString::fromUtf8("Auf diesem Dach ist kein Platz für ein Leck: das Raster "
-                                  "braucht mindestens 5 Punkte in jeder Richtung und freie "
-                                  "Fläche."));
+                QCoreApplication::translate("Uebung",
+                    "Auf diesem Dach ist kein Platz für ein Leck: das Raster "
+                    "braucht mindestens 5 Punkte in jeder Richtung und freie "
+                    "Fläche."));
         return aufgabe;
     }
     const SzenarioLeseErgebnis gelesen
@@ -263,8 +272,9 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
         = SzenarioDachUebernehmen(gelesen.Szenario, modell);
     if (!lecks) {
         Hinweis(&form_,
-            QString::fromUtf8("Die Szenario-Datei nennt kein Leck (A-Punkt), das sich "
-                              "verstecken ließe."));
+            QCoreApplication::translate("Uebung",
+                "Die Szenario-Datei nennt kein Leck (A-Punkt), das sich "
+                "verstecken ließe."));
         return std::nullopt;
     }
     const Massstab massstab { modell.Dach.SizeHor, modell.Dach.SizeVer, form_.PaintFlaeche().Breite,
@@ -278,12 +288,14 @@ std::optional<UebungsAufgabe> UebungsSteuerung::AufgabeBauen(const UebungsWahl& 
         const QString datei = QFileInfo(wahl.Szenario).fileName();
         Hinweis(&form_,
             gebaut.Problem == LeckProblem::UnterStoerung
-                ? QString::fromUtf8("Das Leck der Szenario-Datei „%1“ liegt unter einer Störung: "
-                                    "sie würde über das Leck gelegt, und keine Messung könnte es "
-                                    "finden.")
+                ? QCoreApplication::translate("Uebung",
+                    "Das Leck der Szenario-Datei „%1“ liegt unter einer Störung: "
+                    "sie würde über das Leck gelegt, und keine Messung könnte es "
+                    "finden.")
                       .arg(datei)
-                : QString::fromUtf8("Das Leck der Szenario-Datei „%1“ liegt nicht im Inneren "
-                                    "ihres Dachs.")
+                : QCoreApplication::translate("Uebung",
+                    "Das Leck der Szenario-Datei „%1“ liegt nicht im Inneren "
+                    "ihres Dachs.")
                       .arg(datei));
         return std::nullopt;
     }
@@ -321,8 +333,9 @@ void UebungsSteuerung::FeldTexteZurueck()
 std::optional<QString> UebungsSteuerung::SzenarioDialogAusfuehren()
 {
     const QString name = QFileDialog::getOpenFileName(&form_,
-        QString::fromUtf8("Szenario für die Übung"), QStringLiteral("."),
-        QString::fromUtf8("Szenario-Dateien (*.dach)"), nullptr, QFileDialog::DontUseNativeDialog);
+        QCoreApplication::translate("Uebung", "Szenario für die Übung"), QStringLiteral("."),
+        QCoreApplication::translate("Uebung", "Szenario-Dateien (*.dach)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
     if (name.isEmpty())
         return std::nullopt;
     return name;
@@ -489,8 +502,10 @@ void UebungsSteuerung::Beenden()
 
 std::optional<QString> UebungsSteuerung::SpeicherDialogAusfuehren()
 {
-    QString name = QFileDialog::getSaveFileName(&form_, QString::fromUtf8("Ergebnisse speichern"),
-        QStringLiteral("Uebungsergebnisse.csv"), QString::fromUtf8("CSV-Dateien (*.csv)"), nullptr,
+    QString name = QFileDialog::getSaveFileName(&form_,
+        QCoreApplication::translate("Uebung", "Ergebnisse speichern"),
+        QStringLiteral("Uebungsergebnisse.csv"),
+        QCoreApplication::translate("Uebung", "CSV-Dateien (*.csv)"), nullptr,
         QFileDialog::DontUseNativeDialog);
     form_.FensterGeschlossen();
     if (name.isEmpty())
@@ -510,8 +525,9 @@ void UebungsSteuerung::ErgebnisseSpeichern()
         return;
     const std::filesystem::path datei(QFile::encodeName(*name).toStdString());
     if (const auto fehler = dachvis::ErgebnisseSpeichern(datei, ergebnisse_))
-        FehlerZeigen(QString::fromUtf8("Die Ergebnisse wurden nicht gespeichert: %1")
-                         .arg(Text(MeldungsText(*fehler))));
+        FehlerZeigen(
+            QCoreApplication::translate("Uebung", "Die Ergebnisse wurden nicht gespeichert: %1")
+                .arg(Text(MeldungsText(*fehler))));
 }
 
 void UebungsSteuerung::LeckkarteBewertet(const LeckKarte& karte)

@@ -1,6 +1,8 @@
 // The language of the texts: the desktop's at start, or the one picked in Extras › "Sprache",
 // which the settings file keeps for the next start.
 #include "app/anwendung.h"
+#include "app/uebung_fenster.h"
+#include "app/uebung_steuerung.h"
 #include "fenster_test.h"
 #include "platform/ini_datei.h"
 #include "ui_hilfen.h"
@@ -133,6 +135,21 @@ TEST_F(SpracheTest, DieStatusTexteUndZahlenSprechenEnglisch)
         QStringLiteral("^2 iterations  \\(\\d+ sec  Diff = \\d+\\.\\d\\d\\)$"));
     EXPECT_TRUE(satz.match(status).hasMatch()) << status.toStdString();
     EXPECT_EQ(Teile(*form).CalculateBtn->text(), QStringLiteral("Recalculate"));
+}
+
+TEST_F(SpracheTest, DieUebungSprichtEnglisch)
+{
+    ASSERT_FALSE(IniSchreiben(EinstellungsDatei, "SPRACHE", "Sprache", "en"));
+    OeffnenMitRaster(30, 24);
+    ASSERT_FALSE(HasFatalFailure());
+    UebungsSteuerung& uebung = *form->Uebung();
+    ASSERT_TRUE(uebung.Starten(UebungsWahl { UebungsArt::Einfach, 17, {} }));
+    EXPECT_EQ(uebung.Fenster()->windowTitle(), QStringLiteral("Practise the leak search"));
+    EXPECT_EQ(uebung.Fenster()->AufloesenKnopf->text(), QStringLiteral("Reveal"));
+    EXPECT_EQ(uebung.BeendenAktion->text(), QStringLiteral("End exercise"));
+    EXPECT_EQ(
+        Teile(*form).StatusBar->PanelText(1), QStringLiteral("Exercise: the field is hidden"));
+    uebung.Beenden();
 }
 
 TEST_F(SpracheTest, DieWahlImMenuGiltVomNaechstenStartAn)
