@@ -82,11 +82,16 @@ Sprache AktiveSprache()
     return Geladen().sprache.value_or(Sprache::Deutsch);
 }
 
-std::string AnzeigeDezimalzeichen()
+QLocale AnzeigeZahlen()
 {
     if (AktiveSprache() == Sprache::Englisch)
-        return ".";
-    return QLocale::system().decimalPoint().toStdString();
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale::system();
+}
+
+std::string AnzeigeDezimalzeichen()
+{
+    return AnzeigeZahlen().decimalPoint().toStdString();
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

@@ -5,6 +5,7 @@
 #include "platform/sprache.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <string>
@@ -35,8 +36,10 @@ public:
 bool SpracheAnwenden(Sprache sprache);
 Sprache AktiveSprache();
 
-// The decimal separator of the numbers the window shows as the old program did, with the
-// desktop's separator: in English always a point.
+// How the window writes the numbers it shows in the desktop's manner (as the old program did):
+// the desktop's locale, and in English always with a point, whatever the desktop's is.
+QLocale AnzeigeZahlen();
+// Its decimal separator.
 std::string AnzeigeDezimalzeichen();
 
 // Runs zustellen and turns an escaping exception into the error box; false in that case.

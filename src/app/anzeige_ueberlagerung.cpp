@@ -1,6 +1,7 @@
 #include "app/anzeige_ueberlagerung.h"
 
 #include "analyse/anzeige_einstellungen.h"
+#include "app/anwendung.h"
 #include "app/extras_menu.h"
 #include "app/fenster_platz.h"
 #include "app/main_form.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,8 +30,7 @@ namespace {
 
 QString Zahl(double wert)
 {
-    return QString::fromStdString(
-        FestKomma(wert, 0, QLocale::system().decimalPoint().toStdString()));
+    return QString::fromStdString(FestKomma(wert, 0, AnzeigeDezimalzeichen()));
 }
 
 } // namespace

@@ -68,14 +68,10 @@ BerechnungExtras::BerechnungExtras(TMainForm& fenster)
     connect(uhr_, &QTimer::timeout, this, [this] { Fortschritt(); });
     abbrechen_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
     abbrechen_->setEnabled(false);
-    // Escape may mean more than this while the solve runs (a leak map computed, a revealed
-    // exercise): stopping the solve comes first, whichever other meaning the key has.
-    const auto abbrechen = [this] {
+    connect(abbrechen_, &QShortcut::activated, this, [this] {
         if (lauf_)
             lauf_->Abbrechen = true;
-    };
-    connect(abbrechen_, &QShortcut::activated, this, abbrechen);
-    connect(abbrechen_, &QShortcut::activatedAmbiguously, this, abbrechen);
+    });
 
     dialog_ = new QFileDialog(&fenster);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);

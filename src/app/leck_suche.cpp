@@ -2,6 +2,7 @@
 
 #include "analyse/leck_karte.h"
 #include "analyse/mess_protokoll.h"
+#include "app/anwendung.h"
 #include "app/anzeige_ueberlagerung.h"
 #include "app/extras_menu.h"
 #include "app/main_form.h"
@@ -16,9 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -100,12 +99,12 @@ QString Dezimal(double wert, int stellen)
 {
     // The separator as the window shows other decimals of its own, without grouping.
     return QString::number(wert, 'f', stellen)
-        .replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+        .replace(QLatin1Char('.'), AnzeigeZahlen().decimalPoint());
 }
 
 QString Flaeche(double m2)
 {
-    return QLocale::system().toString(m2, 'f', 2);
+    return AnzeigeZahlen().toString(m2, 'f', 2);
 }
 
 QString Anzahl(std::size_t messungen, MessQuelle quelle)
@@ -217,12 +216,7 @@ LeckSuche::LeckSuche(TMainForm& fenster)
     wache_ = new QTimer(this);
     wache_->setInterval(200);
     connect(wache_, &QTimer::timeout, this, [this] { Pruefen(); });
-    abbrechen_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
-    abbrechen_->setEnabled(false);
-    connect(abbrechen_, &QShortcut::activated, this, [this] { Abbrechen(); });
-    // Escape also ends a revealed exercise, whose map may be computing: two shortcuts of one
-    // key would leave Qt undecided and neither would run. Stopping the computation comes
-    // first, so the key is taken before the shortcuts are asked.
+    // Escape stops a computation (see eventFilter).
     qApp->installEventFilter(this);
     connect(
         fenster.Anzeige(), &AnzeigeUeberlagerung::ProtokollGeaendert, this, [this] { Pruefen(); });
@@ -396,17 +390,27 @@ void LeckSuche::VorschlagBerechnen()
     Fortschritt();
 }
 
+// Escape, in the window or the exercise's, stops what is computed. It also ends a revealed
+// exercise, whose map may be computing: as a second window shortcut it would leave Qt
+// undecided, and the exercise's window ends the exercise on the key itself. So, while a
+// computation runs, the key is taken here before either is asked: the override accepted, no
+// shortcut runs, and the press that follows stops the computation and goes no further. The
+// next press, with nothing computing here, ends the exercise (or stops a direct solve that
+// runs beside the map).
 bool LeckSuche::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ereignis->type() != QEvent::ShortcutOverride || !(karteLauf_ || vorschlagLauf_))
+    const QEvent::Type art = ereignis->type();
+    if ((art != QEvent::ShortcutOverride && art != QEvent::KeyPress)
+        || !(karteLauf_ || vorschlagLauf_))
         return false;
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     auto* widget = qobject_cast<QWidget*>(ziel);
+    const UebungsSteuerung* uebung = fenster_.Uebung();
     if (taste->key() != Qt::Key_Escape || taste->modifiers() != Qt::NoModifier || !widget
-        || (widget->window() != &fenster_ && widget->window() != fenster_.Uebung()->Fenster()))
+        || (widget->window() != &fenster_ && (!uebung || widget->window() != uebung->Fenster())))
         return false;
-    Abbrechen();
-    // Accepted: no shortcut runs for this press.
+    if (art == QEvent::KeyPress)
+        Abbrechen();
     taste->accept();
     return true;
 }
@@ -414,7 +418,6 @@ bool LeckSuche::eventFilter(QObject* ziel, QEvent* ereignis)
 void LeckSuche::UhrPruefen()
 {
     const bool laeuft = karteLauf_ || vorschlagLauf_;
-    abbrechen_->setEnabled(laeuft);
     if (laeuft && !uhr_->isActive())
         uhr_->start();
     else if (!laeuft)

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QAction;
-class QShortcut;
 class QTimer;
 
 namespace dachvis {
@@ -129,7 +128,6 @@ private:
     // Looks now and then whether the roof has changed under the map or the mark: the grid is
     // changed from many places (fields, undo, scenarios, burning in), not all of which paint.
     QTimer* wache_ = nullptr;
-    QShortcut* abbrechen_ = nullptr;
     std::unique_ptr<KartenLauf> karteLauf_;
     std::unique_ptr<VorschlagsLauf> vorschlagLauf_;
     std::vector<SondenMessung> messungen_;

@@ -19,7 +19,6 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
@@ -30,11 +29,6 @@
 namespace dachvis {
 
 namespace {
-
-std::string Dezimalzeichen()
-{
-    return AnzeigeDezimalzeichen();
-}
 
 void LabelSetzen(QLabel* label, const std::string& text)
 {
@@ -91,7 +85,7 @@ void TMainForm::SondeSetzen(TSonde& sonde, int x, int y)
         sitzung_.Modell().Dach.SizeVer, x, y, PaintBox->width(), PaintBox->height());
     const bool rechts = &sonde == &sitzung_.GSonde();
     LabelSetzen(rechts ? RPunktLabel : LPunktLabel,
-        SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, Dezimalzeichen()));
+        SondenText(rechts ? SondenArt::G : SondenArt::R, sonde, AnzeigeDezimalzeichen()));
     if (anzeige_)
         anzeige_->SondeGesetzt(rechts ? SondenArt::G : SondenArt::R);
 }
@@ -121,7 +115,7 @@ void TMainForm::KaestchenPaintBoxPaint()
 
 void TMainForm::SondenLabelsSetzen()
 {
-    const std::string dezimal = Dezimalzeichen();
+    const std::string dezimal = AnzeigeDezimalzeichen();
     LabelSetzen(LPunktLabel, SondenText(SondenArt::R, sitzung_.RSonde(), dezimal));
     LabelSetzen(RPunktLabel, SondenText(SondenArt::G, sitzung_.GSonde(), dezimal));
 }
@@ -178,7 +172,7 @@ void TMainForm::CursorWertAnzeigen(int x, int y)
         return;
     const auto text = CursorWertText(sitzung_.Modell().Raster(), sitzung_.Modell().Dach.SizeHor,
         sitzung_.Modell().Dach.SizeVer, x, y, PaintBox->width(), PaintBox->height(),
-        Dezimalzeichen());
+        AnzeigeDezimalzeichen());
     if (text)
         StatusBar->SetPanelText(0, QString::fromStdString(*text));
 }

@@ -1,5 +1,6 @@
 #include "app/uebung_fenster.h"
 
+#include "app/anwendung.h"
 #include "display/sonden.h"
 #include "uebung/uebung_zufall.h"
 
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -29,20 +29,15 @@ QString Text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string Dezimal()
-{
-    return QLocale::system().decimalPoint().toStdString();
-}
-
 QString Meter(const MeterPunkt& ort)
 {
-    const std::string dezimal = Dezimal();
+    const std::string dezimal = AnzeigeDezimalzeichen();
     return Text(FestKomma(ort.Hor, 0, dezimal) + " / " + FestKomma(ort.Ver, 0, dezimal));
 }
 
 QString Prozent(RasterWert wert)
 {
-    return Text(FestKomma(WertToProzent(wert), 0, Dezimal()) + " %");
+    return Text(FestKomma(WertToProzent(wert), 0, AnzeigeDezimalzeichen()) + " %");
 }
 
 QTableWidget* Tabelle(const QStringList& kopf, QWidget* eltern)
@@ -276,7 +271,7 @@ UebungsFenster::UebungsFenster(QWidget* eltern)
 void UebungsFenster::Anzeigen(const Uebung* uebung, std::span<const ErgebnisZeile> ergebnisse)
 {
     aktiv_ = uebung != nullptr;
-    const std::string dezimal = Dezimal();
+    const std::string dezimal = AnzeigeDezimalzeichen();
     if (uebung) {
         const UebungsAufgabe& aufgabe = uebung->Aufgabe();
         TitelLabel->setText(aufgabe.Art == UebungsArt::Szenario

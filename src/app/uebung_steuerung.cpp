@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,11 +47,6 @@ namespace {
 QString Text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-std::string Dezimal()
-{
-    return QLocale::system().decimalPoint().toStdString();
 }
 
 void Hinweis(QWidget* eltern, const QString& text)
@@ -392,8 +386,9 @@ bool UebungsSteuerung::PaintBoxPaint()
     form_.BildZeichnen(ebenen, [&](Canvas& flaeche) {
         PfeileZeichnen(flaeche, uebung_->Messungen(), sizeHor, sizeVer);
         if (const auto& ergebnis = uebung_->Ergebnis()) {
-            const std::string abstand
-                = ergebnis->Abstand ? FestKomma(*ergebnis->Abstand, 0, Dezimal()) + " m" : "";
+            const std::string abstand = ergebnis->Abstand
+                ? FestKomma(*ergebnis->Abstand, 0, AnzeigeDezimalzeichen()) + " m"
+                : "";
             AufloesungZeichnen(
                 flaeche, uebung_->Aufgabe(), uebung_->Tipp(), abstand, sizeHor, sizeVer);
         } else if (uebung_->Tipp()) {
@@ -447,7 +442,7 @@ bool UebungsSteuerung::CursorAnzeigen(int x, int y)
         return false;
     const DachModell& modell = form_.Modell();
     if (const auto text = CursorOrtText(modell.Dach.SizeHor, modell.Dach.SizeVer, x, y,
-            form_.PaintFlaeche().Breite, form_.PaintFlaeche().Hoehe, Dezimal()))
+            form_.PaintFlaeche().Breite, form_.PaintFlaeche().Hoehe, AnzeigeDezimalzeichen()))
         form_.StatusFeldSetzen(0, Text(*text));
     return true;
 }
@@ -475,7 +470,7 @@ void UebungsSteuerung::Aufloesen()
     form_.ModusZeigen();
     if (LeckSuche* suche = form_.Lecksuche(); suche && suche->KarteAktion())
         suche->KarteAktion()->setEnabled(true);
-    form_.StatusFeldSetzen(1, Text(ErgebnisText(zeile, Dezimal())));
+    form_.StatusFeldSetzen(1, Text(ErgebnisText(zeile, AnzeigeDezimalzeichen())));
     form_.BildNeuZeichnen();
     Anzeigen();
 }

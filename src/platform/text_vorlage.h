@@ -15,7 +15,8 @@ namespace dachvis {
 
 using TextUebersetzer = std::function<std::string(const char* kontext, const char* vorlage)>;
 
-// Installed once the language is known; an empty one (the start) leaves the German templates.
+// Installed once the language is known, before other threads make texts (it is called from
+// any thread that makes one); an empty one (the start) leaves the German templates.
 void TexteUebersetzen(TextUebersetzer uebersetzer);
 
 // The template in the language installed.

@@ -30,16 +30,9 @@ namespace {
 class BerechnungExtrasTest : public FensterTest
 {
 protected:
-    // 40 x 30 points, the drain point inside, two iterations per calculation.
     void Oeffnen()
     {
-        TEinstellungen werte;
-        werte.AnzHor = 40;
-        werte.AnzVer = 30;
-        werte.MaxIteration = 2;
-        werte.RefreshAnz = 1;
-        werte.AbbruchKriterium = 0;
-        FensterTest::Oeffnen(werte);
+        FensterTest::Oeffnen(ZweiIterationen());
         ASSERT_FALSE(HasFatalFailure());
         extras = form->findChild<BerechnungExtras*>();
         ASSERT_NE(extras, nullptr);

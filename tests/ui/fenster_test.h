@@ -18,6 +18,19 @@
 
 namespace dachvis::test {
 
+// 40 x 30 points, the drain point inside, two iterations per calculation and no criterion that
+// ends it sooner.
+inline TEinstellungen ZweiIterationen()
+{
+    TEinstellungen werte;
+    werte.AnzHor = 40;
+    werte.AnzVer = 30;
+    werte.MaxIteration = 2;
+    werte.RefreshAnz = 1;
+    werte.AbbruchKriterium = 0;
+    return werte;
+}
+
 class FensterTest : public ::testing::Test
 {
 public:

@@ -200,6 +200,30 @@ TEST_F(LeckSucheFenster, EscapeStopsTheComputationBeforeItEndsTheExercise)
     EXPECT_EQ(form->SitzungsZustand().Uebung(), UebungsStand::Keine);
 }
 
+// The same in the exercise's own window, which ends the exercise on the key itself.
+TEST_F(LeckSucheFenster, EscapeInTheExercisesWindowStopsTheComputationFirstToo)
+{
+    OeffnenMitRaster(250, 250);
+    ASSERT_FALSE(HasFatalFailure());
+    QSignalSpy fertig(&Suche(), &LeckSuche::Berechnet);
+    UebungsSteuerung& uebung = *form->Uebung();
+    uebung.OhneTippFragen = [] { return true; };
+    ASSERT_TRUE(uebung.Starten(UebungsWahl { UebungsArt::Einfach, 17, {} }));
+    Klick(Qt::LeftButton, QPoint(60, 60));
+    Klick(Qt::RightButton, QPoint(500, 400));
+    uebung.Aufloesen();
+    Suche().KarteSchalten(true);
+    ASSERT_TRUE(Suche().Rechnet());
+
+    QTest::keyClick(uebung.Fenster(), Qt::Key_Escape);
+    Abwarten(fertig, 1);
+    EXPECT_EQ(Status(), QString::fromUtf8("Leckkarte abgebrochen"));
+    EXPECT_EQ(form->SitzungsZustand().Uebung(), UebungsStand::Aufgeloest);
+
+    QTest::keyClick(uebung.Fenster(), Qt::Key_Escape);
+    EXPECT_EQ(form->SitzungsZustand().Uebung(), UebungsStand::Keine);
+}
+
 TEST_F(LeckSucheFenster, AnExerciseBegunMeanwhileKeepsItsStatusAndGetsNoMap)
 {
     GrosseKarteBeginnen();

@@ -117,13 +117,7 @@ TEST_F(SpracheTest, DieWahlInDerDateiGehtDemDesktopVor)
 TEST_F(SpracheTest, DieStatusTexteUndZahlenSprechenEnglisch)
 {
     ASSERT_FALSE(IniSchreiben(EinstellungsDatei, "SPRACHE", "Sprache", "en"));
-    TEinstellungen werte;
-    werte.AnzHor = 40;
-    werte.AnzVer = 30;
-    werte.MaxIteration = 2;
-    werte.RefreshAnz = 1;
-    werte.AbbruchKriterium = 0;
-    Oeffnen(werte);
+    Oeffnen(ZweiIterationen());
     EXPECT_EQ(Teile(*form).CalculateBtn->text(), QStringLiteral("Recalculate"));
     // The probes' read-outs, once the window has put them to their corners.
     QTRY_VERIFY(Teile(*form).LPunktLabel->text().startsWith(QStringLiteral("R probe (")));
