@@ -2,6 +2,590 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Anwendung</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Aufruf</name>
+    <message>
+        <source>Aufruf: dachvis [Qt-Optionen] [DATEI.dach | DATEI.par]
+Zeigt den Widerstandsverlauf eines Flachdachs zur Leckstelle als Falschfarbenbild.
+Ohne Argumente öffnet sich das Programmfenster; es liest seine Einstellungen aus
+Dachvis.ini im aktuellen Ordner und schreibt sie beim Beenden dorthin.
+Eine genannte Datei öffnet es danach: ein Szenario (.dach) oder Störungen (.par).
+  --version           Version des Programms
+  --help, --hilfe     diese Hilfe
+Dazu die Optionen von Qt, z. B. -platform NAME oder -style NAME.
+Bilder und Berichte ohne Fenster: dachvis-bild --help
+</source>
+        <translation>Usage: dachvis [Qt options] [FILE.dach | FILE.par]
+Shows how the resistance across a flat roof runs towards a leak, as a false-colour picture.
+Without arguments the program window opens; it reads its settings from Dachvis.ini
+in the current folder and writes them back there when it ends.
+A file named opens after the start: a scenario (.dach) or disturbances (.par).
+  --version           the program&apos;s version
+  --help, --hilfe     this help
+Also Qt&apos;s options, e.g. -platform NAME or -style NAME.
+Pictures and reports without a window: dachvis-bild --help
+</translation>
+    </message>
+</context>
+<context>
+    <name>Bearbeitung</name>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Größe ändern</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>Parameter ändern</source>
+        <translation>Change parameters</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Störungen laden</source>
+        <translation>Load disturbances</translation>
+    </message>
+    <message>
+        <source>Szenario laden</source>
+        <translation>Load scenario</translation>
+    </message>
+</context>
+<context>
+    <name>Bericht</name>
+    <message>
+        <source>konstant</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>fließend</source>
+        <translation>flowing</translation>
+    </message>
+    <message>
+        <source>Art %1</source>
+        <translation>kind %1</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3, %4:%5 Uhr</source>
+        <translation>%3-%2-%1 %4:%5</translation>
+    </message>
+    <message>
+        <source>Dachvis-Bericht – Seite %1 von %2</source>
+        <translation>Dachvis report – page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Dachvis-Bericht – Seite %1</source>
+        <translation>Dachvis report – page %1</translation>
+    </message>
+    <message>
+        <source>Fläche (Breite × Tiefe)</source>
+        <translation>Area (width × depth)</translation>
+    </message>
+    <message>
+        <source>A-Punkt (von links / von oben)</source>
+        <translation>Drain point (from the left / from the top)</translation>
+    </message>
+    <message>
+        <source>Widerstand Links</source>
+        <translation>Resistance left</translation>
+    </message>
+    <message>
+        <source>Widerstand Oben</source>
+        <translation>Resistance top</translation>
+    </message>
+    <message>
+        <source>Widerstand Rechts</source>
+        <translation>Resistance right</translation>
+    </message>
+    <message>
+        <source>Widerstand Unten</source>
+        <translation>Resistance bottom</translation>
+    </message>
+    <message>
+        <source>Widerstand A-Punkt</source>
+        <translation>Resistance of the drain point</translation>
+    </message>
+    <message>
+        <source>Rasterpunkte Horizontal</source>
+        <translation>Grid points across</translation>
+    </message>
+    <message>
+        <source>%1 Pkte</source>
+        <translation>%1 pts</translation>
+    </message>
+    <message>
+        <source>Rasterpunkte Vertikal</source>
+        <translation>Grid points down</translation>
+    </message>
+    <message>
+        <source>Max. Iter.</source>
+        <translation>Max. iterations</translation>
+    </message>
+    <message>
+        <source>Bildaktualisierung</source>
+        <translation>Picture refresh</translation>
+    </message>
+    <message>
+        <source>alle %1 Iterationen</source>
+        <translation>every %1 iterations</translation>
+    </message>
+    <message>
+        <source>Abbr. Wert</source>
+        <translation>Stop criterion</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihenfolge</source>
+        <translation>Random order</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Meterraster</source>
+        <translation>Metre grid</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Colour scheme</translation>
+    </message>
+    <message>
+        <source>Mitte gelb (gleich).</source>
+        <translation>middle yellow (equal).</translation>
+    </message>
+    <message>
+        <source>%1 Kästchen rot (R-Sonde niedriger).</source>
+        <translation>%1 boxes red (R probe lower).</translation>
+    </message>
+    <message>
+        <source>%1 Kästchen grün (G-Sonde niedriger).</source>
+        <translation>%1 boxes green (G probe lower).</translation>
+    </message>
+    <message>
+        <source>Näher am Wert des A-Punkts: R-Sonde.</source>
+        <translation>Closer to the value of the drain point: R probe.</translation>
+    </message>
+    <message>
+        <source>Näher am Wert des A-Punkts: G-Sonde.</source>
+        <translation>Closer to the value of the drain point: G probe.</translation>
+    </message>
+    <message>
+        <source>Beide gleich weit vom Wert des A-Punkts.</source>
+        <translation>Both equally far from the value of the drain point.</translation>
+    </message>
+    <message>
+        <source>Differenz R-Sonde − G-Sonde: %1 %. Vergleichsbalken: %2 %3</source>
+        <translation>Difference R probe − G probe: %1 %. Comparison bar: %2 %3</translation>
+    </message>
+    <message>
+        <source>Dachvis – Bericht</source>
+        <translation>Dachvis – Report</translation>
+    </message>
+    <message>
+        <source>Widerstandsverlauf auf Flachdächern · erstellt am %1</source>
+        <translation>Resistance across flat roofs · created %1</translation>
+    </message>
+    <message>
+        <source>Feldbild</source>
+        <translation>Field picture</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, Farbschema %3; Legende: Widerstand in Prozent.</source>
+        <translation>%1 × %2 pixels, colour scheme %3; legend: resistance in percent.</translation>
+    </message>
+    <message>
+        <source>Kein Bild.</source>
+        <translation>No picture.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Letzte Berechnung</source>
+        <translation>Last calculation</translation>
+    </message>
+    <message>
+        <source>Seit dem Start keine Berechnung.</source>
+        <translation>No calculation since the start.</translation>
+    </message>
+    <message>
+        <source>Sonden</source>
+        <translation>Probes</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Wert (%)</source>
+        <translation>Value (%)</translation>
+    </message>
+    <message>
+        <source>R-Sonde</source>
+        <translation>R probe</translation>
+    </message>
+    <message>
+        <source>G-Sonde</source>
+        <translation>G probe</translation>
+    </message>
+    <message>
+        <source>Störungen (%1)</source>
+        <translation>Disturbances (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Störungen.</source>
+        <translation>No disturbances.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>X1 (m)</source>
+        <translation>X1 (m)</translation>
+    </message>
+    <message>
+        <source>Y1 (m)</source>
+        <translation>Y1 (m)</translation>
+    </message>
+    <message>
+        <source>X2 (m)</source>
+        <translation>X2 (m)</translation>
+    </message>
+    <message>
+        <source>Y2 (m)</source>
+        <translation>Y2 (m)</translation>
+    </message>
+    <message>
+        <source>Widerstand (%)</source>
+        <translation>Resistance (%)</translation>
+    </message>
+    <message>
+        <source>Messprotokoll</source>
+        <translation>Probe log</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Differenz (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Keine Ergebnisse.</source>
+        <translation>No results.</translation>
+    </message>
+    <message>
+        <source>Leckkarte</source>
+        <translation>Leak map</translation>
+    </message>
+    <message>
+        <source>Messungen (%1)</source>
+        <translation>Readings (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messungen.</source>
+        <translation>No readings.</translation>
+    </message>
+    <message>
+        <source>R-Sonde x (m)</source>
+        <translation>R probe x (m)</translation>
+    </message>
+    <message>
+        <source>R-Sonde y (m)</source>
+        <translation>R probe y (m)</translation>
+    </message>
+    <message>
+        <source>G-Sonde x (m)</source>
+        <translation>G probe x (m)</translation>
+    </message>
+    <message>
+        <source>G-Sonde y (m)</source>
+        <translation>G probe y (m)</translation>
+    </message>
+    <message>
+        <source>Dachvis-Bericht</source>
+        <translation>Dachvis report</translation>
+    </message>
+    <message>
+        <source> (Ecke)</source>
+        <translation> (corner)</translation>
+    </message>
+    <message>
+        <source>1 Messung</source>
+        <translation>1 reading</translation>
+    </message>
+    <message>
+        <source>%1 Messungen</source>
+        <translation>%1 readings</translation>
+    </message>
+    <message>
+        <source>90 % der Wahrscheinlichkeit auf %1 m²; am wahrscheinlichsten bei %2 m / %3 m (%4).</source>
+        <translation>90 % of the probability on %1 m²; most likely at %2 m / %3 m (%4).</translation>
+    </message>
+</context>
+<context>
+    <name>FarbSchema</name>
+    <message>
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey 2</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>Rain A</source>
+        <translation>Rain A</translation>
+    </message>
+    <message>
+        <source>Rain B</source>
+        <translation>Rain B</translation>
+    </message>
+</context>
+<context>
+    <name>Kommando</name>
+    <message>
+        <source>Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] [--rechnen] [--direkt] [--zeitgrenze MS] [--iterationen N] [--zufall] [--einfach] [--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] [--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf] [--lecksuche MESSUNGEN.csv] [--karte KARTE.csv] [--rauschen PROZENTPUNKTE]</source>
+        <translation>Usage: dachvis-bild [--ini FILE] [--punkte ACROSSxDOWN] [--par FILE] [--szenario FILE] [--rechnen] [--direkt] [--zeitgrenze MS] [--iterationen N] [--zufall] [--einfach] [--groesse WIDTHxHEIGHT] [--raster] [--isolinien S] [--stromrichtung] [--legende] [--aus FILE.bmp|.jpg] [--werte FILE.csv] [--bericht FILE.pdf] [--lecksuche READINGS.csv] [--karte MAP.csv] [--rauschen PERCENTAGE_POINTS]</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Erzeugt das Falschfarbenbild des Dachs aus einer Einstellungsdatei.
+  --ini DATEI          Einstellungsdatei (sonst Dachvis.ini im aktuellen Ordner)
+  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)
+  --par DATEI          Störungen laden und ins Raster einbrennen
+  --szenario DATEI     Szenario (*.dach): seine Werte statt der Einstellungsdatei,
+                       seine Störungen ins Raster eingebrannt
+  --rechnen            Neuberechnung mit den Einstellungen der Datei
+  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;
+                       --rechnen oder --iterationen rechnen danach von dort weiter
+  --zeitgrenze MS      Sofort lösen gibt nach MS Millisekunden auf (Vorgabe: keine)
+  --iterationen N      Neuberechnung mit höchstens N Iterationen
+  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise
+  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)
+  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)
+  --raster             Meterraster einzeichnen
+  --isolinien S        Isolinien alle S Prozentpunkte (1, 2, 5, 10 oder 20)
+  --stromrichtung      Pfeile der Stromrichtung (zum Leck hin)
+  --legende            Farbskala mit Werten in Prozent
+  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg
+  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle
+  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen
+  --lecksuche DATEI    Messungen (CSV: r_x_m,r_y_m,g_x_m,g_y_m,stufe): Leckkarte
+                       über dem Bild, wahrscheinlichster Punkt und 90-%-Fläche
+                       auf der Ausgabe; der Abflusspunkt zählt dabei nicht
+  --karte DATEI        Leckkarte als CSV: x,y,x_m,y_m,wahrscheinlichkeit je
+                       Rasterpunkt (nur mit --lecksuche)
+  --rauschen P         Messrauschen in Prozentpunkten (Vorgabe 1, nur mit --lecksuche)
+                       (mindestens eine Ausgabe: --aus, --werte, --bericht oder
+                       --karte)
+  --version            Version des Programms
+  --hilfe, --help      diese Hilfe
+Rückgabewert: 0 Erfolg, 1 Datei nicht lesbar oder nicht geschrieben, 2 falscher Aufruf,
+  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben),
+  4 Lecksuche ohne Karte: kein Leckort erklärt die Messungen (nichts geschrieben)
+</source>
+        <translation>Makes the false-colour picture of the roof from a settings file.
+  --ini FILE           settings file (otherwise Dachvis.ini in the current folder)
+  --punkte ACROSSxDOWN grid points, as typed into the fields (e.g. 150x150)
+  --par FILE           load disturbances and burn them into the grid
+  --szenario FILE      scenario (*.dach): its values in place of the settings file,
+                       its disturbances burnt into the grid
+  --rechnen            recalculate with the settings of the file
+  --direkt             solve at once: the steady state in one go;
+                       --rechnen or --iterationen go on calculating from there
+  --zeitgrenze MS      solving at once gives up after MS milliseconds (default: none)
+  --iterationen N      recalculate with at most N iterations
+  --zufall             calculate in random order instead of row by row
+  --einfach            row by row without acceleration (same result, for comparison)
+  --groesse WIDTHxHEIGHT  picture size in pixels (default 611x522)
+  --raster             draw the metre grid
+  --isolinien S        contour lines every S percentage points (1, 2, 5, 10 or 20)
+  --stromrichtung      arrows of the current direction (towards the leak)
+  --legende            colour scale with values in percent
+  --aus FILE           output file, .bmp or .jpg/.jpeg
+  --werte FILE         values of all grid points as a CSV table
+  --bericht FILE.pdf   report as PDF: picture with legend, settings, disturbances
+  --lecksuche FILE     readings (CSV: r_x_m,r_y_m,g_x_m,g_y_m,stufe): leak map
+                       over the picture, most likely point and 90 % area
+                       on the output; the drain point does not count for it
+  --karte FILE         leak map as CSV: x,y,x_m,y_m,wahrscheinlichkeit for each
+                       grid point (only with --lecksuche)
+  --rauschen P         reading noise in percentage points (default 1, only with --lecksuche)
+                       (at least one output: --aus, --werte, --bericht or
+                       --karte)
+  --version            the program&apos;s version
+  --hilfe, --help      this help
+Exit status: 0 success, 1 file not readable or not written, 2 wrong usage,
+  3 solving at once found no exact result (nothing written),
+  4 leak search without a map: no leak position explains the readings (nothing written)
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>bei %1 fehlt der Wert</source>
+        <translation>%1 lacks its value</translation>
+    </message>
+    <message>
+        <source>ungültiges Messrauschen %1 (Prozentpunkte, ab 0)</source>
+        <translation>invalid reading noise %1 (percentage points, from 0)</translation>
+    </message>
+    <message>
+        <source>ungültige Punktzahl %1</source>
+        <translation>invalid number of points %1</translation>
+    </message>
+    <message>
+        <source>ungültige Iterationszahl %1</source>
+        <translation>invalid number of iterations %1</translation>
+    </message>
+    <message>
+        <source>ungültige Zeitgrenze %1 (Millisekunden, ab 1)</source>
+        <translation>invalid time limit %1 (milliseconds, from 1)</translation>
+    </message>
+    <message>
+        <source>ungültiger Isolinien-Abstand %1 (1, 2, 5, 10 oder 20)</source>
+        <translation>invalid contour line spacing %1 (1, 2, 5, 10 or 20)</translation>
+    </message>
+    <message>
+        <source>ungültige Bildgröße %1</source>
+        <translation>invalid picture size %1</translation>
+    </message>
+    <message>
+        <source>der Bericht muss auf .pdf enden: %1</source>
+        <translation>the report must end in .pdf: %1</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei muss auf .bmp, .jpg oder .jpeg enden: %1</source>
+        <translation>the output file must end in .bmp, .jpg or .jpeg: %1</translation>
+    </message>
+    <message>
+        <source>--karte braucht --lecksuche mit den Messungen</source>
+        <translation>--karte needs --lecksuche with the readings</translation>
+    </message>
+    <message>
+        <source>--rauschen gilt nur mit --lecksuche</source>
+        <translation>--rauschen applies only with --lecksuche</translation>
+    </message>
+    <message>
+        <source>--aus, --werte, --bericht oder --karte fehlt</source>
+        <translation>--aus, --werte, --bericht or --karte is missing</translation>
+    </message>
+    <message>
+        <source>--par und --szenario schließen einander aus: das Szenario hat seine eigenen Störungen</source>
+        <translation>--par and --szenario exclude each other: the scenario has its own disturbances</translation>
+    </message>
+    <message>
+        <source>Leck am wahrscheinlichsten bei %1 / %2 m (Punkt %3 / %4); 90 % der Wahrscheinlichkeit in %5 m²</source>
+        <translation>Leak most likely at %1 / %2 m (point %3 / %4); 90 % of the probability in %5 m²</translation>
+    </message>
+    <message>
+        <source>Einstellungsdatei %1 kann nicht gelesen werden</source>
+        <translation>Settings file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Keine Leckkarte: kein möglicher Leckort erklärt die Messungen in %1 (Messungen und Dach prüfen, oder ein größeres --rauschen)</source>
+        <translation>No leak map: no possible leak position explains the readings in %1 (check the readings and the roof, or use a larger --rauschen)</translation>
+    </message>
+    <message>
+        <source>Keine Leckkarte: Messung %1 in %2 passt nicht zum Dach</source>
+        <translation>No leak map: reading %1 in %2 does not fit the roof</translation>
+    </message>
+    <message>
+        <source>Keine Leckkarte: auf diesem Dach ist keine Lecksuche möglich (zu wenige Rasterpunkte oder kein Punkt, an dem ein Leck sein kann)</source>
+        <translation>No leak map: no leak search is possible on this roof (too few grid points, or no point where a leak can be)</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht gespeichert: %1: %2</source>
+        <translation>Picture not saved: %1: %2</translation>
+    </message>
+    <message>
+        <source>Werte nicht gespeichert: %1: %2</source>
+        <translation>Values not saved: %1: %2</translation>
+    </message>
+    <message>
+        <source>Leckkarte nicht gespeichert: %1: %2</source>
+        <translation>Leak map not saved: %1: %2</translation>
+    </message>
+    <message>
+        <source>Bericht nicht gespeichert: %1: %2</source>
+        <translation>Report not saved: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Leckkarte</name>
     <message>
         <source>1 Messung</source>
@@ -91,6 +675,10 @@
         <source>Messungen der Übung.</source>
         <translation>Readings of the exercise.</translation>
     </message>
+    <message>
+        <source>Nächste Messung: kein Vorschlag (eine Messung liegt nicht auf dem Dach, oder auf diesem Dach kann kein Leck liegen)</source>
+        <translation>Next reading: no suggestion (a reading is not on the roof, or no leak can lie on this roof)</translation>
+    </message>
 </context>
 <context>
     <name>Meldung</name>
@@ -125,10 +713,6 @@
     <message>
         <source>weder ein Abschnitt noch eine Zeile Schlüssel=Wert</source>
         <translation>neither a section nor a line key=value</translation>
-    </message>
-    <message>
-        <source>%1=%2 ist keine Zahl</source>
-        <translation>%1=%2 is not a number</translation>
     </message>
     <message>
         <source>%1=%2 ist keine ganze Zahl</source>
@@ -196,7 +780,7 @@
     </message>
     <message>
         <source>Die Bildzeilen überlappen sich.</source>
-        <translation>The picture's rows overlap.</translation>
+        <translation>The picture&apos;s rows overlap.</translation>
     </message>
     <message>
         <source>Die Bilddaten sind unvollständig.</source>
@@ -217,6 +801,53 @@
     <message>
         <source>PDF nicht erstellt: %1</source>
         <translation>PDF not created: %1</translation>
+    </message>
+    <message>
+        <source>%1=%2 ist keine Zahl mit Dezimalpunkt (z. B. 12.5)</source>
+        <translation>%1=%2 is not a number with a decimal point (e.g. 12.5)</translation>
+    </message>
+</context>
+<context>
+    <name>Messungen</name>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3: %4</source>
+        <translation>%1, line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich nicht lesen.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die erste Zeile muss &quot;%1&quot; lauten.</source>
+        <translation>The first line must be &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Fünf Werte erwartet, %1 gefunden.</source>
+        <translation>Five values expected, %1 found.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Die Stufe %1 liegt nicht zwischen -8 und 8.</source>
+        <translation>The step %1 is not between -8 and 8.</translation>
+    </message>
+    <message>
+        <source>Die Sonde bei %1 m liegt außerhalb des Dachs.</source>
+        <translation>The probe at %1 m lies outside the roof.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keine Messung.</source>
+        <translation>The file %1 holds no reading.</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2</source>
+        <translation>%1, line %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +944,26 @@
     <message>
         <source>Sofort gelöst (%1 ms, exakt)</source>
         <translation>Solved at once (%1 ms, exact)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Vers. </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>                Speicherung der Hilfe als DACHVIS.RTF  Datei.                 <byte value="xd"/>
+ Diese Datei kann mit Textverarbeitung z.B. Word(RTF-File) bearbeitet werden <byte value="xd"/>
+    ( Absatz-Formatierung, Fett-Druck, Kursiv-Druck Farb-Markierung  etc. )  <byte value="xd"/>
+     Ist diese Datei im lokalen Pfad vorhanden, wird ihr Inhalt angezeigt    </source>
+        <translation>Saves the help as the file DACHVIS_EN.RTF.
+A word processor can edit the file as rich text (RTF)
+(paragraphs, bold, italics, colours and so on).
+When the file lies in the current folder, the help shows its content.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +1208,117 @@
         <source>Die Ergebnisse wurden nicht gespeichert: %1</source>
         <translation>The results were not saved: %1</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;So lesen Sie den Balken.&lt;/b&gt; Die linke Maustaste setzt die R-Sonde, die rechte die G-Sonde. Der Balken zwischen den beiden Sonden-Anzeigen oben vergleicht ihre Messwerte und zeigt zur Sonde mit dem &lt;i&gt;kleineren&lt;/i&gt; Widerstand: rote Kästchen links – die R-Sonde misst weniger; grüne Kästchen rechts – die G-Sonde misst weniger; nur das gelbe Kästchen in der Mitte – beide messen fast gleich (weniger als 3 % Unterschied). Je mehr Kästchen leuchten, desto größer der Unterschied.&lt;/p&gt;&lt;p&gt;Der Messstrom fließt durch das Leck ab: je näher eine Sonde dem Leck steht, desto kleiner ist ihr Widerstand. Rücken Sie also immer in Richtung der Sonde mit dem kleineren Wert vor – dort liegt das Leck.&lt;/p&gt;&lt;p&gt;Jede Messung (beide Sonden neu gesetzt) erscheint als Pfeil zur kleineren Messung. Die mittlere Maustaste (oder Strg + linke Maustaste) setzt Ihren Tipp, „Auflösen“ (Eingabetaste) zeigt das Feld, das Leck und den Abstand.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;How to read the bar.&lt;/b&gt; The left mouse button places the R probe, the right one the G probe. The bar between the two probe read-outs at the top compares their readings and points to the probe with the &lt;i&gt;smaller&lt;/i&gt; resistance: red boxes on the left – the R probe reads less; green boxes on the right – the G probe reads less; only the yellow box in the middle – both read almost the same (less than 3 % apart). The more boxes light up, the larger the difference.&lt;/p&gt;&lt;p&gt;The measuring current drains away through the leak: the nearer a probe stands to the leak, the smaller its resistance. So always move on towards the probe with the smaller value – that is where the leak lies.&lt;/p&gt;&lt;p&gt;Each reading (both probes placed anew) appears as an arrow towards the smaller reading. The middle mouse button (or Ctrl + left button) places your guess; “Reveal” (Enter) shows the field, the leak and the distance.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Dieselbe Nummer ergibt auf demselben Dach dasselbe Leck – so üben alle an derselben Aufgabe.</source>
+        <translation>The same number gives the same leak on the same roof – so everyone practises on the same task.</translation>
+    </message>
+    <message>
+        <source>Dach, Störungen und Leck aus einer Szenario-Datei – das Leck bleibt verborgen</source>
+        <translation>Roof, disturbances and leak from a scenario file – the leak stays hidden</translation>
+    </message>
+    <message>
+        <source>Übungsergebnisse.csv</source>
+        <translation>exercise-results.csv</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Zeit s</source>
+        <translation>Time s</translation>
+    </message>
+    <message>
+        <source>Abstand m</source>
+        <translation>Distance m</translation>
+    </message>
+    <message>
+        <source>Tipp x m</source>
+        <translation>Guess x m</translation>
+    </message>
+    <message>
+        <source>Tipp y m</source>
+        <translation>Guess y m</translation>
+    </message>
+    <message>
+        <source>Leck 1 x m</source>
+        <translation>Leak 1 x m</translation>
+    </message>
+    <message>
+        <source>Leck 1 y m</source>
+        <translation>Leak 1 y m</translation>
+    </message>
+    <message>
+        <source>Leck 2 x m</source>
+        <translation>Leak 2 x m</translation>
+    </message>
+    <message>
+        <source>Leck 2 y m</source>
+        <translation>Leak 2 y m</translation>
+    </message>
+    <message>
+        <source>90%-Fläche m²</source>
+        <translation>90 % area m²</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>einfach</source>
+        <translation>simple</translation>
+    </message>
+    <message>
+        <source>mit Störungen</source>
+        <translation>with disturbances</translation>
+    </message>
+    <message>
+        <source>zwei Lecks</source>
+        <translation>two leaks</translation>
+    </message>
+    <message>
+        <source>aus Szenario</source>
+        <translation>from scenario</translation>
+    </message>
+    <message>
+        <source>Abstand %1 m</source>
+        <translation>distance %1 m</translation>
+    </message>
+    <message>
+        <source>kein Tipp</source>
+        <translation>no guess</translation>
+    </message>
+    <message>
+        <source>%1 Messung</source>
+        <translation>%1 reading</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 s</source>
+        <translation>%1 · %2 · %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Dachvis-Entwicklung</source>
+        <translation>Dachvis development</translation>
+    </message>
+    <message>
+        <source>Dachvis – Widerstandsverlauf auf Flachdächern</source>
+        <translation>Dachvis – resistance across flat roofs</translation>
+    </message>
+    <message>
+        <source>© %1 Dachvis-Entwicklung</source>
+        <translation>© %1 Dachvis development</translation>
+    </message>
+    <message>
+        <source>Lecksuche mit elektrischem Strom</source>
+        <translation>Leak search with electric current</translation>
+    </message>
 </context>
 <context>
     <name>dachvis::AnzeigeUeberlagerung</name>
@@ -609,6 +1371,13 @@
     </message>
 </context>
 <context>
+    <name>dachvis::ExtrasMenu</name>
+    <message>
+        <source>Weitere Funktionen</source>
+        <translation>More functions</translation>
+    </message>
+</context>
+<context>
     <name>dachvis::SprachWahl</name>
     <message>
         <source>Sprache</source>
@@ -657,14 +1426,14 @@
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Fehler beim Lesen der Datei "Dachvis.RTF"</source>
-        <translation>Error reading the file "Dachvis.RTF"</translation>
-    </message>
-    <message>
         <source>Die Hilfe wurde nicht gespeichert.
 </source>
         <translation>The help was not saved.
 </translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei &quot;%1&quot;</source>
+        <translation>Error reading the file &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "analyse/bericht.h"
 
+#include "platform/text_vorlage.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
 
@@ -46,10 +47,10 @@ std::string StoerungsArtText(std::uint8_t art)
 {
     // The cell kinds the two insert buttons give their boxes.
     if (art == 1)
-        return "konstant";
+        return TextVorlage("Bericht", "konstant");
     if (art == 4)
-        return "fließend";
-    return "Art " + std::to_string(art);
+        return TextVorlage("Bericht", "fließend");
+    return Einsetzen(TextVorlage("Bericht", "Art %1"), { std::to_string(art) });
 }
 
 std::string BerichtZeitpunkt(std::time_t zeit)
@@ -57,10 +58,17 @@ std::string BerichtZeitpunkt(std::time_t zeit)
     std::tm ortszeit {};
     if (!localtime_r(&zeit, &ortszeit))
         return {};
-    char text[64] {};
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d, %02d:%02d Uhr", ortszeit.tm_mday,
-        ortszeit.tm_mon + 1, ortszeit.tm_year + 1900, ortszeit.tm_hour, ortszeit.tm_min);
-    return text;
+    const auto zweistellig = [](int zahl) {
+        char text[16] {};
+        std::snprintf(text, sizeof text, "%02d", zahl);
+        return std::string(text);
+    };
+    char jahr[16] {};
+    std::snprintf(jahr, sizeof jahr, "%04d", ortszeit.tm_year + 1900);
+    // Day, month, year, hour, minute: a language puts them in its own order.
+    return Einsetzen(TextVorlage("Bericht", "%1.%2.%3, %4:%5 Uhr"),
+        { zweistellig(ortszeit.tm_mday), zweistellig(ortszeit.tm_mon + 1), jahr,
+            zweistellig(ortszeit.tm_hour), zweistellig(ortszeit.tm_min) });
 }
 
 } // namespace dachvis

@@ -2,6 +2,7 @@
 
 #include "analyse/bericht.h"
 #include "platform/sichere_datei.h"
+#include "platform/text_vorlage.h"
 
 #include <algorithm>
 #include <cairo-pdf.h>
@@ -225,9 +226,11 @@ public:
     void SeiteAbschliessen()
     {
         Schrift(Schnitt::Normal, 8);
-        std::string text = "Dachvis-Bericht – Seite " + std::to_string(seite_);
-        if (gesamt_ > 0)
-            text += " von " + std::to_string(gesamt_);
+        const std::string text = gesamt_ > 0
+            ? Einsetzen(TextVorlage("Bericht", "Dachvis-Bericht – Seite %1 von %2"),
+                { std::to_string(seite_), std::to_string(gesamt_) })
+            : Einsetzen(
+                TextVorlage("Bericht", "Dachvis-Bericht – Seite %1"), { std::to_string(seite_) });
         TextAn((SeitenBreite - Breite(text)) / 2, SeitenHoehe - Rand / 2, text);
         cairo_show_page(cr_);
     }
@@ -505,22 +508,28 @@ Zeilen EinstellungsZeilen(const BerichtEinstellungen& e)
 {
     const auto prozent = [&](Feld feld) { return e.Text(feld) + " %"; };
     return {
-        { "Fläche (Breite × Tiefe)", e.Text(Feld::SizeHor) + " × " + e.Text(Feld::SizeVer) + " m" },
-        { "A-Punkt (von links / von oben)",
+        { TextVorlage("Bericht", "Fläche (Breite × Tiefe)"),
+            e.Text(Feld::SizeHor) + " × " + e.Text(Feld::SizeVer) + " m" },
+        { TextVorlage("Bericht", "A-Punkt (von links / von oben)"),
             e.Text(Feld::AKoordHor) + " / " + e.Text(Feld::AKoordVer) + " m" },
-        { "Widerstand Links", prozent(Feld::W_Links) },
-        { "Widerstand Oben", prozent(Feld::W_Oben) },
-        { "Widerstand Rechts", prozent(Feld::W_Rechts) },
-        { "Widerstand Unten", prozent(Feld::W_Unten) },
-        { "Widerstand A-Punkt", prozent(Feld::W_Apunkt) },
-        { "Rasterpunkte Horizontal", e.Text(Feld::AnzHor) + " Pkte" },
-        { "Rasterpunkte Vertikal", e.Text(Feld::AnzVer) + " Pkte" },
-        { "Max. Iter.", e.Text(Feld::MaxIter) },
-        { "Bildaktualisierung", "alle " + e.Text(Feld::Refresh) + " Iterationen" },
-        { "Abbr. Wert", e.Text(Feld::AbbruchKriterium) },
-        { "Zufällige Reihenfolge", e.Zufall ? "ja" : "nein" },
-        { "Meterraster", e.Raster ? "ein" : "aus" },
-        { "Farbschema", e.FarbSchema },
+        { TextVorlage("Bericht", "Widerstand Links"), prozent(Feld::W_Links) },
+        { TextVorlage("Bericht", "Widerstand Oben"), prozent(Feld::W_Oben) },
+        { TextVorlage("Bericht", "Widerstand Rechts"), prozent(Feld::W_Rechts) },
+        { TextVorlage("Bericht", "Widerstand Unten"), prozent(Feld::W_Unten) },
+        { TextVorlage("Bericht", "Widerstand A-Punkt"), prozent(Feld::W_Apunkt) },
+        { TextVorlage("Bericht", "Rasterpunkte Horizontal"),
+            Einsetzen(TextVorlage("Bericht", "%1 Pkte"), { e.Text(Feld::AnzHor) }) },
+        { TextVorlage("Bericht", "Rasterpunkte Vertikal"),
+            Einsetzen(TextVorlage("Bericht", "%1 Pkte"), { e.Text(Feld::AnzVer) }) },
+        { TextVorlage("Bericht", "Max. Iter."), e.Text(Feld::MaxIter) },
+        { TextVorlage("Bericht", "Bildaktualisierung"),
+            Einsetzen(TextVorlage("Bericht", "alle %1 Iterationen"), { e.Text(Feld::Refresh) }) },
+        { TextVorlage("Bericht", "Abbr. Wert"), e.Text(Feld::AbbruchKriterium) },
+        { TextVorlage("Bericht", "Zufällige Reihenfolge"),
+            e.Zufall ? TextVorlage("Bericht", "ja") : TextVorlage("Bericht", "nein") },
+        { TextVorlage("Bericht", "Meterraster"),
+            e.Raster ? TextVorlage("Bericht", "ein") : TextVorlage("Bericht", "aus") },
+        { TextVorlage("Bericht", "Farbschema"), e.FarbSchema },
     };
 }
 
@@ -528,96 +537,117 @@ std::string VergleichText(const TBericht& b)
 {
     const int stufe = VergleichsWert(b.RSonde.Wert, b.GSonde.Wert);
     const double differenz = WertToProzent(b.RSonde.Wert) - WertToProzent(b.GSonde.Wert);
-    std::string text = "Differenz R-Sonde − G-Sonde: " + Zahl(differenz, b.Dezimalzeichen)
-        + " %. Vergleichsbalken: ";
+    std::string balken;
     if (stufe == 0)
-        text += "Mitte gelb (gleich).";
+        balken = TextVorlage("Bericht", "Mitte gelb (gleich).");
     else if (stufe < 0)
-        text += std::to_string(-stufe) + " Kästchen rot (R-Sonde niedriger).";
+        balken = Einsetzen(TextVorlage("Bericht", "%1 Kästchen rot (R-Sonde niedriger)."),
+            { std::to_string(-stufe) });
     else
-        text += std::to_string(stufe) + " Kästchen grün (G-Sonde niedriger).";
+        balken = Einsetzen(TextVorlage("Bericht", "%1 Kästchen grün (G-Sonde niedriger)."),
+            { std::to_string(stufe) });
+    std::string naeher;
     switch (GelberPunktBei(b.RSonde.Wert, b.GSonde.Wert, b.APunkt)) {
     case GelberPunkt::RSonde:
-        text += " Näher am Wert des A-Punkts: R-Sonde.";
+        naeher = TextVorlage("Bericht", "Näher am Wert des A-Punkts: R-Sonde.");
         break;
     case GelberPunkt::GSonde:
-        text += " Näher am Wert des A-Punkts: G-Sonde.";
+        naeher = TextVorlage("Bericht", "Näher am Wert des A-Punkts: G-Sonde.");
         break;
     case GelberPunkt::Keiner:
-        text += " Beide gleich weit vom Wert des A-Punkts.";
+        naeher = TextVorlage("Bericht", "Beide gleich weit vom Wert des A-Punkts.");
         break;
     }
-    return text;
+    return Einsetzen(
+        TextVorlage("Bericht", "Differenz R-Sonde − G-Sonde: %1 %. Vergleichsbalken: %2 %3"),
+        { Zahl(differenz, b.Dezimalzeichen), balken, naeher });
 }
 
 void BerichtSetzen(Setzer& s, const TBericht& b)
 {
     const std::string& dez = b.Dezimalzeichen;
-    s.Titel("Dachvis – Bericht",
-        "Widerstandsverlauf auf Flachdächern · erstellt am " + BerichtZeitpunkt(b.Erstellt));
+    s.Titel(TextVorlage("Bericht", "Dachvis – Bericht"),
+        Einsetzen(TextVorlage("Bericht", "Widerstandsverlauf auf Flachdächern · erstellt am %1"),
+            { BerichtZeitpunkt(b.Erstellt) }));
 
-    s.Ueberschrift("Feldbild");
+    s.Ueberschrift(TextVorlage("Bericht", "Feldbild"));
     if (b.Bild.Breite > 0 && b.Bild.Hoehe > 0) {
         s.Bild(b.Bild, b.Farben);
-        s.Absatz(std::to_string(b.Bild.Breite) + " × " + std::to_string(b.Bild.Hoehe)
-            + " Pixel, Farbschema " + b.Einstellungen.FarbSchema
-            + "; Legende: Widerstand in Prozent.");
+        s.Absatz(Einsetzen(
+            TextVorlage("Bericht", "%1 × %2 Pixel, Farbschema %3; Legende: Widerstand in Prozent."),
+            { std::to_string(b.Bild.Breite), std::to_string(b.Bild.Hoehe),
+                b.Einstellungen.FarbSchema }));
     } else {
-        s.Absatz("Kein Bild.");
+        s.Absatz(TextVorlage("Bericht", "Kein Bild."));
     }
 
-    s.Ueberschrift("Einstellungen");
-    s.Tabelle({ { "Einstellung" }, { "Wert" } }, EinstellungsZeilen(b.Einstellungen));
+    s.Ueberschrift(TextVorlage("Bericht", "Einstellungen"));
+    s.Tabelle({ { TextVorlage("Bericht", "Einstellung") }, { TextVorlage("Bericht", "Wert") } },
+        EinstellungsZeilen(b.Einstellungen));
 
-    s.Ueberschrift("Letzte Berechnung");
-    s.Absatz(b.StatusText.empty() ? "Seit dem Start keine Berechnung." : b.StatusText);
+    s.Ueberschrift(TextVorlage("Bericht", "Letzte Berechnung"));
+    s.Absatz(b.StatusText.empty() ? TextVorlage("Bericht", "Seit dem Start keine Berechnung.")
+                                  : b.StatusText);
 
-    s.Ueberschrift("Sonden");
-    const auto sondenZeile = [&](const char* name, const TSonde& sonde) {
-        return std::vector<std::string> { name, Zahl(sonde.PosHor, dez), Zahl(sonde.PosVer, dez),
-            Zahl(WertToProzent(sonde.Wert), dez) };
+    s.Ueberschrift(TextVorlage("Bericht", "Sonden"));
+    const auto sondenZeile = [&](std::string name, const TSonde& sonde) {
+        return std::vector<std::string> { std::move(name), Zahl(sonde.PosHor, dez),
+            Zahl(sonde.PosVer, dez), Zahl(WertToProzent(sonde.Wert), dez) };
     };
-    const std::vector<Spalte> sondenSpalten { { "Sonde" }, { "X (m)", Ausrichtung::Rechts },
-        { "Y (m)", Ausrichtung::Rechts }, { "Wert (%)", Ausrichtung::Rechts } };
-    s.Tabelle(
-        sondenSpalten, { sondenZeile("R-Sonde", b.RSonde), sondenZeile("G-Sonde", b.GSonde) });
+    const std::vector<Spalte> sondenSpalten { { TextVorlage("Bericht", "Sonde") },
+        { TextVorlage("Bericht", "X (m)"), Ausrichtung::Rechts },
+        { TextVorlage("Bericht", "Y (m)"), Ausrichtung::Rechts },
+        { TextVorlage("Bericht", "Wert (%)"), Ausrichtung::Rechts } };
+    s.Tabelle(sondenSpalten,
+        { sondenZeile(TextVorlage("Bericht", "R-Sonde"), b.RSonde),
+            sondenZeile(TextVorlage("Bericht", "G-Sonde"), b.GSonde) });
     s.Absatz(VergleichText(b));
 
-    s.Ueberschrift("Störungen (" + std::to_string(b.Stoerungen.size()) + ")");
+    s.Ueberschrift(Einsetzen(
+        TextVorlage("Bericht", "Störungen (%1)"), { std::to_string(b.Stoerungen.size()) }));
     if (b.Stoerungen.empty()) {
-        s.Absatz("Keine Störungen.");
+        s.Absatz(TextVorlage("Bericht", "Keine Störungen."));
     } else {
         Zeilen zeilen;
         for (const BerichtStoerung& st : b.Stoerungen)
             zeilen.push_back({ std::to_string(st.Nummer), StoerungsArtText(st.Art),
-                st.Rund ? "ja" : "nein", Zahl(st.X1, dez), Zahl(st.Y1, dez), Zahl(st.X2, dez),
-                Zahl(st.Y2, dez), Zahl(st.Widerstand, dez) });
+                st.Rund ? TextVorlage("Bericht", "ja") : TextVorlage("Bericht", "nein"),
+                Zahl(st.X1, dez), Zahl(st.Y1, dez), Zahl(st.X2, dez), Zahl(st.Y2, dez),
+                Zahl(st.Widerstand, dez) });
         const auto r = Ausrichtung::Rechts;
-        s.Tabelle({ { "Nr.", r }, { "Art" }, { "Rund" }, { "X1 (m)", r }, { "Y1 (m)", r },
-                      { "X2 (m)", r }, { "Y2 (m)", r }, { "Widerstand (%)", r } },
+        s.Tabelle(
+            { { TextVorlage("Bericht", "Nr."), r }, { TextVorlage("Bericht", "Art") },
+                { TextVorlage("Bericht", "Rund") }, { TextVorlage("Bericht", "X1 (m)"), r },
+                { TextVorlage("Bericht", "Y1 (m)"), r }, { TextVorlage("Bericht", "X2 (m)"), r },
+                { TextVorlage("Bericht", "Y2 (m)"), r },
+                { TextVorlage("Bericht", "Widerstand (%)"), r } },
             zeilen);
     }
 
     if (!b.SondenProtokoll.empty()) {
-        s.Ueberschrift("Messprotokoll");
+        s.Ueberschrift(TextVorlage("Bericht", "Messprotokoll"));
         Zeilen zeilen;
         for (const SondenProtokollZeile& z : b.SondenProtokoll)
             zeilen.push_back({ z.Zeit, z.Sonde, Zahl(z.X, dez), Zahl(z.Y, dez), Zahl(z.Wert, dez),
                 z.Differenz ? Zahl(*z.Differenz, dez) : std::string(),
                 z.Stufe ? std::to_string(*z.Stufe) : std::string() });
         const auto r = Ausrichtung::Rechts;
-        s.Tabelle({ { "Zeit" }, { "Sonde" }, { "X (m)", r }, { "Y (m)", r }, { "Wert (%)", r },
-                      { "Differenz (%)", r }, { "Stufe", r } },
+        s.Tabelle(
+            { { TextVorlage("Bericht", "Zeit") }, { TextVorlage("Bericht", "Sonde") },
+                { TextVorlage("Bericht", "X (m)"), r }, { TextVorlage("Bericht", "Y (m)"), r },
+                { TextVorlage("Bericht", "Wert (%)"), r },
+                { TextVorlage("Bericht", "Differenz (%)"), r },
+                { TextVorlage("Bericht", "Stufe"), r } },
             zeilen);
     }
 
     if (b.Uebung) {
-        s.Ueberschrift(b.Uebung->Titel.empty() ? "Übung" : b.Uebung->Titel);
+        s.Ueberschrift(b.Uebung->Titel.empty() ? TextVorlage("Bericht", "Übung") : b.Uebung->Titel);
         std::vector<Spalte> spalten;
         for (const std::string& titel : b.Uebung->Spalten)
             spalten.push_back({ titel });
         if (b.Uebung->Zeilen.empty())
-            s.Absatz("Keine Ergebnisse.");
+            s.Absatz(TextVorlage("Bericht", "Keine Ergebnisse."));
         else
             s.Tabelle(spalten, b.Uebung->Zeilen);
     }
@@ -625,13 +655,14 @@ void BerichtSetzen(Setzer& s, const TBericht& b)
     if (b.Leckkarte) {
         const BerichtLeckkarte& k = *b.Leckkarte;
         s.Seitenumbruch();
-        s.Ueberschrift("Leckkarte");
+        s.Ueberschrift(TextVorlage("Bericht", "Leckkarte"));
         if (k.Bild.Breite > 0 && k.Bild.Hoehe > 0)
             s.Bild(k.Bild, b.Farben);
         s.Absatz(k.Text);
-        s.Ueberschrift("Messungen (" + std::to_string(k.Messungen.size()) + ")");
+        s.Ueberschrift(Einsetzen(
+            TextVorlage("Bericht", "Messungen (%1)"), { std::to_string(k.Messungen.size()) }));
         if (k.Messungen.empty()) {
-            s.Absatz("Keine Messungen.");
+            s.Absatz(TextVorlage("Bericht", "Keine Messungen."));
         } else {
             Zeilen zeilen;
             for (std::size_t i = 0; i < k.Messungen.size(); ++i) {
@@ -640,8 +671,11 @@ void BerichtSetzen(Setzer& s, const TBericht& b)
                     Zahl(m.GHor, dez), Zahl(m.GVer, dez), std::to_string(m.Stufe) });
             }
             const auto r = Ausrichtung::Rechts;
-            s.Tabelle({ { "#", r }, { "R-Sonde x (m)", r }, { "R-Sonde y (m)", r },
-                          { "G-Sonde x (m)", r }, { "G-Sonde y (m)", r }, { "Stufe", r } },
+            s.Tabelle({ { "#", r }, { TextVorlage("Bericht", "R-Sonde x (m)"), r },
+                          { TextVorlage("Bericht", "R-Sonde y (m)"), r },
+                          { TextVorlage("Bericht", "G-Sonde x (m)"), r },
+                          { TextVorlage("Bericht", "G-Sonde y (m)"), r },
+                          { TextVorlage("Bericht", "Stufe"), r } },
                 zeilen);
         }
     }
@@ -655,7 +689,8 @@ std::optional<int> Durchgang(const TBericht& bericht, int seitenGesamt,
 {
     Surface flaeche(
         cairo_pdf_surface_create_for_stream(Anhaengen, datei, SeitenBreite, SeitenHoehe));
-    cairo_pdf_surface_set_metadata(flaeche.get(), CAIRO_PDF_METADATA_TITLE, "Dachvis-Bericht");
+    cairo_pdf_surface_set_metadata(
+        flaeche.get(), CAIRO_PDF_METADATA_TITLE, TextVorlage("Bericht", "Dachvis-Bericht").c_str());
     cairo_pdf_surface_set_metadata(
         flaeche.get(), CAIRO_PDF_METADATA_CREATOR, "Dachvis " DACHVIS_VERSION);
     cairo_pdf_surface_set_metadata(

@@ -2,6 +2,7 @@
 
 #include "analyse/bericht.h"
 #include "platform/sichere_datei.h"
+#include "platform/text_vorlage.h"
 #include "platform/zahl_text.h"
 
 #include <charconv>
@@ -100,7 +101,7 @@ std::vector<SondenProtokollZeile> BerichtZeilen(const std::vector<MessEintrag>& 
     for (const MessEintrag& e : eintraege) {
         std::string sonde = e.Sonde == SondenArt::R ? "R" : "G";
         if (e.Anlass == MessAnlass::Ecke)
-            sonde += " (Ecke)";
+            sonde += TextVorlage("Bericht", " (Ecke)");
         zeilen.push_back(
             { e.Zeit, std::move(sonde), e.PosHor, e.PosVer, e.Prozent, e.Differenz, e.Stufe });
     }

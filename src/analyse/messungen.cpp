@@ -1,5 +1,7 @@
 #include "analyse/messungen.h"
 
+#include "platform/text_vorlage.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -138,26 +140,40 @@ MessLesung MessungenLesen(const std::filesystem::path& datei, double sizeHor, do
 
 std::string MessFehlerText(const MessFehler& f)
 {
-    const std::string ort = f.Datei + ", Zeile " + std::to_string(f.Zeile);
-    const std::string spalte = ", Spalte " + std::to_string(f.Spalte);
+    const std::string zeile = std::to_string(f.Zeile);
+    const std::string spalte = std::to_string(f.Spalte);
+    // "<file>, Zeile <n>: " or "<file>, Zeile <n>, Spalte <m>: " before what was found there.
+    const auto inZeile = [&](const std::string& was) {
+        return Einsetzen(TextVorlage("Messungen", "%1, Zeile %2: %3"), { f.Datei, zeile, was });
+    };
+    const auto inSpalte = [&](const std::string& was) {
+        return Einsetzen(TextVorlage("Messungen", "%1, Zeile %2, Spalte %3: %4"),
+            { f.Datei, zeile, spalte, was });
+    };
     switch (f.Art) {
     case MessFehlerArt::DateiNichtLesbar:
-        return "Die Datei " + f.Datei + " lässt sich nicht lesen.";
+        return Einsetzen(
+            TextVorlage("Messungen", "Die Datei %1 lässt sich nicht lesen."), { f.Datei });
     case MessFehlerArt::KopfFalsch:
-        return ort + ": Die erste Zeile muss \"" + std::string(MessKopf) + "\" lauten.";
+        return inZeile(Einsetzen(
+            TextVorlage("Messungen", "Die erste Zeile muss \"%1\" lauten."), { MessKopf }));
     case MessFehlerArt::SpaltenAnzahl:
-        return ort + ": Fünf Werte erwartet, " + std::to_string(static_cast<int>(f.Wert))
-            + " gefunden.";
+        return inZeile(Einsetzen(TextVorlage("Messungen", "Fünf Werte erwartet, %1 gefunden."),
+            { std::to_string(static_cast<int>(f.Wert)) }));
     case MessFehlerArt::KeineZahl:
-        return ort + spalte + ": \"" + f.Feld + "\" ist keine gültige Zahl.";
+        return inSpalte(
+            Einsetzen(TextVorlage("Messungen", "\"%1\" ist keine gültige Zahl."), { f.Feld }));
     case MessFehlerArt::StufeAusserhalb:
-        return ort + spalte + ": Die Stufe " + f.Feld + " liegt nicht zwischen -8 und 8.";
+        return inSpalte(Einsetzen(
+            TextVorlage("Messungen", "Die Stufe %1 liegt nicht zwischen -8 und 8."), { f.Feld }));
     case MessFehlerArt::SondeAusserhalb:
-        return ort + spalte + ": Die Sonde bei " + f.Feld + " m liegt außerhalb des Dachs.";
+        return inSpalte(Einsetzen(
+            TextVorlage("Messungen", "Die Sonde bei %1 m liegt außerhalb des Dachs."), { f.Feld }));
     case MessFehlerArt::KeineMessung:
-        return "Die Datei " + f.Datei + " enthält keine Messung.";
+        return Einsetzen(
+            TextVorlage("Messungen", "Die Datei %1 enthält keine Messung."), { f.Datei });
     }
-    return ort;
+    return Einsetzen(TextVorlage("Messungen", "%1, Zeile %2"), { f.Datei, zeile });
 }
 
 } // namespace dachvis

@@ -2,6 +2,7 @@
 
 #include "platform/version_info.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -60,7 +61,8 @@ TAboutMasse AboutBoxBemessen(
 {
     TAboutMasse m;
     if (texte.VersionVorhanden) {
-        m.Versionszeile = "Vers. " + texte.FileVersion;
+        m.Versionszeile
+            = QCoreApplication::translate("TAboutBox", "Vers. ").toStdString() + texte.FileVersion;
         if (!texte.BuildDate.empty())
             m.Versionszeile += "      (" + texte.BuildDate + ")";
     }

@@ -1,6 +1,7 @@
 #include "app/anwendung.h"
 
 #include "platform/text_vorlage.h"
+#include "uebersetzung/uebersetzung.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -12,6 +13,7 @@
 #include <QTranslator>
 #include <QWidget>
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace dachvis {
@@ -41,16 +43,18 @@ Uebersetzung& Geladen()
 
 QTranslator* TexteLaden(Sprache sprache)
 {
-    auto* texte = new QTranslator(QCoreApplication::instance());
-    const bool geladen = sprache == Sprache::Englisch
-        ? texte->load(QStringLiteral(":/uebersetzungen/dachvis_en.qm"))
-        : texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!geladen || !QCoreApplication::installTranslator(texte)) {
-        delete texte;
-        return nullptr;
+    std::unique_ptr<QTranslator> texte = ProgrammTexteLaden(sprache);
+    // German: Qt's own texts of the standard dialogs in German; the program's are German.
+    if (sprache != Sprache::Englisch) {
+        texte = std::make_unique<QTranslator>();
+        if (!texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return nullptr;
     }
-    return texte;
+    if (!texte || !QCoreApplication::installTranslator(texte.get()))
+        return nullptr;
+    texte->setParent(QCoreApplication::instance());
+    return texte.release();
 }
 
 } // namespace
@@ -66,7 +70,8 @@ bool SpracheAnwenden(Sprache sprache)
     }
     geladen.texte = TexteLaden(sprache);
     geladen.sprache = sprache;
-    // The core's sentences through the same translation; German needs none.
+    // The core's sentences through the same translation (whichever translators the application
+    // has then, so nothing dangles when one goes); German needs none.
     if (sprache == Sprache::Englisch)
         TexteUebersetzen([](const char* kontext, const char* vorlage) {
             return QCoreApplication::translate(kontext, vorlage).toStdString();
@@ -111,7 +116,7 @@ bool FehlerAbfangen(const std::function<bool()>& zustellen)
     } catch (const std::exception& fehler) {
         FehlerZeigen(QString::fromLocal8Bit(fehler.what()));
     } catch (...) {
-        FehlerZeigen(QStringLiteral("Unbekannter Fehler"));
+        FehlerZeigen(QCoreApplication::translate("Anwendung", "Unbekannter Fehler"));
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "app/aufruf.h"
 
+#include "platform/text_vorlage.h"
+
 #include <algorithm>
 
 namespace dachvis {
@@ -23,15 +25,16 @@ std::string ProgrammVersionsText()
 
 std::string ProgrammHilfeText()
 {
-    return "Aufruf: dachvis [Qt-Optionen] [DATEI.dach | DATEI.par]\n"
-           "Zeigt den Widerstandsverlauf eines Flachdachs zur Leckstelle als Falschfarbenbild.\n"
-           "Ohne Argumente öffnet sich das Programmfenster; es liest seine Einstellungen aus\n"
-           "Dachvis.ini im aktuellen Ordner und schreibt sie beim Beenden dorthin.\n"
-           "Eine genannte Datei öffnet es danach: ein Szenario (.dach) oder Störungen (.par).\n"
-           "  --version           Version des Programms\n"
-           "  --help, --hilfe     diese Hilfe\n"
-           "Dazu die Optionen von Qt, z. B. -platform NAME oder -style NAME.\n"
-           "Bilder und Berichte ohne Fenster: dachvis-bild --help\n";
+    return TextVorlage("Aufruf",
+        "Aufruf: dachvis [Qt-Optionen] [DATEI.dach | DATEI.par]\n"
+        "Zeigt den Widerstandsverlauf eines Flachdachs zur Leckstelle als Falschfarbenbild.\n"
+        "Ohne Argumente öffnet sich das Programmfenster; es liest seine Einstellungen aus\n"
+        "Dachvis.ini im aktuellen Ordner und schreibt sie beim Beenden dorthin.\n"
+        "Eine genannte Datei öffnet es danach: ein Szenario (.dach) oder Störungen (.par).\n"
+        "  --version           Version des Programms\n"
+        "  --help, --hilfe     diese Hilfe\n"
+        "Dazu die Optionen von Qt, z. B. -platform NAME oder -style NAME.\n"
+        "Bilder und Berichte ohne Fenster: dachvis-bild --help\n");
 }
 
 } // namespace dachvis

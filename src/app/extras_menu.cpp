@@ -28,8 +28,8 @@ QIcon ExtrasIcon()
     // the pencil
     p.setPen(QPen(QColor(30, 30, 30), 0.8));
     p.setBrush(QColor(255, 215, 0));
-    p.drawPolygon(QPolygonF { QPointF(14.8, 4.2), QPointF(15.8, 5.2), QPointF(8.2, 12.8),
-        QPointF(7.2, 11.8) });
+    p.drawPolygon(QPolygonF {
+        QPointF(14.8, 4.2), QPointF(15.8, 5.2), QPointF(8.2, 12.8), QPointF(7.2, 11.8) });
     p.setBrush(QColor(215, 20, 20));
     p.drawPolygon(QPolygonF { QPointF(7.2, 11.8), QPointF(8.2, 12.8), QPointF(6.2, 13.8) });
     return QIcon(bild);
@@ -51,7 +51,7 @@ ExtrasMenu::ExtrasMenu(QWidget* leiste, QWidget* fenster)
     knopf_->setAutoRaise(true);
     knopf_->setFocusPolicy(Qt::NoFocus);
     knopf_->setPopupMode(QToolButton::InstantPopup);
-    knopf_->setToolTip(QString::fromUtf8("Weitere Funktionen"));
+    knopf_->setToolTip(tr("Weitere Funktionen"));
     knopf_->setMenu(menu_);
     knopf_->resize(KnopfBreite, KnopfHoehe);
     // Without it the button would draw the menu arrow over its text.

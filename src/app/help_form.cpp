@@ -51,9 +51,14 @@ std::optional<std::string> DateiLesen(const QString& name)
 
 } // namespace
 
+const char* HilfeDateiDerSprache()
+{
+    return AktiveSprache() == Sprache::Englisch ? HilfeDateiEnglisch : HilfeDatei;
+}
+
 QString SpeicherHinweis()
 {
-    return QString::fromUtf8(
+    return QCoreApplication::translate("THelpForm",
         "                Speicherung der Hilfe als DACHVIS.RTF  Datei.                 \r\n"
         " Diese Datei kann mit Textverarbeitung z.B. Word(RTF-File) bearbeitet werden \r\n"
         "    ( Absatz-Formatierung, Fett-Druck, Kursiv-Druck Farb-Markierung  etc. )  \r\n"
@@ -115,16 +120,19 @@ void THelpForm::HilfeVorbereiten()
 {
     SaveBtn->setToolTip(SpeicherHinweis());
 
+    const char* datei = HilfeDateiDerSprache();
     std::error_code fehler;
-    if (!std::filesystem::exists(HilfeDatei, fehler))
+    if (!std::filesystem::exists(datei, fehler))
         return;
 
     Anzeige->clear();
-    const auto inhalt = DateiLesen(QString::fromUtf8(HilfeDatei));
+    const auto inhalt = DateiLesen(QString::fromUtf8(datei));
     if (!inhalt) {
         QTextCursor cursor(Anzeige->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(tr("Fehler beim Lesen der Datei \"Dachvis.RTF\""));
+        cursor.insertText(tr("Fehler beim Lesen der Datei \"%1\"")
+                              .arg(datei == HilfeDatei ? QStringLiteral("Dachvis.RTF")
+                                                       : QStringLiteral("Dachvis_en.RTF")));
         return;
     }
     if (const auto rtf = RtfLesen(*inhalt))
@@ -139,7 +147,7 @@ void THelpForm::HilfeVorbereiten()
 void THelpForm::SaveBtnClick()
 {
     const std::string rtf = RtfSchreiben(FormatTextAusDokument(*Anzeige->document()));
-    if (const auto fehler = DateiSicherSchreiben(HilfeDatei, rtf)) {
+    if (const auto fehler = DateiSicherSchreiben(HilfeDateiDerSprache(), rtf)) {
         FehlerZeigen(tr("Die Hilfe wurde nicht gespeichert.\n")
             + QString::fromStdString(MeldungsText(*fehler)));
     }

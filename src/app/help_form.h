@@ -1,6 +1,7 @@
 // The help window: an editable rich-text view with the built-in help text, or the help file
 // "dachvis.rtf" when one lies in the current directory, and a nearly invisible button that
-// writes the view to that file.
+// writes the view to that file. In English the text is the English one, and its file
+// "dachvis_en.rtf", so that neither language's edits overwrite the other's.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,10 @@ class QWidget;
 namespace dachvis {
 
 inline constexpr const char* HilfeDatei = "dachvis.rtf";
+inline constexpr const char* HilfeDateiEnglisch = "dachvis_en.rtf";
+
+// The help file of the language the texts speak.
+const char* HilfeDateiDerSprache();
 
 // The save button's hint, four lines joined by CR LF, blanks included.
 QString SpeicherHinweis();

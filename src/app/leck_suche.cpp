@@ -163,7 +163,7 @@ QString VorschlagsText(const MessVorschlag& vorschlag)
         return QCoreApplication::translate(
             "Leckkarte", "Nächste Messung: keine Lage des Lecks erklärt diese Messungen");
     case LeckStatus::UngueltigeEingabe:
-        return QString::fromUtf8(
+        return QCoreApplication::translate("Leckkarte",
             "Nächste Messung: kein Vorschlag (eine Messung liegt nicht auf dem Dach, oder auf "
             "diesem Dach kann kein Leck liegen)");
     }

@@ -7,9 +7,10 @@
 #include "app/help_form.h"
 #include "app/main_form.h"
 #include "app/szenario_steuerung.h"
+#include "uebersetzung/uebersetzung.h"
 
 #include <QTimer>
-
+#include <QTranslator>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,14 @@ int main(int argc, char** argv)
     case dachvis::ProgrammAufruf::Version:
         std::cout << dachvis::ProgrammVersionsText();
         return 0;
-    case dachvis::ProgrammAufruf::Hilfe:
+    case dachvis::ProgrammAufruf::Hilfe: {
+        // In the desktop's language, as a command's help is.
+        const auto texte = dachvis::ProgrammTexteLaden(dachvis::SpracheDerUmgebung());
+        dachvis::KernTexteUebersetzen(texte.get());
         std::cout << dachvis::ProgrammHilfeText();
+        dachvis::KernTexteUebersetzen(nullptr);
         return 0;
+    }
     case dachvis::ProgrammAufruf::Starten:
         break;
     }

@@ -359,9 +359,9 @@ void TMainForm::EinstellSpalteAufbauen()
     FarbSchemaComboBox->setInsertPolicy(QComboBox::NoInsert);
     // Typed text stays what was typed; a completion would pick an entry the user did not name.
     FarbSchemaComboBox->setCompleter(nullptr);
-    for (std::string_view eintrag : FarbSchemaTexte)
-        FarbSchemaComboBox->addItem(
-            QString::fromUtf8(eintrag.data(), static_cast<qsizetype>(eintrag.size())));
+    for (std::int32_t schema = 1; schema <= static_cast<std::int32_t>(FarbSchemaTexte.size());
+         ++schema)
+        FarbSchemaComboBox->addItem(QString::fromStdString(FarbSchemaName(schema)));
     {
         const QSignalBlocker ruhe(FarbSchemaComboBox);
         FarbSchemaComboBox->setCurrentIndex(-1);

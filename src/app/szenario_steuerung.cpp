@@ -10,6 +10,7 @@
 #include "platform/qt/paint_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/toggle_gruppe.h"
+#include "platform/text_vorlage.h"
 #include "sitzung/einstellungs_speicher.h"
 #include "stoerungen/bearbeiten.h"
 #include "stoerungen/par_datei.h"
@@ -285,8 +286,9 @@ void SzenarioSteuerung::MenuAktualisieren()
     const auto setzen
         = [](QAction* aktion, const QString& text, const std::optional<std::string>& schritt) {
               aktion->setEnabled(schritt.has_value());
-              aktion->setText(
-                  schritt ? text + QStringLiteral(": ") + QString::fromStdString(*schritt) : text);
+              aktion->setText(schritt ? text + QStringLiteral(": ")
+                          + QString::fromStdString(TextVorlage(SchrittKontext, schritt->c_str()))
+                                      : text);
           };
     setzen(RueckgaengigAktion, tr("Rückgängig"), verlauf_.RueckgaengigName());
     setzen(WiederherstellenAktion, tr("Wiederherstellen"), verlauf_.WiederherstellenName());

@@ -75,7 +75,7 @@ QString Stufe(int stufe)
 
 QString BalkenErklaerung()
 {
-    return QString::fromUtf8(
+    return QCoreApplication::translate("Uebung",
         "<p><b>So lesen Sie den Balken.</b> Die linke Maustaste setzt die R-Sonde, die rechte "
         "die G-Sonde. Der Balken zwischen den beiden Sonden-Anzeigen oben vergleicht ihre "
         "Messwerte und zeigt zur Sonde mit dem <i>kleineren</i> Widerstand: rote Kästchen "
@@ -136,7 +136,7 @@ UebungsStartDialog::UebungsStartDialog(const UebungsWahl& vorschlag, bool stoeru
     NummerFeld->setValue(static_cast<int>(vorschlag.Nummer));
     NummerFeld->setMinimumWidth(
         NummerFeld->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 30);
-    NummerFeld->setToolTip(QString::fromUtf8(
+    NummerFeld->setToolTip(QCoreApplication::translate("Uebung",
         "Dieselbe Nummer ergibt auf demselben Dach dasselbe Leck – so üben alle an derselben "
         "Aufgabe."));
     nummerLabel->setBuddy(NummerFeld);
@@ -160,7 +160,7 @@ UebungsStartDialog::UebungsStartDialog(const UebungsWahl& vorschlag, bool stoeru
     if (szenarioWaehlen_) {
         SzenarioKnopf = knoepfe->addButton(
             QCoreApplication::translate("Uebung", "aus Szenario …"), QDialogButtonBox::ActionRole);
-        SzenarioKnopf->setToolTip(QString::fromUtf8(
+        SzenarioKnopf->setToolTip(QCoreApplication::translate("Uebung",
             "Dach, Störungen und Leck aus einer Szenario-Datei – das Leck bleibt verborgen"));
         connect(SzenarioKnopf, &QPushButton::clicked, this, [this] {
             const std::optional<QString> datei = szenarioWaehlen_();
@@ -221,26 +221,26 @@ UebungsFenster::UebungsFenster(QWidget* eltern)
     spalte->addWidget(hinweis);
 
     spalte->addWidget(new QLabel(QCoreApplication::translate("Uebung", "Messungen"), this));
-    MessungenTabelle
-        = Tabelle({ QStringLiteral("Nr"), QCoreApplication::translate("Uebung", "R-Sonde m"),
-                      QCoreApplication::translate("Uebung", "R"),
-                      QCoreApplication::translate("Uebung", "G-Sonde m"),
-                      QCoreApplication::translate("Uebung", "G"),
-                      QCoreApplication::translate("Uebung", "Balken") },
-            this);
+    MessungenTabelle = Tabelle({ QCoreApplication::translate("Uebung", "Nr"),
+                                   QCoreApplication::translate("Uebung", "R-Sonde m"),
+                                   QCoreApplication::translate("Uebung", "R"),
+                                   QCoreApplication::translate("Uebung", "G-Sonde m"),
+                                   QCoreApplication::translate("Uebung", "G"),
+                                   QCoreApplication::translate("Uebung", "Balken") },
+        this);
     spalte->addWidget(MessungenTabelle, 3);
 
     spalte->addWidget(
         new QLabel(QCoreApplication::translate("Uebung", "Ergebnisse dieser Sitzung"), this));
-    ErgebnisTabelle
-        = Tabelle({ QStringLiteral("Nr"), QCoreApplication::translate("Uebung", "Übung"),
-                      QCoreApplication::translate("Uebung", "Art"),
-                      QCoreApplication::translate("Uebung", "Messungen"),
-                      QCoreApplication::translate("Uebung", "Zeit"),
-                      QCoreApplication::translate("Uebung", "Abstand"),
-                      QCoreApplication::translate("Uebung", "90 %-Fläche"),
-                      QCoreApplication::translate("Uebung", "Leck drin") },
-            this);
+    ErgebnisTabelle = Tabelle({ QCoreApplication::translate("Uebung", "Nr"),
+                                  QCoreApplication::translate("Uebung", "Übung"),
+                                  QCoreApplication::translate("Uebung", "Art"),
+                                  QCoreApplication::translate("Uebung", "Messungen"),
+                                  QCoreApplication::translate("Uebung", "Zeit"),
+                                  QCoreApplication::translate("Uebung", "Abstand"),
+                                  QCoreApplication::translate("Uebung", "90 %-Fläche"),
+                                  QCoreApplication::translate("Uebung", "Leck drin") },
+        this);
     spalte->addWidget(ErgebnisTabelle, 2);
 
     auto* reihe1 = new QHBoxLayout;

@@ -499,7 +499,7 @@ std::optional<QString> UebungsSteuerung::SpeicherDialogAusfuehren()
 {
     QString name = QFileDialog::getSaveFileName(&form_,
         QCoreApplication::translate("Uebung", "Ergebnisse speichern"),
-        QStringLiteral("Uebungsergebnisse.csv"),
+        QCoreApplication::translate("Uebung", "Übungsergebnisse.csv"),
         QCoreApplication::translate("Uebung", "CSV-Dateien (*.csv)"), nullptr,
         QFileDialog::DontUseNativeDialog);
     form_.FensterGeschlossen();

@@ -20,6 +20,7 @@
 #include "model/programmstart.h"
 #include "model/schnell_sweep.h"
 #include "platform/sichere_datei.h"
+#include "platform/text_vorlage.h"
 #include "platform/zahl_text.h"
 #include "sitzung/bild_aufbau.h"
 #include "stoerungen/einbrennen.h"
@@ -42,12 +43,16 @@ namespace dachvis {
 
 namespace {
 
-constexpr const char* Aufruf
-    = "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
-      "[--rechnen] [--direkt] [--zeitgrenze MS] [--iterationen N] [--zufall] [--einfach] "
-      "[--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] "
-      "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf] "
-      "[--lecksuche MESSUNGEN.csv] [--karte KARTE.csv] [--rauschen PROZENTPUNKTE]";
+// The usage line, in the language of the texts.
+std::string Aufruf()
+{
+    return TextVorlage("Kommando",
+        "Aufruf: dachvis-bild [--ini DATEI] [--punkte HORxVER] [--par DATEI] [--szenario DATEI] "
+        "[--rechnen] [--direkt] [--zeitgrenze MS] [--iterationen N] [--zufall] [--einfach] "
+        "[--groesse BREITExHOEHE] [--raster] [--isolinien S] [--stromrichtung] [--legende] "
+        "[--aus DATEI.bmp|.jpg] [--werte DATEI.csv] [--bericht DATEI.pdf] "
+        "[--lecksuche MESSUNGEN.csv] [--karte KARTE.csv] [--rauschen PROZENTPUNKTE]");
+}
 
 bool IstZiffernfolge(std::string_view text)
 {
@@ -96,6 +101,12 @@ private:
     bool zufall_ = false;
 };
 
+// "Hinweis: " before a note that does not stop the command.
+std::string Hinweis(const std::string& text)
+{
+    return Einsetzen(TextVorlage("Kommando", "Hinweis: %1"), { text });
+}
+
 bool IstPdfName(const std::filesystem::path& datei)
 {
     std::string endung = datei.extension().string();
@@ -117,41 +128,45 @@ bool DateiLesbar(const std::filesystem::path& datei)
 
 std::string HilfeText()
 {
-    return std::string(Aufruf) + "\n"
-        + "Erzeugt das Falschfarbenbild des Dachs aus einer Einstellungsdatei.\n"
-          "  --ini DATEI          Einstellungsdatei (sonst Dachvis.ini im aktuellen Ordner)\n"
-          "  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)\n"
-          "  --par DATEI          Störungen laden und ins Raster einbrennen\n"
-          "  --szenario DATEI     Szenario (*.dach): seine Werte statt der Einstellungsdatei,\n"
-          "                       seine Störungen ins Raster eingebrannt\n"
-          "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
-          "  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;\n"
-          "                       --rechnen oder --iterationen rechnen danach von dort weiter\n"
-          "  --zeitgrenze MS      Sofort lösen gibt nach MS Millisekunden auf (Vorgabe: keine)\n"
-          "  --iterationen N      Neuberechnung mit höchstens N Iterationen\n"
-          "  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise\n"
-          "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum Vergleich)\n"
-          "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
-          "  --raster             Meterraster einzeichnen\n"
-          "  --isolinien S        Isolinien alle S Prozentpunkte (1, 2, 5, 10 oder 20)\n"
-          "  --stromrichtung      Pfeile der Stromrichtung (zum Leck hin)\n"
-          "  --legende            Farbskala mit Werten in Prozent\n"
-          "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
-          "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
-          "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
-          "  --lecksuche DATEI    Messungen (CSV: r_x_m,r_y_m,g_x_m,g_y_m,stufe): Leckkarte\n"
-          "                       über dem Bild, wahrscheinlichster Punkt und 90-%-Fläche\n"
-          "                       auf der Ausgabe; der Abflusspunkt zählt dabei nicht\n"
-          "  --karte DATEI        Leckkarte als CSV: x,y,x_m,y_m,wahrscheinlichkeit je\n"
-          "                       Rasterpunkt (nur mit --lecksuche)\n"
-          "  --rauschen P         Messrauschen in Prozentpunkten (Vorgabe 1, nur mit --lecksuche)\n"
-          "                       (mindestens eine Ausgabe: --aus, --werte, --bericht oder\n"
-          "                       --karte)\n"
-          "  --version            Version des Programms\n"
-          "  --hilfe, --help      diese Hilfe\n"
-          "Rückgabewert: 0 Erfolg, 1 Datei nicht lesbar oder nicht geschrieben, 2 falscher Aufruf,\n"
-          "  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben),\n"
-          "  4 Lecksuche ohne Karte: kein Leckort erklärt die Messungen (nichts geschrieben)\n";
+    return Aufruf() + "\n"
+        + TextVorlage("Kommando",
+            "Erzeugt das Falschfarbenbild des Dachs aus einer Einstellungsdatei.\n"
+            "  --ini DATEI          Einstellungsdatei (sonst Dachvis.ini im aktuellen Ordner)\n"
+            "  --punkte HORxVER     Rasterpunkte, wie in die Felder eingegeben (z. B. 150x150)\n"
+            "  --par DATEI          Störungen laden und ins Raster einbrennen\n"
+            "  --szenario DATEI     Szenario (*.dach): seine Werte statt der Einstellungsdatei,\n"
+            "                       seine Störungen ins Raster eingebrannt\n"
+            "  --rechnen            Neuberechnung mit den Einstellungen der Datei\n"
+            "  --direkt             Sofort lösen: der eingeschwungene Zustand auf einmal;\n"
+            "                       --rechnen oder --iterationen rechnen danach von dort weiter\n"
+            "  --zeitgrenze MS      Sofort lösen gibt nach MS Millisekunden auf (Vorgabe: keine)\n"
+            "  --iterationen N      Neuberechnung mit höchstens N Iterationen\n"
+            "  --zufall             Berechnung in zufälliger Reihenfolge statt zeilenweise\n"
+            "  --einfach            zeilenweise ohne Beschleunigung (gleiches Ergebnis, zum "
+            "Vergleich)\n"
+            "  --groesse BREITExHOEHE  Bildgröße in Pixeln (Vorgabe 611x522)\n"
+            "  --raster             Meterraster einzeichnen\n"
+            "  --isolinien S        Isolinien alle S Prozentpunkte (1, 2, 5, 10 oder 20)\n"
+            "  --stromrichtung      Pfeile der Stromrichtung (zum Leck hin)\n"
+            "  --legende            Farbskala mit Werten in Prozent\n"
+            "  --aus DATEI          Ausgabedatei, .bmp oder .jpg/.jpeg\n"
+            "  --werte DATEI        Werte aller Rasterpunkte als CSV-Tabelle\n"
+            "  --bericht DATEI.pdf  Bericht als PDF: Bild mit Legende, Einstellungen, Störungen\n"
+            "  --lecksuche DATEI    Messungen (CSV: r_x_m,r_y_m,g_x_m,g_y_m,stufe): Leckkarte\n"
+            "                       über dem Bild, wahrscheinlichster Punkt und 90-%-Fläche\n"
+            "                       auf der Ausgabe; der Abflusspunkt zählt dabei nicht\n"
+            "  --karte DATEI        Leckkarte als CSV: x,y,x_m,y_m,wahrscheinlichkeit je\n"
+            "                       Rasterpunkt (nur mit --lecksuche)\n"
+            "  --rauschen P         Messrauschen in Prozentpunkten (Vorgabe 1, nur mit "
+            "--lecksuche)\n"
+            "                       (mindestens eine Ausgabe: --aus, --werte, --bericht oder\n"
+            "                       --karte)\n"
+            "  --version            Version des Programms\n"
+            "  --hilfe, --help      diese Hilfe\n"
+            "Rückgabewert: 0 Erfolg, 1 Datei nicht lesbar oder nicht geschrieben, 2 falscher "
+            "Aufruf,\n"
+            "  3 Sofort lösen ohne exaktes Ergebnis (nichts geschrieben),\n"
+            "  4 Lecksuche ohne Karte: kein Leckort erklärt die Messungen (nichts geschrieben)\n");
 }
 
 std::string VersionsText()
@@ -199,7 +214,10 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
     BildAuftrag auftrag;
     bool ausGegeben = false;
     bool rauschenGegeben = false;
-    const auto fehler = [](const std::string& grund) { return AufrufFehler { grund }; };
+    // The reason with the option or value for %1.
+    const auto fehler = [](const std::string& grund, std::string_view wert = {}) {
+        return AufrufFehler { Einsetzen(grund, { wert }) };
+    };
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& option = argumente[i];
@@ -241,9 +259,9 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
             || option == "--isolinien" || option == "--zeitgrenze" || option == "--lecksuche"
             || option == "--karte" || option == "--rauschen";
         if (!mitWert)
-            return fehler("unbekannte Option " + option);
+            return fehler(TextVorlage("Kommando", "unbekannte Option %1"), option);
         if (i + 1 >= argumente.size())
-            return fehler("bei " + option + " fehlt der Wert");
+            return fehler(TextVorlage("Kommando", "bei %1 fehlt der Wert"), option);
         const std::string& wert = argumente[++i];
 
         if (option == "--ini") {
@@ -260,7 +278,9 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
         } else if (option == "--rauschen") {
             const std::optional<double> rauschen = ParseReal(wert);
             if (!rauschen || !std::isfinite(*rauschen) || *rauschen < 0)
-                return fehler("ungültiges Messrauschen " + wert + " (Prozentpunkte, ab 0)");
+                return fehler(
+                    TextVorlage("Kommando", "ungültiges Messrauschen %1 (Prozentpunkte, ab 0)"),
+                    wert);
             auftrag.Rauschen = *rauschen;
             rauschenGegeben = true;
         } else if (option == "--szenario") {
@@ -268,61 +288,66 @@ std::variant<BildAuftrag, HilfeGewuenscht, VersionGewuenscht, AufrufFehler> Argu
         } else if (option == "--punkte") {
             const auto paar = PaarTeilen(wert);
             if (!paar || !IstGanzzahlText(paar->first) || !IstGanzzahlText(paar->second))
-                return fehler("ungültige Punktzahl " + wert);
+                return fehler(TextVorlage("Kommando", "ungültige Punktzahl %1"), wert);
             auftrag.PunkteHor = paar->first;
             auftrag.PunkteVer = paar->second;
         } else if (option == "--iterationen") {
             if (!IstGanzzahlText(wert))
-                return fehler("ungültige Iterationszahl " + wert);
+                return fehler(TextVorlage("Kommando", "ungültige Iterationszahl %1"), wert);
             auftrag.Iterationen = wert;
         } else if (option == "--zeitgrenze") {
             const std::optional<std::int32_t> ms
                 = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
             if (wert.size() > 9 || !ms || *ms < 1)
-                return fehler("ungültige Zeitgrenze " + wert + " (Millisekunden, ab 1)");
+                return fehler(
+                    TextVorlage("Kommando", "ungültige Zeitgrenze %1 (Millisekunden, ab 1)"), wert);
             auftrag.ZeitGrenzeMs = *ms;
         } else if (option == "--isolinien") {
             const std::optional<std::int32_t> abstand
                 = IstZiffernfolge(wert) ? ParseIntPrefix(wert) : std::nullopt;
             if (!abstand || !IsolinienAbstandErlaubt(*abstand))
-                return fehler("ungültiger Isolinien-Abstand " + wert + " (1, 2, 5, 10 oder 20)");
+                return fehler(TextVorlage("Kommando",
+                                  "ungültiger Isolinien-Abstand %1 (1, 2, 5, 10 oder 20)"),
+                    wert);
             auftrag.Ueberlagerungen.Isolinien = true;
             auftrag.Ueberlagerungen.IsolinienAbstand = *abstand;
         } else if (option == "--groesse") {
             const auto groesse = GroesseLesen(wert);
             if (!groesse)
-                return fehler("ungültige Bildgröße " + wert);
+                return fehler(TextVorlage("Kommando", "ungültige Bildgröße %1"), wert);
             auftrag.Breite = groesse->first;
             auftrag.Hoehe = groesse->second;
         } else if (option == "--bericht") {
             if (!IstPdfName(wert))
-                return fehler("der Bericht muss auf .pdf enden: " + wert);
+                return fehler(TextVorlage("Kommando", "der Bericht muss auf .pdf enden: %1"), wert);
             auftrag.Bericht = wert;
         } else {
             const auto format = FormatAusEndung(wert);
             if (!format)
-                return fehler("die Ausgabedatei muss auf .bmp, .jpg oder .jpeg enden: " + wert);
+                return fehler(TextVorlage("Kommando",
+                                  "die Ausgabedatei muss auf .bmp, .jpg oder .jpeg enden: %1"),
+                    wert);
             auftrag.Aus = wert;
             auftrag.Format = *format;
             ausGegeben = true;
         }
     }
     if (auftrag.Karte && !auftrag.Lecksuche)
-        return fehler("--karte braucht --lecksuche mit den Messungen");
+        return fehler(TextVorlage("Kommando", "--karte braucht --lecksuche mit den Messungen"));
     if (rauschenGegeben && !auftrag.Lecksuche)
-        return fehler("--rauschen gilt nur mit --lecksuche");
+        return fehler(TextVorlage("Kommando", "--rauschen gilt nur mit --lecksuche"));
     if (!ausGegeben && !auftrag.Werte && !auftrag.Bericht && !auftrag.Karte)
-        return fehler("--aus, --werte, --bericht oder --karte fehlt");
+        return fehler(TextVorlage("Kommando", "--aus, --werte, --bericht oder --karte fehlt"));
     if (auftrag.Par && auftrag.Szenario)
-        return fehler("--par und --szenario schließen einander aus: das Szenario hat seine "
-                      "eigenen Störungen");
+        return fehler(TextVorlage("Kommando",
+            "--par und --szenario schließen einander aus: das Szenario hat seine "
+            "eigenen Störungen"));
     return auftrag;
 }
 
 std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEinstellungen& werte,
     const TStoerungsListe* stoerungen, DachModell& modell, TFarbTabelle& farben,
-    const TSzenario* szenario, std::array<std::string, FeldAnzahl>* feldTexte,
-    DirektStatus* direkt)
+    const TSzenario* szenario, std::array<std::string, FeldAnzahl>* feldTexte, DirektStatus* direkt)
 {
     KernFelder felder(modell);
     // Nothing the scenario names comes from the settings file, not even for a moment; then
@@ -430,13 +455,13 @@ std::string KarteText(const LeckKarte& karte, double sizeHor, double sizeVer)
 
 std::string LeckKarteZeile(const LeckKarte& karte, double sizeHor, double sizeVer)
 {
-    return "Leck am wahrscheinlichsten bei "
-        + FestKomma(PunktMeter(karte.Wahrscheinlichster.Spalte, karte.AnzHor, sizeHor), 0, ".")
-        + " / "
-        + FestKomma(PunktMeter(karte.Wahrscheinlichster.Zeile, karte.AnzVer, sizeVer), 0, ".")
-        + " m (Punkt " + std::to_string(karte.Wahrscheinlichster.Spalte) + " / "
-        + std::to_string(karte.Wahrscheinlichster.Zeile) + "); 90 % der Wahrscheinlichkeit in "
-        + FestKomma(karte.Flaeche90, 0, ".") + " m²";
+    return Einsetzen(TextVorlage("Kommando",
+                         "Leck am wahrscheinlichsten bei %1 / %2 m (Punkt %3 / %4); 90 % der "
+                         "Wahrscheinlichkeit in %5 m²"),
+        { FestKomma(PunktMeter(karte.Wahrscheinlichster.Spalte, karte.AnzHor, sizeHor), 0, "."),
+            FestKomma(PunktMeter(karte.Wahrscheinlichster.Zeile, karte.AnzVer, sizeVer), 0, "."),
+            std::to_string(karte.Wahrscheinlichster.Spalte),
+            std::to_string(karte.Wahrscheinlichster.Zeile), FestKomma(karte.Flaeche90, 0, ".") });
 }
 
 int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& fehler)
@@ -446,7 +471,10 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
     std::error_code fsFehler;
     const bool iniDa = std::filesystem::exists(auftrag.Ini, fsFehler);
     if ((auftrag.IniAngegeben || iniDa) && !DateiLesbar(auftrag.Ini)) {
-        fehler << "Einstellungsdatei " << auftrag.Ini.string() << " kann nicht gelesen werden\n";
+        fehler << Einsetzen(
+            TextVorlage("Kommando", "Einstellungsdatei %1 kann nicht gelesen werden"),
+            { auftrag.Ini.string() })
+               << "\n";
         return ExitDateiFehler;
     }
 
@@ -459,7 +487,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             return ExitDateiFehler;
         }
         if (geladen.Ausgelassen > 0)
-            fehler << "Hinweis: " << MeldungsText(AusgelassenMeldung(geladen)) << "\n";
+            fehler << Hinweis(MeldungsText(AusgelassenMeldung(geladen))) << "\n";
     }
 
     std::optional<TSzenario> szenario;
@@ -476,7 +504,7 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             geschnitten.Geladen = MaxStoerungen;
             geschnitten.Ausgelassen = static_cast<int>(
                 szenario->Stoerungen.size() - static_cast<std::size_t>(MaxStoerungen));
-            fehler << "Hinweis: " << MeldungsText(AusgelassenMeldung(geschnitten)) << "\n";
+            fehler << Hinweis(MeldungsText(AusgelassenMeldung(geschnitten))) << "\n";
         }
     }
 
@@ -512,18 +540,24 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
         case LeckStatus::Fertig:
             break;
         case LeckStatus::NichtErklaert:
-            fehler << "Keine Leckkarte: kein möglicher Leckort erklärt die Messungen in "
-                   << auftrag.Lecksuche->string()
-                   << " (Messungen und Dach prüfen, oder ein größeres --rauschen)\n";
+            fehler << Einsetzen(TextVorlage("Kommando",
+                                    "Keine Leckkarte: kein möglicher Leckort erklärt die "
+                                    "Messungen in %1 (Messungen und Dach prüfen, oder ein "
+                                    "größeres --rauschen)"),
+                { auftrag.Lecksuche->string() })
+                   << "\n";
             return ExitKeineKarte;
         default:
-            fehler << "Keine Leckkarte: ";
             if (karte->UngueltigeMessung)
-                fehler << "Messung " << *karte->UngueltigeMessung + 1 << " in "
-                       << auftrag.Lecksuche->string() << " passt nicht zum Dach\n";
+                fehler << Einsetzen(TextVorlage("Kommando",
+                                        "Keine Leckkarte: Messung %1 in %2 passt nicht zum Dach"),
+                    { std::to_string(*karte->UngueltigeMessung + 1), auftrag.Lecksuche->string() })
+                       << "\n";
             else
-                fehler << "auf diesem Dach ist keine Lecksuche möglich (zu wenige Rasterpunkte "
-                          "oder kein Punkt, an dem ein Leck sein kann)\n";
+                fehler << TextVorlage("Kommando",
+                    "Keine Leckkarte: auf diesem Dach ist keine Lecksuche möglich (zu wenige "
+                    "Rasterpunkte oder kein Punkt, an dem ein Leck sein kann)")
+                       << "\n";
             return ExitKeineKarte;
         }
         aus << LeckKarteZeile(*karte, modell.Dach.SizeHor, modell.Dach.SizeVer) << "\n";
@@ -538,24 +572,27 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
             ? JpegSchreiben(auftrag.Aus, canvas.Bild())
             : BmpSchreiben(auftrag.Aus, canvas.Bild());
         if (schreibFehler) {
-            fehler << "Bilddaten nicht gespeichert: " << auftrag.Aus.string() << ": "
-                   << MeldungsText(*schreibFehler) << "\n";
+            fehler << Einsetzen(TextVorlage("Kommando", "Bilddaten nicht gespeichert: %1: %2"),
+                { auftrag.Aus.string(), MeldungsText(*schreibFehler) })
+                   << "\n";
             return ExitDateiFehler;
         }
     }
     if (auftrag.Werte) {
         if (const auto werteFehler
             = WerteTabelleSchreiben(*auftrag.Werte, modell.Raster(), modell.Dach)) {
-            fehler << "Werte nicht gespeichert: " << auftrag.Werte->string() << ": "
-                   << MeldungsText(*werteFehler) << "\n";
+            fehler << Einsetzen(TextVorlage("Kommando", "Werte nicht gespeichert: %1: %2"),
+                { auftrag.Werte->string(), MeldungsText(*werteFehler) })
+                   << "\n";
             return ExitDateiFehler;
         }
     }
     if (auftrag.Karte) {
         if (const auto karteFehler = DateiSicherSchreiben(
                 *auftrag.Karte, KarteText(*karte, modell.Dach.SizeHor, modell.Dach.SizeVer))) {
-            fehler << "Leckkarte nicht gespeichert: " << auftrag.Karte->string() << ": "
-                   << MeldungsText(*karteFehler) << "\n";
+            fehler << Einsetzen(TextVorlage("Kommando", "Leckkarte nicht gespeichert: %1: %2"),
+                { auftrag.Karte->string(), MeldungsText(*karteFehler) })
+                   << "\n";
             return ExitDateiFehler;
         }
     }
@@ -572,8 +609,9 @@ int BildErstellen(const BildAuftrag& auftrag, std::ostream& aus, std::ostream& f
         const TBericht bericht = KommandoBericht(auftrag, modell, farben, feldTexte, eingebrannt,
             status, canvas.Bild(), karte ? &*karte : nullptr, messungen);
         if (const auto berichtFehler = BerichtSchreiben(*auftrag.Bericht, bericht)) {
-            fehler << "Bericht nicht gespeichert: " << auftrag.Bericht->string() << ": "
-                   << MeldungsText(*berichtFehler) << "\n";
+            fehler << Einsetzen(TextVorlage("Kommando", "Bericht nicht gespeichert: %1: %2"),
+                { auftrag.Bericht->string(), MeldungsText(*berichtFehler) })
+                   << "\n";
             return ExitDateiFehler;
         }
     }
@@ -592,7 +630,7 @@ int BildKommando(std::span<const std::string> argumente, std::ostream& aus, std:
         return ExitOk;
     }
     if (const auto* aufrufFehler = std::get_if<AufrufFehler>(&gelesen)) {
-        fehler << "dachvis-bild: " << aufrufFehler->Text << ". " << Aufruf << "\n";
+        fehler << "dachvis-bild: " << aufrufFehler->Text << ". " << Aufruf() << "\n";
         return ExitAufruf;
     }
     return BildErstellen(std::get<BildAuftrag>(gelesen), aus, fehler);

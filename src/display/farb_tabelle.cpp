@@ -1,5 +1,7 @@
 #include "display/farb_tabelle.h"
 
+#include "platform/text_vorlage.h"
+
 #include <cmath>
 
 namespace dachvis {
@@ -276,6 +278,26 @@ int WiderstandIndex(double prozent)
         return 255;
     // nearbyint rounds in the current mode, which is to-nearest-even unless someone changed it.
     return static_cast<int>(std::nearbyint(index));
+}
+
+std::string FarbSchemaName(std::int32_t schema)
+{
+    switch (schema) {
+    case 1:
+        return TextVorlage("FarbSchema", "Grey");
+    case 2:
+        return TextVorlage("FarbSchema", "Grau");
+    case 3:
+        return TextVorlage("FarbSchema", "Rot");
+    case 4:
+        return TextVorlage("FarbSchema", "Iron");
+    case 5:
+        return TextVorlage("FarbSchema", "Rain A");
+    case 6:
+        return TextVorlage("FarbSchema", "Rain B");
+    default:
+        return {};
+    }
 }
 
 } // namespace dachvis

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace dachvis {
@@ -14,9 +15,14 @@ namespace dachvis {
 // for a shape of 100 %. Red sits in the low byte, so an entry is a brush colour as it is.
 using TFarbTabelle = std::array<Farbe, 256>;
 
-// The item texts of the scheme box; scheme number n is item n - 1.
+// The item texts of the scheme box as the program names the schemes; scheme number n is item
+// n - 1.
 inline constexpr std::array<std::string_view, 6> FarbSchemaTexte
     = { "Grey", "Grau", "Rot", "Iron", "Rain A", "Rain B" };
+
+// Scheme number 1 to 6 by its name in the language of the texts; empty for any other number,
+// as the box shows no text then.
+std::string FarbSchemaName(std::int32_t schema);
 
 // Fills all 256 entries for scheme 1 to 6; any other number gives "Grey", as scheme 1 does.
 void SetFarbSchema(TFarbTabelle& tabelle, std::int32_t schema);

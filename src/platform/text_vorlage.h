@@ -22,6 +22,11 @@ void TexteUebersetzen(TextUebersetzer uebersetzer);
 // The template in the language installed.
 std::string TextVorlage(const char* kontext, const char* vorlage);
 
+// Marks a German text that is kept as data (a name stored with a record, say) and translated
+// only where it is shown, with TextVorlage(kontext, text). Its value is the text itself; lupdate
+// collects it like TextVorlage.
+#define DACHVIS_TEXT(kontext, text) text
+
 // The template with %1 ... %9 replaced by the values in order, in one pass: a value that
 // itself holds "%2" stays as it is. "%%" is one "%"; a number with no value stays as written.
 std::string Einsetzen(std::string_view vorlage, std::initializer_list<std::string_view> werte);

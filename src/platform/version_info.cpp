@@ -1,5 +1,7 @@
 #include "platform/version_info.h"
 
+#include "platform/text_vorlage.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -20,26 +22,27 @@ std::vector<TVersionsEintrag> EintraegeBauen()
 {
     const std::string datum = DACHVIS_BUILD_DATE;
     return {
-        { "CompanyName", "Dachvis-Entwicklung" },
-        { "FileDescription", "Dachvis – Widerstandsverlauf auf Flachdächern" },
+        { "CompanyName", TextVorlage("Version", "Dachvis-Entwicklung") },
+        { "FileDescription",
+            TextVorlage("Version", "Dachvis – Widerstandsverlauf auf Flachdächern") },
         { "FileVersion", VierteiligeVersion(DACHVIS_VERSION) },
         { "BuildDate", datum },
-        { "LegalCopyright", "© " + Baujahr(datum) + " Dachvis-Entwicklung" },
-        { "Comments", "Lecksuche mit elektrischem Strom" },
+        { "LegalCopyright",
+            Einsetzen(TextVorlage("Version", "© %1 Dachvis-Entwicklung"), { Baujahr(datum) }) },
+        { "Comments", TextVorlage("Version", "Lecksuche mit elektrischem Strom") },
     };
 }
 
 } // namespace
 
-const std::vector<TVersionsEintrag>& VersionsEintraege()
+std::vector<TVersionsEintrag> VersionsEintraege()
 {
-    static const std::vector<TVersionsEintrag> eintraege = EintraegeBauen();
-    return eintraege;
+    return EintraegeBauen();
 }
 
 std::string VersionValue(std::string_view name)
 {
-    const auto& eintraege = VersionsEintraege();
+    const std::vector<TVersionsEintrag> eintraege = VersionsEintraege();
     const auto it = std::find_if(eintraege.begin(), eintraege.end(),
         [name](const TVersionsEintrag& e) { return e.Name == name; });
     return it == eintraege.end() ? std::string() : it->Wert;

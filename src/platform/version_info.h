@@ -15,8 +15,8 @@ struct TVersionsEintrag
 };
 
 // Every entry of the record: CompanyName, FileDescription, FileVersion, BuildDate,
-// LegalCopyright, Comments.
-const std::vector<TVersionsEintrag>& VersionsEintraege();
+// LegalCopyright, Comments; the texts in the language of the texts installed.
+std::vector<TVersionsEintrag> VersionsEintraege();
 
 // The text of the named entry, or "" when the record has no such entry.
 std::string VersionValue(std::string_view name);

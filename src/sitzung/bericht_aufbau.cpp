@@ -3,6 +3,7 @@
 #include "display/farb_tabelle.h"
 #include "display/sonden.h"
 #include "model/dach_modell.h"
+#include "platform/text_vorlage.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
 
@@ -24,9 +25,8 @@ TBericht BerichtAufbauen(const BerichtQuelle& quelle)
     // The scheme box shows no text for a number outside the schemes.
     if (quelle.FarbSchemaText)
         einstellungen.FarbSchema = *quelle.FarbSchemaText;
-    else if (modell.FarbSchema >= 1
-        && modell.FarbSchema <= static_cast<int>(FarbSchemaTexte.size()))
-        einstellungen.FarbSchema = FarbSchemaTexte[static_cast<std::size_t>(modell.FarbSchema - 1)];
+    else
+        einstellungen.FarbSchema = FarbSchemaName(modell.FarbSchema);
 
     bericht.StatusText = quelle.StatusText;
     if (quelle.Stoerungen)
@@ -63,12 +63,15 @@ std::string LeckkartenBerichtText(const LeckKarte& karte, std::size_t messungen,
     const auto mitte = [](int c, std::int32_t n, double groesse) {
         return n > 0 ? (c + 0.5) * groesse / n : 0.0;
     };
-    return "90 % der Wahrscheinlichkeit auf " + FestKomma(karte.Flaeche90, 0, dezimal)
-        + " m²; am wahrscheinlichsten bei "
-        + FestKomma(mitte(p.Spalte, karte.AnzHor, sizeHor), 0, dezimal) + " m / "
-        + FestKomma(mitte(p.Zeile, karte.AnzVer, sizeVer), 0, dezimal) + " m ("
-        + (messungen == 1 ? std::string("1 Messung") : std::to_string(messungen) + " Messungen")
-        + ").";
+    const std::string anzahl = messungen == 1
+        ? TextVorlage("Bericht", "1 Messung")
+        : Einsetzen(TextVorlage("Bericht", "%1 Messungen"), { std::to_string(messungen) });
+    return Einsetzen(TextVorlage("Bericht",
+                         "90 % der Wahrscheinlichkeit auf %1 m²; am wahrscheinlichsten bei %2 m / "
+                         "%3 m (%4)."),
+        { FestKomma(karte.Flaeche90, 0, dezimal),
+            FestKomma(mitte(p.Spalte, karte.AnzHor, sizeHor), 0, dezimal),
+            FestKomma(mitte(p.Zeile, karte.AnzVer, sizeVer), 0, dezimal), anzahl });
 }
 
 } // namespace dachvis

@@ -3,6 +3,7 @@
 // is written nowhere.
 #pragma once
 
+#include "platform/text_vorlage.h"
 #include "stoerungen/param_umrechnung.h"
 #include "stoerungen/stoerung.h"
 
@@ -16,14 +17,18 @@
 
 namespace dachvis {
 
-// What the menu calls each kind of step ("Rückgängig: Verschieben").
-inline constexpr std::string_view SchrittEinfuegen = "Einfügen";
-inline constexpr std::string_view SchrittVerschieben = "Verschieben";
-inline constexpr std::string_view SchrittGroesse = "Größe ändern";
-inline constexpr std::string_view SchrittParameter = "Parameter ändern";
-inline constexpr std::string_view SchrittLoeschen = "Löschen";
-inline constexpr std::string_view SchrittParLaden = "Störungen laden";
-inline constexpr std::string_view SchrittSzenarioLaden = "Szenario laden";
+// What the menu calls each kind of step ("Rückgängig: Verschieben"), in German; the menu shows
+// it translated, as TextVorlage(SchrittKontext, name).
+inline constexpr const char* SchrittKontext = "Bearbeitung";
+inline constexpr std::string_view SchrittEinfuegen = DACHVIS_TEXT("Bearbeitung", "Einfügen");
+inline constexpr std::string_view SchrittVerschieben = DACHVIS_TEXT("Bearbeitung", "Verschieben");
+inline constexpr std::string_view SchrittGroesse = DACHVIS_TEXT("Bearbeitung", "Größe ändern");
+inline constexpr std::string_view SchrittParameter
+    = DACHVIS_TEXT("Bearbeitung", "Parameter ändern");
+inline constexpr std::string_view SchrittLoeschen = DACHVIS_TEXT("Bearbeitung", "Löschen");
+inline constexpr std::string_view SchrittParLaden = DACHVIS_TEXT("Bearbeitung", "Störungen laden");
+inline constexpr std::string_view SchrittSzenarioLaden
+    = DACHVIS_TEXT("Bearbeitung", "Szenario laden");
 
 // The records of a list and which of them is selected; the drag state is no part of it.
 struct ListenStand

@@ -68,7 +68,8 @@ std::string MeldungsText(const Meldung& meldung)
             meldung, TextVorlage("Meldung", "weder ein Abschnitt noch eine Zeile Schlüssel=Wert"));
     case MeldungsArt::KeineZahl:
         return ZeilenText(meldung,
-            Einsetzen(TextVorlage("Meldung", "%1=%2 ist keine Zahl"),
+            // A scenario file writes its numbers with a point, whatever the desktop's separator.
+            Einsetzen(TextVorlage("Meldung", "%1=%2 ist keine Zahl mit Dezimalpunkt (z. B. 12.5)"),
                 { Name(meldung, 0), Name(meldung, 1) }));
     case MeldungsArt::KeineGanzeZahl:
         return ZeilenText(meldung,

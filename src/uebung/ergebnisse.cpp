@@ -4,6 +4,7 @@
 #include "analyse/leck_karte.h"
 #include "display/sonden.h"
 #include "platform/sichere_datei.h"
+#include "platform/text_vorlage.h"
 
 #include <algorithm>
 
@@ -46,23 +47,35 @@ void Ort(std::vector<std::string>& zeile, const std::optional<MeterPunkt>& ort)
 
 std::vector<std::string> ErgebnisSpalten(bool leckkarte)
 {
-    if (!leckkarte) {
-        std::vector<std::string> spalten = ErgebnisSpalten(true);
-        spalten.resize(spalten.size() - LeckkartenSpalten);
-        return spalten;
+    std::vector<std::string> spalten { TextVorlage("Uebung", "Nr"), TextVorlage("Uebung", "Übung"),
+        TextVorlage("Uebung", "Art"), TextVorlage("Uebung", "Messungen"),
+        TextVorlage("Uebung", "Zeit s"), TextVorlage("Uebung", "Abstand m"),
+        TextVorlage("Uebung", "Tipp x m"), TextVorlage("Uebung", "Tipp y m"),
+        TextVorlage("Uebung", "Leck 1 x m"), TextVorlage("Uebung", "Leck 1 y m"),
+        TextVorlage("Uebung", "Leck 2 x m"), TextVorlage("Uebung", "Leck 2 y m") };
+    if (leckkarte) {
+        spalten.push_back(TextVorlage("Uebung", "90%-Fläche m²"));
+        spalten.push_back(TextVorlage("Uebung", "Leck drin"));
     }
-    return { "Nr", "Übung", "Art", "Messungen", "Zeit s", "Abstand m", "Tipp x m", "Tipp y m",
-        "Leck 1 x m", "Leck 1 y m", "Leck 2 x m", "Leck 2 y m", "90%-Fläche m²", "Leck drin" };
+    return spalten;
 }
 
-std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZeile> zeilen)
+std::vector<std::string> ErgebnisCsvSpalten()
 {
+    return { "nr", "uebung", "art", "messungen", "zeit_s", "abstand_m", "tipp_x_m", "tipp_y_m",
+        "leck1_x_m", "leck1_y_m", "leck2_x_m", "leck2_y_m", "flaeche90_m2", "leck_drin" };
+}
+
+std::vector<std::vector<std::string>> ErgebnisZellen(
+    std::span<const ErgebnisZeile> zeilen, ErgebnisWoerter woerter)
+{
+    const bool datei = woerter == ErgebnisWoerter::Datei;
     std::vector<std::vector<std::string>> zellen;
     for (const ErgebnisZeile& z : zeilen) {
         std::vector<std::string> zeile;
         zeile.push_back(std::to_string(z.Nr));
         zeile.push_back(z.Art == UebungsArt::Szenario ? z.Szenario : std::to_string(z.Nummer));
-        zeile.push_back(std::string(UebungsArtText(z.Art)));
+        zeile.push_back(datei ? std::string(UebungsArtKennung(z.Art)) : UebungsArtText(z.Art));
         zeile.push_back(std::to_string(z.Messungen));
         zeile.push_back(std::to_string(RundenGerade(z.Sekunden)));
         zeile.push_back(z.Abstand ? Zahl(*z.Abstand) : std::string());
@@ -70,7 +83,12 @@ std::vector<std::vector<std::string>> ErgebnisZellen(std::span<const ErgebnisZei
         for (std::size_t k = 0; k < LeckSpalten; ++k)
             Ort(zeile, k < z.Lecks.size() ? std::optional(z.Lecks[k]) : std::nullopt);
         zeile.push_back(z.Flaeche90 ? Zahl(*z.Flaeche90) : std::string());
-        zeile.push_back(z.LeckImBereich ? (*z.LeckImBereich ? "ja" : "nein") : std::string());
+        std::string drin;
+        if (z.LeckImBereich && datei)
+            drin = *z.LeckImBereich ? "ja" : "nein";
+        else if (z.LeckImBereich)
+            drin = *z.LeckImBereich ? TextVorlage("Uebung", "ja") : TextVorlage("Uebung", "nein");
+        zeile.push_back(std::move(drin));
         zellen.push_back(std::move(zeile));
     }
     return zellen;
@@ -98,8 +116,8 @@ std::string ErgebnisseCsv(std::span<const ErgebnisZeile> zeilen)
             text += (i > 0 ? "," : "") + Zelle(zellen[i]);
         return text + "\n";
     };
-    std::string text = zeileCsv(ErgebnisSpalten());
-    for (const std::vector<std::string>& zeile : ErgebnisZellen(zeilen))
+    std::string text = zeileCsv(ErgebnisCsvSpalten());
+    for (const std::vector<std::string>& zeile : ErgebnisZellen(zeilen, ErgebnisWoerter::Datei))
         text += zeileCsv(zeile);
     return text;
 }
@@ -108,11 +126,11 @@ BerichtTabelle ErgebnisTabelle(std::span<const ErgebnisZeile> zeilen)
 {
     const bool leckkarte = std::any_of(zeilen.begin(), zeilen.end(),
         [](const ErgebnisZeile& z) { return z.Flaeche90 || z.LeckImBereich; });
-    std::vector<std::vector<std::string>> zellen = ErgebnisZellen(zeilen);
+    std::vector<std::vector<std::string>> zellen = ErgebnisZellen(zeilen, ErgebnisWoerter::Anzeige);
     if (!leckkarte)
         for (std::vector<std::string>& zeile : zellen)
             zeile.resize(zeile.size() - LeckkartenSpalten);
-    return { "Übungen", ErgebnisSpalten(leckkarte), std::move(zellen) };
+    return { TextVorlage("Uebung", "Übungen"), ErgebnisSpalten(leckkarte), std::move(zellen) };
 }
 
 std::optional<Meldung> ErgebnisseSpeichern(

@@ -1,5 +1,6 @@
 #include "uebung/uebung.h"
 
+#include "platform/text_vorlage.h"
 #include "uebung/uebung_zufall.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool WeitGenug(const std::vector<Leck>& lecks, int spalte, int zeile, int mindes
 
 } // namespace
 
-std::string_view UebungsArtText(UebungsArt art)
+std::string_view UebungsArtKennung(UebungsArt art)
 {
     switch (art) {
     case UebungsArt::Einfach:
@@ -43,6 +44,21 @@ std::string_view UebungsArtText(UebungsArt art)
         return "zwei Lecks";
     case UebungsArt::Szenario:
         return "aus Szenario";
+    }
+    return {};
+}
+
+std::string UebungsArtText(UebungsArt art)
+{
+    switch (art) {
+    case UebungsArt::Einfach:
+        return TextVorlage("Uebung", "einfach");
+    case UebungsArt::MitStoerungen:
+        return TextVorlage("Uebung", "mit Störungen");
+    case UebungsArt::ZweiLecks:
+        return TextVorlage("Uebung", "zwei Lecks");
+    case UebungsArt::Szenario:
+        return TextVorlage("Uebung", "aus Szenario");
     }
     return {};
 }
@@ -169,12 +185,15 @@ const ErgebnisZeile& Uebung::Aufloesen(double jetztSekunden, int nr)
 
 std::string ErgebnisText(const ErgebnisZeile& zeile, std::string_view dezimal)
 {
-    std::string text = zeile.Abstand ? "Abstand " + FestKomma(*zeile.Abstand, 0, dezimal) + " m"
-                                     : std::string("kein Tipp");
-    text += " · " + std::to_string(zeile.Messungen)
-        + (zeile.Messungen == 1 ? " Messung" : " Messungen");
-    text += " · " + std::to_string(RundenGerade(zeile.Sekunden)) + " s";
-    return text;
+    const std::string abstand = zeile.Abstand ? Einsetzen(TextVorlage("Uebung", "Abstand %1 m"),
+                                    { FestKomma(*zeile.Abstand, 0, dezimal) })
+                                              : TextVorlage("Uebung", "kein Tipp");
+    const std::string messungen
+        = Einsetzen(zeile.Messungen == 1 ? TextVorlage("Uebung", "%1 Messung")
+                                         : TextVorlage("Uebung", "%1 Messungen"),
+            { std::to_string(zeile.Messungen) });
+    return Einsetzen(TextVorlage("Uebung", "%1 · %2 · %3 s"),
+        { abstand, messungen, std::to_string(RundenGerade(zeile.Sekunden)) });
 }
 
 std::optional<std::string> CursorOrtText(

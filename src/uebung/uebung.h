@@ -21,8 +21,11 @@ enum class UebungsArt {
     Szenario, // leak, roof and disturbances from a scenario file
 };
 
-// "einfach", "mit Störungen", "zwei Lecks", "aus Szenario".
-std::string_view UebungsArtText(UebungsArt art);
+// "einfach", "mit Störungen", "zwei Lecks", "aus Szenario", as the results file names the kind
+// whatever the language of the texts.
+std::string_view UebungsArtKennung(UebungsArt art);
+// The same in the language of the texts, for the windows and the report.
+std::string UebungsArtText(UebungsArt art);
 
 // A leak needs at least one grid point between itself and the edge: the edge cells hold
 // fixed values, and a leak beside them would be found by looking at the edge fields.
@@ -144,7 +147,7 @@ private:
 };
 
 // "Abstand 1.25 m · 7 Messungen · 83 s" with the given decimal separator; without a guess
-// "kein Tipp" stands for the distance.
+// "kein Tipp" stands for the distance. In the language of the texts.
 std::string ErgebnisText(const ErgebnisZeile& zeile, std::string_view dezimal);
 
 // "%5.2f / %5.2f m": the pointer's place without the value beneath, for the read-out while

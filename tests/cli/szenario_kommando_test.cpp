@@ -1,14 +1,14 @@
 // dachvis-bild with a scenario: the same picture and status text as the same roof given as a
 // settings file and a PAR file, whatever settings file the working folder holds.
+#include "../gemeinsam/pdf_hilfen.h"
 #include "cli/bild_kommando.h"
-#include "kommando_test.h"
 #include "display/farb_tabelle.h"
+#include "kommando_test.h"
 #include "model/dach_modell.h"
 #include "model/einstellungen.h"
 #include "stoerungen/par_datei.h"
 #include "stoerungen/stoerung.h"
 #include "szenario/szenario.h"
-#include "../gemeinsam/pdf_hilfen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -241,7 +241,8 @@ TEST_F(SzenarioKommando, FaultyScenarioStopsBeforeAnyPicture)
         Ausfuehren({ "--szenario", Pfad("kaputt.dach").string(), "--aus", Pfad("k.bmp").string() }),
         ExitDateiFehler);
     EXPECT_EQ(fehlerText_,
-        "Datei " + Pfad("kaputt.dach").string() + ", Zeile 4: Links=viel ist keine Zahl\n");
+        "Datei " + Pfad("kaputt.dach").string()
+            + ", Zeile 4: Links=viel ist keine Zahl mit Dezimalpunkt (z. B. 12.5)\n");
     EXPECT_FALSE(fs::exists(Pfad("k.bmp")));
 
     EXPECT_EQ(

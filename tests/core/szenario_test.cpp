@@ -155,8 +155,8 @@ TEST_P(SzenarioFehler, NamesFileAndLineAndGivesNothing)
 const std::string GuterSatz = "[STOERUNG1]\nArt=1\nRund=0\nX1=0\nY1=0\nX2=1\nY2=1\nWiderstand=5\n";
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SzenarioFehler,
-    testing::Values(
-        FehlerFall { "Komma", "[GEO]\nSizeHor=12,5\n", 2, "SizeHor=12,5 ist keine Zahl" },
+    testing::Values(FehlerFall { "Komma", "[GEO]\nSizeHor=12,5\n", 2,
+                        "SizeHor=12,5 ist keine Zahl mit Dezimalpunkt (z. B. 12.5)" },
         FehlerFall { "Buchstaben", "[GEO]\nSizeHor=15\n[WERTE]\nLinks=hundert\n", 4, "keine Zahl" },
         FehlerFall { "NurPunkt", "[CALCULATION]\nAbbruchKriterium=.\n", 2, "keine Zahl" },
         FehlerFall { "Leer", "[WERTE]\nAPunkt=\n", 2, "keine Zahl" },

@@ -63,7 +63,7 @@ TEST_F(UebersetzteTexte, DieVorlageWirdUebersetztUndDieWerteDanachEingesetzt)
         gefragt.emplace(kontext, vorlage);
         if (std::string(vorlage) == "Datei %1, Zeile %2: %3")
             return "line %2 of %1: %3";
-        if (std::string(vorlage) == "%1=%2 ist keine Zahl")
+        if (std::string(vorlage) == "%1=%2 ist keine Zahl mit Dezimalpunkt (z. B. 12.5)")
             return "%1=%2 is no number";
         return {}; // untranslated: the German template stands
     });
@@ -71,7 +71,8 @@ TEST_F(UebersetzteTexte, DieVorlageWirdUebersetztUndDieWerteDanachEingesetzt)
     EXPECT_EQ(MeldungsText(meldung), "line 12 of a.szenario: Breite=%1 is no number");
     using Frage = std::pair<const std::string, std::string>;
     EXPECT_EQ(gefragt,
-        (std::multimap<std::string, std::string> { Frage { "Meldung", "%1=%2 ist keine Zahl" },
+        (std::multimap<std::string, std::string> {
+            Frage { "Meldung", "%1=%2 ist keine Zahl mit Dezimalpunkt (z. B. 12.5)" },
             Frage { "Meldung", "Datei %1, Zeile %2: %3" } }));
 
     gefragt.clear();
@@ -79,7 +80,8 @@ TEST_F(UebersetzteTexte, DieVorlageWirdUebersetztUndDieWerteDanachEingesetzt)
     EXPECT_EQ(gefragt, (std::multimap<std::string, std::string> { Frage { "Status", "Abbruch" } }));
 
     TexteUebersetzen({});
-    EXPECT_EQ(MeldungsText(meldung), "Datei a.szenario, Zeile 12: Breite=%1 ist keine Zahl");
+    EXPECT_EQ(MeldungsText(meldung),
+        "Datei a.szenario, Zeile 12: Breite=%1 ist keine Zahl mit Dezimalpunkt (z. B. 12.5)");
 }
 
 } // namespace

@@ -417,10 +417,11 @@ TEST(ErgebnisseTest, CsvWithHeaderPointDecimalsAndQuotedNames)
     c.Nr = 3;
     c.LeckImBereich = false;
     const std::vector<ErgebnisZeile> zeilen { a, b, c };
-    // The leak map's two columns come last; the ones before are those of every older file.
+    // The header names its columns as the other tables do, the same in every language; the leak
+    // map's two columns come last.
     const std::string erwartet
-        = "Nr,Übung,Art,Messungen,Zeit s,Abstand m,Tipp x m,Tipp y m,Leck 1 x m,Leck 1 y m,"
-          "Leck 2 x m,Leck 2 y m,90%-Fläche m²,Leck drin\n"
+        = "nr,uebung,art,messungen,zeit_s,abstand_m,tipp_x_m,tipp_y_m,leck1_x_m,leck1_y_m,"
+          "leck2_x_m,leck2_y_m,flaeche90_m2,leck_drin\n"
           "1,4711,mit Störungen,7,83,0.33,5.50,3.25,6.00,3.00,,,12.50,ja\n"
           "2,\"Dach \"\"Nord\"\", Teil 2.dach\",aus Szenario,0,4,,,,1.00,2.00,3.00,4.00,,\n"
           "3,4711,mit Störungen,7,83,0.33,5.50,3.25,6.00,3.00,,,12.50,nein\n";

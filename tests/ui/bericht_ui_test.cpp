@@ -212,6 +212,12 @@ TEST(ProgrammAufrufTest, ExecutableAnswersWithoutADisplay)
     const std::string hilfe = test::Ausgabe(ohneBildschirm + "--help");
     EXPECT_EQ(hilfe, ProgrammHilfeText());
     EXPECT_NE(hilfe.find("Aufruf: dachvis"), std::string::npos);
+    // The help follows the desktop's language, as a command's does.
+    const std::string englisch = test::Ausgabe(
+        "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 " + ohneBildschirm + "--help");
+    EXPECT_EQ(englisch.rfind("Usage: dachvis [Qt options] [FILE.dach | FILE.par]\n", 0), 0u)
+        << englisch;
+    EXPECT_EQ(englisch.find("Aufruf"), std::string::npos) << englisch;
     const int status = std::system((ohneBildschirm + "--version >/dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

@@ -530,16 +530,16 @@ TEST_F(LeckSucheFenster, AfterTheRevealTheMapOfTheExercisesReadingsGoesIntoItsRe
     EXPECT_TRUE(tabelle->item(0, 6)->text().endsWith(QString::fromUtf8(" m²")));
     EXPECT_EQ(tabelle->item(0, 7)->text(), QString::fromUtf8("ja"));
 
-    // The results file: the old columns as they were, the two new ones at the end.
+    // The results file: the columns in their order, the two new ones at the end.
     uebung.ErgebnisDialogZeigen = [this] { return ordner.filePath(QStringLiteral("e.csv")); };
     uebung.ErgebnisseSpeichern();
     QFile csv(ordner.filePath(QStringLiteral("e.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
     ASSERT_GE(zeilen.size(), 2);
-    EXPECT_TRUE(zeilen[0].startsWith(QString::fromUtf8(
-        "Nr,Übung,Art,Messungen,Zeit s,Abstand m,Tipp x m,Tipp y m,Leck 1 x m,Leck 1 y m,")));
-    EXPECT_TRUE(zeilen[0].endsWith(QString::fromUtf8(",90%-Fläche m²,Leck drin")));
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral(
+        "nr,uebung,art,messungen,zeit_s,abstand_m,tipp_x_m,tipp_y_m,leck1_x_m,leck1_y_m,")));
+    EXPECT_TRUE(zeilen[0].endsWith(QStringLiteral(",flaeche90_m2,leck_drin")));
     EXPECT_TRUE(zeilen[1].endsWith(
         QString::fromStdString("," + FestKomma(karte->Flaeche90, 0, ".") + ",ja")))
         << zeilen[1].toStdString();
