@@ -5,8 +5,10 @@
 
 namespace dachvis {
 
-// The title and five sections: purpose, what the picture shows, disturbances, calculating,
-// probes.
+// The title and the sections of the old program (purpose, what the picture shows,
+// disturbances, calculating, probes), then the Extras menu and its shortcuts, the overlays,
+// the probe log, the leak map, the direct solve, the value table, scenarios, undo, the
+// exercise, the report and the language.
 TFormatText EingebauterHilfetext();
 
 } // namespace dachvis
