@@ -286,9 +286,10 @@ TFormatText DeutscherHilfetext()
 
 } // namespace hilfe
 
-TFormatText EingebauterHilfetext()
+TFormatText EingebauterHilfetext(Sprache sprache)
 {
-    return hilfe::DeutscherHilfetext();
+    return sprache == Sprache::Englisch ? hilfe::EnglischerHilfetext()
+                                        : hilfe::DeutscherHilfetext();
 }
 
 } // namespace dachvis

@@ -86,6 +86,8 @@ private:
     TFormatText text_;
 };
 
+// The text of each language; EingebauterHilfetext picks one.
 TFormatText DeutscherHilfetext();
+TFormatText EnglischerHilfetext();
 
 } // namespace dachvis::hilfe

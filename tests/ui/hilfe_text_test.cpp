@@ -1,4 +1,5 @@
-// The built-in help: the old program's paragraphs stay as they were, and the names and
+// The built-in help in German and English: the old program's paragraphs stay as they were,
+// both languages have the same build, the English one speaks no German, and the names and
 // shortcuts it quotes are those the window really has.
 #include "app/extras_menu.h"
 #include "app/hilfe_text.h"
@@ -7,8 +8,11 @@
 #include "platform/ini_datei.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -69,6 +73,21 @@ Art ArtVon(const TAbsatz& absatz)
     if (alle(hilfe::Ueberschrift()))
         return Art::Ueberschrift;
     return Art::Text;
+}
+
+std::vector<std::string> Ueberschriften(const TFormatText& text)
+{
+    std::vector<std::string> liste;
+    for (const TAbsatz& absatz : text.Absaetze)
+        if (ArtVon(absatz) == Art::Ueberschrift)
+            liste.push_back(AbsatzText(absatz));
+    return liste;
+}
+
+bool HatHinweis(const TAbsatz& absatz)
+{
+    return std::any_of(absatz.Laeufe.begin(), absatz.Laeufe.end(),
+        [](const TTextlauf& lauf) { return lauf.Format == hilfe::Hinweis(); });
 }
 
 // The paragraphs of the help as the old program's part of it was written, before the Extras
@@ -197,7 +216,7 @@ void WieGeschrieben(const TAbsatz& absatz, const AlterAbsatz& alt, std::size_t i
 
 TEST(HilfeText, TheGermanTextBeginsWithTheOldSectionsUnchanged)
 {
-    const TFormatText text = EingebauterHilfetext();
+    const TFormatText text = EingebauterHilfetext(Sprache::Deutsch);
     const auto& alt = AlteAbschnitte();
     ASSERT_GT(text.Absaetze.size(), alt.size());
     for (std::size_t i = 0; i < alt.size(); ++i)
@@ -209,7 +228,7 @@ TEST(HilfeText, TheGermanTextBeginsWithTheOldSectionsUnchanged)
 
 TEST(HilfeText, TheLeakMapSectionStaysWhole)
 {
-    const TFormatText text = EingebauterHilfetext();
+    const TFormatText text = EingebauterHilfetext(Sprache::Deutsch);
     const auto& alt = AlteLeckkarte();
     const auto kopf
         = std::find_if(text.Absaetze.begin(), text.Absaetze.end(), [](const TAbsatz& a) {
@@ -222,8 +241,118 @@ TEST(HilfeText, TheLeakMapSectionStaysWhole)
         WieGeschrieben(text.Absaetze[anfang + i], alt[i], anfang + i);
 }
 
-// The window in each language: the help names every entry of the Extras menu and gives each
-// shortcut as the menu has it.
+TEST(HilfeText, WithoutALanguageTheHelpIsGerman)
+{
+    EXPECT_EQ(EingebauterHilfetext(), EingebauterHilfetext(Sprache::Deutsch));
+    EXPECT_NE(EingebauterHilfetext(), EingebauterHilfetext(Sprache::Englisch));
+}
+
+TEST(HilfeText, BothLanguagesHaveTheSameBuild)
+{
+    // The sections of both texts, topic by topic.
+    const std::pair<std::string, std::string> themen[] = {
+        { "Wozu dient das Programm?", "What is the program for?" },
+        { "Was wird dargestellt?", "What does the picture show?" },
+        { "Störungen eingeben", "Entering disturbances" },
+        { "Berechnen", "Calculating" },
+        { "Sonden", "Probes" },
+        { "Das Menü Extras", "The Extras menu" },
+        { "Isolinien, Stromrichtung, Farbskala", "Contour lines, current direction, colour scale" },
+        { "Messprotokoll", "Probe log" },
+        { "Leckkarte", "Leak map" },
+        { "Sofort lösen", "Solve at once" },
+        { "Werte exportieren", "Export values" },
+        { "Szenarien", "Scenarios" },
+        { "Rückgängig und Wiederherstellen", "Undo and redo" },
+        { "Lecksuche üben", "Practising the leak search" },
+        { "Bericht", "Report" },
+        { "Sprache", "Language" },
+    };
+    std::vector<std::string> deutsch;
+    std::vector<std::string> englisch;
+    for (const auto& [de, en] : themen) {
+        deutsch.push_back(de);
+        englisch.push_back(en);
+    }
+    const TFormatText de = EingebauterHilfetext(Sprache::Deutsch);
+    const TFormatText en = EingebauterHilfetext(Sprache::Englisch);
+    EXPECT_EQ(Ueberschriften(de), deutsch);
+    EXPECT_EQ(Ueberschriften(en), englisch);
+
+    // Paragraph by paragraph: the same kind, alignment and warnings in the same places.
+    ASSERT_EQ(de.Absaetze.size(), en.Absaetze.size());
+    for (std::size_t i = 0; i < de.Absaetze.size(); ++i) {
+        const TAbsatz& a = de.Absaetze[i];
+        const TAbsatz& b = en.Absaetze[i];
+        EXPECT_EQ(ArtVon(a), ArtVon(b)) << AbsatzText(a) << "\n" << AbsatzText(b);
+        EXPECT_EQ(a.Ausrichtung, b.Ausrichtung) << AbsatzText(a) << "\n" << AbsatzText(b);
+        EXPECT_EQ(HatHinweis(a), HatHinweis(b)) << AbsatzText(a) << "\n" << AbsatzText(b);
+    }
+    EXPECT_EQ(ArtVon(en.Absaetze.at(0)), Art::Titel);
+}
+
+TEST(HilfeText, TheEnglishTextHoldsNoGerman)
+{
+    const char* deutsch[] = { "ä", "ö", "ü", "Ä", "Ö", "Ü", "ß", " und ", " der ", " die ", " das ",
+        " mit ", " nicht ", " oder ", " ist ", " eine ", "Sonde", "Störung", "Leckkarte",
+        "Berechnung", "Messung", "Sofort" };
+    const TFormatText en = EingebauterHilfetext(Sprache::Englisch);
+    for (const TAbsatz& absatz : en.Absaetze) {
+        const std::string text = " " + AbsatzText(absatz) + " ";
+        for (const char* wort : deutsch)
+            EXPECT_EQ(text.find(wort), std::string::npos) << '"' << wort << "\" in: " << text;
+    }
+}
+
+// Every text the English translation gives, without accelerator marks and surrounding blanks.
+QSet<QString> EnglischeUebersetzungen()
+{
+    // The translation file lies in the sources, two folders above this one.
+    const auto datei = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path()
+        / "translations" / "dachvis_en.ts";
+    QFile ts(QString::fromStdString(datei.string()));
+    QSet<QString> texte;
+    if (!ts.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << datei;
+        return texte;
+    }
+    QXmlStreamReader xml(&ts);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement
+            || xml.name() != QLatin1StringView("translation"))
+            continue;
+        const QString art = xml.attributes().value(QLatin1StringView("type")).toString();
+        QString text = xml.readElementText();
+        if (art == QLatin1StringView("obsolete") || art == QLatin1StringView("vanished"))
+            continue;
+        text.remove(QLatin1Char('&'));
+        texte.insert(text.trimmed());
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texte;
+}
+
+TEST(HilfeText, EveryNameTheEnglishTextQuotesIsOneTheInterfaceShows)
+{
+    const QSet<QString> uebersetzt = EnglischeUebersetzungen();
+    ASSERT_FALSE(uebersetzt.isEmpty());
+    // The probes' names stand in the interface only inside longer texts; the Extras button and
+    // the two languages of the language menu are the same in every language.
+    const QSet<QString> sonst = { QStringLiteral("R probe"), QStringLiteral("G probe"),
+        QStringLiteral("Extras"), QStringLiteral("English"), QStringLiteral("Deutsch") };
+    int namen = 0;
+    for (const TAbsatz& absatz : EingebauterHilfetext(Sprache::Englisch).Absaetze)
+        for (const std::string& name : BetonteNamen(absatz))
+            for (const std::string& schritt : Schritte(name)) {
+                const QString s = QString::fromStdString(schritt);
+                EXPECT_TRUE(uebersetzt.contains(s) || sonst.contains(s)) << '"' << schritt << '"';
+                ++namen;
+            }
+    EXPECT_GT(namen, 20);
+}
+
+// The window in each language: the help of that language names every entry of the Extras menu
+// and gives each shortcut as the menu has it.
 class HilfeUndMenu : public FensterTest, public ::testing::WithParamInterface<Sprache>
 {
 protected:
@@ -234,7 +363,7 @@ protected:
             GetParam() == Sprache::Englisch ? "en" : "de"));
         Starten();
         ASSERT_EQ(AktiveSprache(), GetParam());
-        hilfe = EingebauterHilfetext();
+        hilfetext = EingebauterHilfetext(GetParam());
     }
 
     // A shortcut as the help writes it.
@@ -252,13 +381,13 @@ protected:
         return text;
     }
 
-    TFormatText hilfe;
+    TFormatText hilfetext;
 };
 
 TEST_P(HilfeUndMenu, TheHelpNamesEveryEntryOfTheExtrasMenu)
 {
     std::set<std::string> fett;
-    for (const TAbsatz& absatz : hilfe.Absaetze)
+    for (const TAbsatz& absatz : hilfetext.Absaetze)
         for (const std::string& name : BetonteNamen(absatz))
             for (const std::string& schritt : Schritte(name))
                 fett.insert(schritt);
@@ -281,11 +410,11 @@ TEST_P(HilfeUndMenu, TheHelpGivesEveryShortcutAsTheMenuHasIt)
     // The list of shortcuts: one line per entry, "keys: name", the name in bold and the keys
     // in the plain run before it.
     const auto liste
-        = std::find_if(hilfe.Absaetze.begin(), hilfe.Absaetze.end(), [](const TAbsatz& a) {
+        = std::find_if(hilfetext.Absaetze.begin(), hilfetext.Absaetze.end(), [](const TAbsatz& a) {
               const std::string text = AbsatzText(a);
               return std::count(text.begin(), text.end(), '\n') >= 4;
           });
-    ASSERT_NE(liste, hilfe.Absaetze.end());
+    ASSERT_NE(liste, hilfetext.Absaetze.end());
     // Entry and keys as plain strings, so that a difference reads as text.
     using Tasten = std::set<std::string>;
     std::map<std::string, Tasten> laut_hilfe;
@@ -317,7 +446,8 @@ TEST_P(HilfeUndMenu, TheHelpGivesEveryShortcutAsTheMenuHasIt)
     EXPECT_EQ(laut_hilfe, im_menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeideSprachen, HilfeUndMenu, ::testing::Values(Sprache::Deutsch),
+INSTANTIATE_TEST_SUITE_P(BeideSprachen, HilfeUndMenu,
+    ::testing::Values(Sprache::Deutsch, Sprache::Englisch),
     [](const ::testing::TestParamInfo<Sprache>& info) {
         return info.param == Sprache::Englisch ? std::string("Englisch") : std::string("Deutsch");
     });
