@@ -35,14 +35,16 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/dachvis.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/org.example.dachvis.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual pages are German, like the program, and go where man finds them in any locale.
-if(TARGET dachvis)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/man/dachvis.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
-if(TARGET dachvis-bild)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/man/dachvis-bild.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+# The manual pages: English in man1, where man finds them in any locale, and German in
+# de/man1, which man prefers when the locale is German.
+foreach(programm dachvis dachvis-bild)
+  if(TARGET ${programm})
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/man/${programm}.1
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/man/de/${programm}.1
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+  endif()
+endforeach()
 
 # Scenario files (*.dach) as a type of their own, so that a file manager shows them with their
 # icon and opens them with the program. The icon goes by the name the type derives from itself.
@@ -90,6 +92,6 @@ Sonden vergleichen ihre Messwerte.
 .
 Dachvis shows how the electrical resistance through the waterproofing of a flat
 roof varies over the roof relative to a leak, as used when searching flat roofs
-for leaks with electric current. The user interface is German.")
+for leaks with electric current. The user interface speaks English or German.")
 
 include(CPack)

@@ -1,89 +1,12 @@
 #include "app/hilfe_text.h"
 
-#include <initializer_list>
-#include <string_view>
+#include "app/hilfe_text_bausteine.h"
 
 namespace dachvis {
 
-namespace {
+namespace hilfe {
 
-constexpr Farbe Dunkelblau = Rgb(0, 0, 128);
-constexpr Farbe Dunkelrot = Rgb(160, 0, 0);
-
-TZeichenformat Titel()
-{
-    TZeichenformat f;
-    f.Fett = true;
-    f.Halbpunkte = 28;
-    f.Textfarbe = Dunkelblau;
-    return f;
-}
-
-TZeichenformat Ueberschrift()
-{
-    TZeichenformat f;
-    f.Fett = true;
-    f.Halbpunkte = 22;
-    f.Textfarbe = Dunkelblau;
-    return f;
-}
-
-TZeichenformat Normal()
-{
-    TZeichenformat f;
-    f.Halbpunkte = 20;
-    return f;
-}
-
-TZeichenformat Betont()
-{
-    TZeichenformat f = Normal();
-    f.Fett = true;
-    return f;
-}
-
-TZeichenformat Hinweis()
-{
-    TZeichenformat f = Normal();
-    f.Fett = true;
-    f.Textfarbe = Dunkelrot;
-    return f;
-}
-
-struct Stueck
-{
-    std::string_view text;
-    TZeichenformat format;
-};
-
-class Hilfetext
-{
-public:
-    Hilfetext& Absatz(
-        std::initializer_list<Stueck> stuecke, TAusrichtung ausrichtung = TAusrichtung::Blocksatz)
-    {
-        TAbsatz absatz;
-        absatz.Ausrichtung = ausrichtung;
-        for (const auto& s : stuecke)
-            TextAnhaengen(absatz, s.text, s.format);
-        text_.Absaetze.push_back(std::move(absatz));
-        return *this;
-    }
-    Hilfetext& Leerzeile() { return Absatz({}, TAusrichtung::Links); }
-    Hilfetext& Abschnitt(std::string_view ueberschrift)
-    {
-        Leerzeile();
-        return Absatz({ { ueberschrift, Ueberschrift() } }, TAusrichtung::Links);
-    }
-    TFormatText Fertig() { return std::move(text_); }
-
-private:
-    TFormatText text_;
-};
-
-} // namespace
-
-TFormatText EingebauterHilfetext()
+TFormatText DeutscherHilfetext()
 {
     return Hilfetext {}
         .Absatz({ { "Messungen mit dem Leckortungsgerät\n"
@@ -153,6 +76,65 @@ TFormatText EingebauterHilfetext()
               "kleiner ist, bekommt zusätzlich eine Markierung in ihrer Mitte.",
                 Normal() } })
 
+        .Abschnitt("Das Menü Extras")
+        .Absatz({ { "Was über die Schaltflächen des alten Programms hinausgeht, finden Sie unter "
+                    "der Schaltfläche ",
+                      Normal() },
+            { "Extras", Betont() },
+            { " in der Werkzeugleiste, links neben der Hilfe-Schaltfläche. Das Menü ist in "
+              "Gruppen geteilt: Rückgängig und Wiederherstellen, Szenarien, Sofort lösen und "
+              "Werte exportieren, die Anzeige (Isolinien, Stromrichtung, Farbskala, "
+              "Messprotokoll, Leckkarte, Nächste Messung vorschlagen, Messungen öffnen …), die "
+              "Übung, der Bericht und die Sprache. Was gerade nicht geht, zum Beispiel während "
+              "einer Neuberechnung, bleibt ohne Wirkung.",
+                Normal() } })
+        .Absatz({ { "Diese Einträge erreichen Sie auch bei geschlossenem Menü mit der Tastatur:",
+            Normal() } })
+        .Absatz({ { "Strg+Z: ", Normal() }, { "Rückgängig", Betont() },
+                    { "\nStrg+Y oder Strg+Umschalt+Z: ", Normal() },
+                    { "Wiederherstellen", Betont() }, { "\nStrg+O: ", Normal() },
+                    { "Szenario öffnen …", Betont() }, { "\nStrg+S: ", Normal() },
+                    { "Szenario speichern …", Betont() }, { "\nF5: ", Normal() },
+                    { "Sofort lösen", Betont() }, { "\nStrg+Umschalt+L: ", Normal() },
+                    { "Lecksuche üben …", Betont() }, { "\nEingabetaste: ", Normal() },
+                    { "Auflösen", Betont() }, { " (in der Übung)\nEsc: ", Normal() },
+                    { "Übung beenden", Betont() }, { " (in der Übung)", Normal() } },
+            TAusrichtung::Links)
+
+        .Abschnitt("Isolinien, Stromrichtung, Farbskala")
+        .Absatz(
+            { { "Drei Schalter im Menü Extras legen Lesehilfen über das Bild. Ein Häkchen zeigt, "
+                "was eingeschaltet ist; das Programm merkt es sich für den nächsten Start. "
+                "Die Hilfen erscheinen auch im gespeicherten Bild und folgen dem Feld während "
+                "der Berechnung.",
+                Normal() } })
+        .Absatz({ { "Isolinien", Betont() },
+            { " verbinden Punkte gleichen Widerstands, wie Höhenlinien auf einer Landkarte. Wie "
+              "viele Prozentpunkte zwischen zwei Linien liegen, wählen Sie unter ",
+                Normal() },
+            { "Isolinien-Abstand", Betont() },
+            { ": 1, 2, 5, 10 oder 20 % (zu Beginn 10 %). An den längeren Linien steht ihr Wert.",
+                Normal() } })
+        .Absatz({ { "Stromrichtung", Betont() },
+            { " zeichnet Pfeile, die zum kleineren Widerstand zeigen, also dorthin, wohin der "
+              "Messstrom fließt: zum Leck. Je länger ein Pfeil, desto steiler fällt der "
+              "Widerstand dort ab. Auf Rändern, Störungen und dem Abflusspunkt stehen keine "
+              "Pfeile.",
+                Normal() } })
+        .Absatz({ { "Farbskala", Betont() },
+            { " zeigt oben rechts im Bild, welche Farbe für welchen Widerstand in Prozent steht.",
+                Normal() } })
+
+        .Abschnitt("Messprotokoll")
+        .Absatz({ { "Messprotokoll …", Betont() },
+            { " öffnet ein Fenster, das jedes Setzen einer Sonde festhält: Uhrzeit, Sonde, Ort in "
+              "Metern und Wert. Bildet die Sonde mit der anderen ein neues Paar, stehen dabei "
+              "auch der Unterschied R − G und die Stufe, die der Balken zeigt. ",
+                Normal() },
+            { "Speichern …", Betont() },
+            { " schreibt die Liste als CSV-Datei für eine Tabellenkalkulation, ", Normal() },
+            { "Leeren", Betont() }, { " beginnt eine neue Liste.", Normal() } })
+
         .Abschnitt("Leckkarte")
         .Absatz({ { "Extras › Leckkarte", Betont() },
             { " zeigt aus den Messungen (jedes Sondenpaar mit seiner Balkenanzeige), wo das Leck "
@@ -177,7 +159,137 @@ TFormatText EingebauterHilfetext()
                     "das Leck verraten; die Ergebnisse nennen dann die Fläche des 90-%-Bereichs "
                     "und ob das Leck darin lag.",
             Normal() } })
+
+        .Abschnitt("Sofort lösen")
+        .Absatz({ { "Sofort lösen", Betont() },
+            { " (F5) berechnet den eingeschwungenen Zustand des Feldes auf einmal und exakt, "
+              "statt ihn Schritt für Schritt anzunähern. Ränder, Abflusspunkt und Störungen "
+              "bleiben, wie sie sind. Das Ergebnis kommt nur dann ins Bild, wenn für jeden "
+              "Rasterpunkt nachgewiesen ist, dass sein Wert exakt stimmt; die Statuszeile "
+              "meldet dann zum Beispiel „Sofort gelöst (73 ms, exakt)“.",
+                Normal() } })
+        .Absatz({ { "Bei großen Rastern zeigt die Statuszeile den Fortschritt; Esc oder F5 bricht "
+                    "ab. Nach einem Abbruch oder ohne Nachweis bleibt das Feld, wie es war, und "
+                    "die Statuszeile sagt es: „Sofort lösen abgebrochen, Feld unverändert“ oder "
+                    "„Sofort lösen ohne exaktes Ergebnis, Feld unverändert“. Im "
+                    "Bearbeitungsmodus und während einer Neuberechnung ist Sofort lösen nicht "
+                    "möglich.",
+            Normal() } })
+        .Absatz({ { "Gut zu wissen: ", Hinweis() },
+            { "Eine Neuberechnung nach Sofort lösen verschiebt das Feld wieder ein wenig, denn "
+              "jeder Rechenschritt teilt in ganzen Zahlen und schneidet den Rest ab; deshalb "
+              "liegt der Ruhepunkt der schrittweisen Rechnung etwas unter dem exakten "
+              "eingeschwungenen Zustand, und sie führt das Feld zu diesem Punkt hin. Das sofort "
+              "gelöste Feld ist das exakte; was die Neuberechnung danach daraus macht, ist nur "
+              "eine Näherung.",
+                Normal() } })
+
+        .Abschnitt("Werte exportieren")
+        .Absatz({ { "Werte exportieren …", Betont() },
+            { " schreibt das Feld, wie es gerade ist, als CSV-Tabelle, zum Beispiel für eine "
+              "Tabellenkalkulation: eine Zeile je Rasterpunkt, die oberste Rasterzeile zuerst, "
+              "mit Rasterposition, Ort in Metern, Art des Punkts, Rasterwert und Widerstand in "
+              "Prozent (Kopfzeile x,y,x_m,y_m,art,rasterwert,prozent). Das Dezimalzeichen ist "
+              "immer der Punkt.",
+                Normal() } })
+
+        .Abschnitt("Szenarien")
+        .Absatz({ { "Ein Szenario hält ein ganzes Dach in einer Datei fest: die Werte der "
+                    "Einstellungsspalte, das Farbschema und die Störungen mit ihrer Lage in "
+                    "Metern. ",
+                      Normal() },
+            { "Szenario speichern …", Betont() },
+            { " (Strg+S) schreibt es als .dach-Datei, ", Normal() },
+            { "Szenario öffnen …", Betont() },
+            { " (Strg+O) liest es wieder ein: Die Werte kommen in ihre Felder, als hätten Sie sie "
+              "eingetippt, die Störungen an ihren Platz, und das Raster wird neu aufgebaut. Eine "
+              "fehlerhafte Datei wird mit der Zeile des Fehlers abgelehnt; dann ändert sich "
+              "nichts.",
+                Normal() } })
+        .Absatz({ { "Zuletzt geöffnet", Betont() },
+            { " bietet die letzten fünf Szenarien an. Eine .dach- oder .par-Datei, die Sie aus "
+              "dem Dateimanager auf das Fenster ziehen, wird ebenso geöffnet. Ist Dachvis "
+              "installiert, öffnet ein Doppelklick auf eine .dach-Datei das Programm mit diesem "
+              "Szenario.",
+                Normal() } })
+
+        .Abschnitt("Rückgängig und Wiederherstellen")
+        .Absatz({ { "Rückgängig", Betont() },
+            { " (Strg+Z) nimmt die letzte Änderung der Störungen zurück, ", Normal() },
+            { "Wiederherstellen", Betont() },
+            { " (Strg+Y oder Strg+Umschalt+Z) bringt sie wieder. Als Änderung zählen das "
+              "Einfügen, Verschieben, Ändern der Größe und Löschen eines Bereichs, das OK im "
+              "Dialog "
+              "seiner Werte und das Laden einer .par-Datei oder eines Szenarios; das Menü nennt "
+              "den Schritt, zum Beispiel „Rückgängig: Verschieben“. Bis zu 100 Schritte lassen "
+              "sich zurücknehmen, solange das Programm läuft.",
+                Normal() } })
+        .Absatz({ { "Wichtig: ", Hinweis() },
+            { "Rückgängig betrifft nur die Liste der Störungen, nie die Werte in der "
+              "Einstellungsspalte.",
+                Normal() } })
+
+        .Abschnitt("Lecksuche üben")
+        .Absatz({ { "Auf dem echten Dach sehen Sie das Feld nie, nur die beiden Messwerte und den "
+                    "Balken. ",
+                      Normal() },
+            { "Lecksuche üben …", Betont() },
+            { " (Strg+Umschalt+L) verbirgt Feld und Leck; Sie suchen das Leck allein mit den "
+              "Sonden. Im Startdialog wählen Sie die Art der Übung: ",
+                Normal() },
+            { "einfach", Betont() }, { " (das aktuelle Dach ohne Störungen), ", Normal() },
+            { "mit Störungen", Betont() },
+            { " (die eingezeichneten Störungen bleiben als Umrisse sichtbar, wie Hindernisse auf "
+              "dem Dach) oder ",
+                Normal() },
+            { "zwei Lecks", Betont() }, { ". Mit ", Normal() }, { "aus Szenario …", Betont() },
+            { " kommen Dach, Störungen und Leck aus einer .dach-Datei.", Normal() } })
+        .Absatz({ { "Der Dialog zeigt eine Übungsnummer. Tragen Sie dieselbe Nummer wieder ein, "
+                    "um eine Übung zu wiederholen: Auf demselben Dach ergibt sie dasselbe Leck, "
+                    "so arbeitet eine ganze Gruppe an derselben Aufgabe.",
+            Normal() } })
+        .Absatz({ { "Während der Übung zeigt das Bild das Dach in einer einzigen Farbe mit dem "
+                    "Meterraster, die Einstellungsspalte ist gesperrt. Jede Messung (beide Sonden "
+                    "neu gesetzt) erscheint als Pfeil zur kleineren Messung und im Fenster der "
+                    "Übung. Mit der mittleren Maustaste (oder Strg + linke Maustaste) setzen Sie "
+                    "Ihren Tipp, wo das Leck liegt.",
+            Normal() } })
+        .Absatz({ { "Auflösen", Betont() },
+            { " (Eingabetaste) zeigt Feld, Leck, Ihren Tipp, den Abstand in Metern, die "
+              "Messungen und die Zeit. ",
+                Normal() },
+            { "Ergebnisse speichern …", Betont() },
+            { " schreibt die Versuche dieser Sitzung als CSV-Datei. ", Normal() },
+            { "Übung beenden", Betont() },
+            { " (Esc) stellt Dach, Feld und Sonden wieder her, wie sie vor der Übung waren.",
+                Normal() } })
+
+        .Abschnitt("Bericht")
+        .Absatz({ { "Bericht speichern …", Betont() },
+            { " schreibt einen Bericht zum Weitergeben als PDF-Datei (A4): Titel mit Datum und "
+              "Uhrzeit, das Bild, wie es die Zeichenfläche zeigt, mit Farblegende, alle "
+              "Einstellungen, den Schlusstext der letzten Berechnung, die Störungen in Metern und "
+              "die beiden Sonden mit der Anzeige des Balkens. Dazu kommen das Messprotokoll, die "
+              "Ergebnisse der Übungen und, wenn sie gezeigt wird, die Leckkarte. Der Text im PDF "
+              "ist echter Text: Sie können darin suchen und daraus kopieren.",
+                Normal() } })
+
+        .Abschnitt("Sprache")
+        .Absatz({ { "Unter ", Normal() }, { "Sprache", Betont() }, { " wählen Sie ", Normal() },
+            { "Deutsch", Betont() }, { " oder ", Normal() }, { "English", Betont() },
+            { ". Die Wahl gilt ab dem nächsten Start von Dachvis; das Programm merkt sie sich in "
+              "der Datei Dachvis.ini. Solange Sie nichts wählen, spricht Dachvis die Sprache "
+              "Ihres Desktops.",
+                Normal() } })
         .Fertig();
+}
+
+} // namespace hilfe
+
+TFormatText EingebauterHilfetext(Sprache sprache)
+{
+    return sprache == Sprache::Englisch ? hilfe::EnglischerHilfetext()
+                                        : hilfe::DeutscherHilfetext();
 }
 
 } // namespace dachvis

@@ -89,27 +89,59 @@ else
     || mangel "AppStream-Eintrag nennt den Szenario-Typ nicht"
 fi
 
-# The manual pages: present, free of lint, and dachvis-bild's page describes every option its
-# own help names.
-for name in dachvis dachvis-bild; do
-  seite=$wurzel/usr/share/man/man1/$name.1
-  [ -f "$seite.gz" ] && seite=$seite.gz
-  if [ ! -f "$seite" ]; then
-    mangel "Handbuchseite $name(1) fehlt"
-    continue
-  fi
-  zcat -f "$seite" | mandoc -T lint -W warning >&2 || mangel "mandoc -T lint beanstandet $name(1)"
-done
+# The manual pages, English in man1 and German in de/man1: present, free of lint, in their
+# language, and dachvis-bild's page in each describes every option its own help names.
+handbuch=$wurzel/usr/share/man
 bild=$wurzel/usr/bin/dachvis-bild
-seite=$wurzel/usr/share/man/man1/dachvis-bild.1
-[ -f "$seite.gz" ] && seite=$seite.gz
-if [ -x "$bild" ] && [ -f "$seite" ]; then
-  # mandoc marks bold by overstriking; only the letters count here.
-  text=$(zcat -f "$seite" | mandoc -T ascii | sed 's/.\x08//g')
+optionen=
+if [ -x "$bild" ]; then
   optionen=$("$bild" --help | grep -o -- '--[a-z]*' | sort -u)
   [ -n "$optionen" ] || mangel "dachvis-bild --help nennt keine Optionen"
-  for option in $optionen; do
-    grep -q -- "$option" <<<"$text" || mangel "dachvis-bild(1) beschreibt $option nicht"
+fi
+for ordner in man1 de/man1; do
+  # The heading every page has, in the page's language.
+  case $ordner in
+    man1) beschreibung=DESCRIPTION sprache=englisch ;;
+    de/man1) beschreibung=BESCHREIBUNG sprache=deutsch ;;
+  esac
+  for name in dachvis dachvis-bild; do
+    seite=$handbuch/$ordner/$name.1
+    [ -f "$seite.gz" ] && seite=$seite.gz
+    if [ ! -f "$seite" ]; then
+      mangel "Handbuchseite $ordner/$name.1 fehlt"
+      continue
+    fi
+    zcat -f "$seite" | mandoc -T lint -W warning >&2 || mangel "mandoc -T lint beanstandet $ordner/$name.1"
+    zcat -f "$seite" | grep -qx "\.SH $beschreibung" || mangel "Handbuchseite $ordner/$name.1 ist nicht $sprache"
+    if [ "$name" = dachvis-bild ]; then
+      # mandoc marks bold by overstriking; only the letters count here.
+      text=$(zcat -f "$seite" | mandoc -T ascii | sed 's/.\x08//g')
+      for option in $optionen; do
+        grep -q -- "$option" <<<"$text" || mangel "$ordner/dachvis-bild.1 beschreibt $option nicht"
+      done
+    fi
+  done
+done
+
+# man finds the English page by default and the German one for German. man-db looks into a
+# manual tree's language folders (de/man1) only for the trees of its search path: a tree
+# named with -M is searched as it stands, so that -M with -L de would find the English page
+# as well. MANPATH without a leading or trailing colon makes this package's tree the whole
+# search path, and a German page that is missing would quietly give the English one, so the
+# path found is compared, not only whether there was one.
+if ! command -v man >/dev/null; then
+  mangel "man (man-db) fehlt, die Handbuchseiten lassen sich nicht suchen"
+else
+  for sprache in en de; do
+    case $sprache in
+      en) ordner=man1 ;;
+      de) ordner=de/man1 ;;
+    esac
+    for name in dachvis dachvis-bild; do
+      gefunden=$(MANPATH=$handbuch man -L "$sprache" -w "$name" 2>/dev/null)
+      [ "${gefunden%.gz}" = "$handbuch/$ordner/$name.1" ] \
+        || mangel "man -L $sprache findet für $name nicht $ordner/$name.1, sondern '${gefunden#"$wurzel"}'"
+    done
   done
 fi
 

@@ -50,6 +50,7 @@ kaputt_machen() {
     metainfo_ohne_binary) sed -i '/<binary>dachvis-bild</d' \
       "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
     handbuch_fehlt) rm "$baum/usr/share/man/man1/dachvis.1" ;;
+    handbuch_de_fehlt) rm "$baum/usr/share/man/de/man1/dachvis.1" ;;
     handbuch_lint) printf '.XY unbekannt\n' >>"$baum/usr/share/man/man1/dachvis-bild.1" ;;
     # Renamed rather than deleted, so that the page stays free of lint.
     handbuch_ohne_option) sed -i 's/\\-\\-bericht/\\-\\-protokoll/g' "$baum/usr/share/man/man1/dachvis-bild.1" ;;
@@ -60,7 +61,7 @@ for fall in icon_fehlt icon_falsche_groesse svg_fehlt programm_fehlt eintrag_ung
   eintrag_falsches_programm eintrag_ohne_datei eintrag_ohne_dateityp dateityp_fehlt \
   dateityp_kaputt dateityp_ohne_endung dateityp_icon_fehlt ohne_jpeg ohne_qt \
   statische_bibliothek metainfo_fehlt metainfo_ungueltig metainfo_ohne_binary handbuch_fehlt \
-  handbuch_lint handbuch_ohne_option; do
+  handbuch_de_fehlt handbuch_lint handbuch_ohne_option; do
   baum=$arbeit/$fall
   dpkg-deb -R "$paket" "$baum"
   kaputt_machen "$fall" "$baum"
