@@ -89,7 +89,7 @@ THelpForm::THelpForm(QWidget* parent)
     Anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Anzeige->setAcceptRichText(true);
-    FormatTextInDokument(EingebauterHilfetext(), *Anzeige->document());
+    FormatTextInDokument(EingebauterHilfetext(AktiveSprache()), *Anzeige->document());
     Anzeige->moveCursor(QTextCursor::Start);
 
     // Flat, without caption or picture: only its border shows, and only under the mouse.

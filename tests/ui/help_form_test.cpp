@@ -1,4 +1,5 @@
 // The help window: built-in text, the help file in the current directory, saving it.
+#include "app/anwendung.h"
 #include "app/help_form.h"
 #include "platform/qt/rtf_dokument.h"
 #include "ui_hilfen.h"
@@ -261,6 +262,63 @@ TEST_F(HilfeFenster, OnlyTheButtonAndTheCloseBoxCloseIt)
         EXPECT_FALSE(form.isVisible()) << weg;
         EXPECT_EQ(geschlossen, 1) << weg;
     }
+}
+
+} // namespace
+
+namespace {
+
+// In English the window shows the English help and keeps its own file, so that neither
+// language's edits replace the other's.
+class EnglischeHilfe : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        vorher = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+        ASSERT_TRUE(SpracheAnwenden(Sprache::Englisch));
+    }
+    void TearDown() override
+    {
+        SpracheAnwenden(Sprache::Deutsch);
+        QDir::setCurrent(vorher);
+    }
+
+    QTemporaryDir ordner;
+    QString vorher;
+};
+
+TEST_F(EnglischeHilfe, ShowsTheEnglishTextAndKeepsItsOwnFile)
+{
+    // A German help file of the user's stays German and unread.
+    DateiSchreiben("Deutscher Text");
+    THelpForm form;
+    EXPECT_EQ(form.windowTitle(), "Help");
+    EXPECT_EQ(form.BitBtn1->text(), "&Close");
+    EXPECT_TRUE(Text(form).contains("What is the program for?"));
+    form.HilfeVorbereiten();
+    EXPECT_FALSE(Text(form).contains("Deutscher Text"));
+    EXPECT_TRUE(form.SaveBtn->toolTip().contains("DACHVIS_EN.RTF"));
+
+    form.Anzeige->setPlainText("Notes of an English class");
+    form.SaveBtnClick();
+    QFile deutsch(HilfeDatei);
+    ASSERT_TRUE(deutsch.open(QIODevice::ReadOnly));
+    EXPECT_EQ(deutsch.readAll(), QByteArray("Deutscher Text"));
+    ASSERT_TRUE(QFile::exists(HilfeDateiEnglisch));
+
+    // The next opening reads the English file.
+    form.Anzeige->setPlainText("changed meanwhile");
+    form.HilfeVorbereiten();
+    EXPECT_EQ(Text(form), "Notes of an English class");
+
+    // An English file that cannot be read is named in the error line.
+    ASSERT_TRUE(QFile::remove(HilfeDateiEnglisch));
+    ASSERT_TRUE(QDir().mkdir(HilfeDateiEnglisch));
+    form.HilfeVorbereiten();
+    EXPECT_EQ(Text(form), "Error reading the file \"Dachvis_en.RTF\"");
 }
 
 } // namespace

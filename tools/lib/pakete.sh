@@ -34,8 +34,8 @@ BAU_PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpe
 TEST_PAKETE=(poppler-utils fonts-dejavu-core xvfb python3)
 
 # What the package check needs: appstreamcli validates the AppStream entry, mandoc lints the
-# manual pages.
-PAKET_PRUEF_PAKETE=(appstream mandoc)
+# manual pages, man (man-db) finds each language's page where the package puts it.
+PAKET_PRUEF_PAKETE=(appstream mandoc man-db)
 
 # What tools/soak needs besides the build: the virtual screen and its window manager, Debian's
 # python3 with its X11 binding (input through XTEST, the ping), gdb for the stacks of a hung
