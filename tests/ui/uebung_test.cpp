@@ -309,7 +309,7 @@ TEST_F(UebungTest, NothingWrittenDuringAnExerciseHoldsTheHiddenLeak)
     Uebung().ErgebnisDialogZeigen = [] { return QStringLiteral("ergebnisse.csv"); };
     Uebung().ErgebnisseSpeichern();
     const std::string csv = Lesen("ergebnisse.csv");
-    EXPECT_NE(csv.find("Nr,"), std::string::npos);
+    EXPECT_EQ(csv.rfind("nr,", 0), 0u) << csv;
     EXPECT_EQ(csv.find(paar), std::string::npos) << csv;
 
     Uebung().Aufloesen();
