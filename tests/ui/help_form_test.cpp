@@ -38,7 +38,7 @@ QString Text(const THelpForm& form)
 }
 
 // Every test runs in a directory of its own, which may or may not hold the help file.
-class HilfeFenster : public ::testing::Test
+class ImEigenenOrdner : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -46,12 +46,22 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         vorher = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(ordner.path()));
-        QObject::connect(&form, &THelpForm::Geschlossen, [this] { ++geschlossen; });
     }
     void TearDown() override { QDir::setCurrent(vorher); }
 
     QTemporaryDir ordner;
     QString vorher;
+};
+
+class HilfeFenster : public ImEigenenOrdner
+{
+protected:
+    void SetUp() override
+    {
+        ImEigenenOrdner::SetUp();
+        QObject::connect(&form, &THelpForm::Geschlossen, [this] { ++geschlossen; });
+    }
+
     THelpForm form;
     int geschlossen = 0;
 };
@@ -264,30 +274,21 @@ TEST_F(HilfeFenster, OnlyTheButtonAndTheCloseBoxCloseIt)
     }
 }
 
-} // namespace
-
-namespace {
-
 // In English the window shows the English help and keeps its own file, so that neither
 // language's edits replace the other's.
-class EnglischeHilfe : public ::testing::Test
+class EnglischeHilfe : public ImEigenenOrdner
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        vorher = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+        ImEigenenOrdner::SetUp();
         ASSERT_TRUE(SpracheAnwenden(Sprache::Englisch));
     }
     void TearDown() override
     {
         SpracheAnwenden(Sprache::Deutsch);
-        QDir::setCurrent(vorher);
+        ImEigenenOrdner::TearDown();
     }
-
-    QTemporaryDir ordner;
-    QString vorher;
 };
 
 TEST_F(EnglischeHilfe, ShowsTheEnglishTextAndKeepsItsOwnFile)
