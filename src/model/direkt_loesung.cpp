@@ -2,6 +2,7 @@
 
 #include "model/berechnung.h"
 #include "model/mehrgitter.h"
+#include "model/mehrgitter_kerne.h"
 #include "model/solver.h"
 
 #include <Eigen/SparseCholesky>
@@ -71,20 +72,6 @@ bool ZaehltFuerInnenRand(std::uint8_t art)
 Int128 BetragExakt(Int128 a)
 {
     return a < 0 ? -a : a;
-}
-
-// Four partial sums, so that the products need not wait for each other.
-double Skalar(const std::vector<double>& a, const std::vector<double>& b)
-{
-    std::array<double, 4> s {};
-    const std::size_t n = a.size();
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-        for (std::size_t k = 0; k < 4; ++k)
-            s[k] += a[i + k] * b[i + k];
-    for (; i < n; ++i)
-        s[0] += a[i] * b[i];
-    return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
 // An integral double of magnitude below 2^100 as an exact integer, in two 64-bit halves:
@@ -185,6 +172,7 @@ public:
         , kehrDiag_(kehrDiag)
         , wache_(wache)
         , vorkonditionierer_(vorkonditionierer)
+        , kerne_(kerne::KerneFuer(g.Pfad))
         , r_(v.R)
         , z_(v.Z)
         , p_(v.P)
@@ -218,22 +206,18 @@ public:
             return Ausgang::Fertig;
         vorkonditionierer_.Anwenden(r_.data(), z_.data());
         p_ = z_;
-        double rz = Skalar(r_, z_);
+        double rz = kerne_.Skalar(r_.data(), z_.data(), n);
         double vergleich = start;
         for (int schritt = 1;; ++schritt) {
             if (wache_.Halt())
                 return Ausgang::Halt;
             g_.Anwenden(p_.data(), q_.data());
-            const double pq = Skalar(p_, q_);
+            const double pq = kerne_.Skalar(p_.data(), q_.data(), n);
             if (!(pq > 0) || !(rz > 0))
                 return Ausgang::Stockt;
             const double alpha = rz / pq;
-            double groesste = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                x[i] += alpha * p_[i];
-                r_[i] -= alpha * q_[i];
-                groesste = std::max(groesste, std::abs(r_[i]) * kehrDiag_[i]);
-            }
+            const double groesste = kerne_.CgSchritt(
+                alpha, p_.data(), q_.data(), kehrDiag_.data(), x.data(), r_.data(), n);
             ++schritte;
             if (groesste <= ziel)
                 return Ausgang::Fertig;
@@ -245,27 +229,24 @@ public:
                 vergleich = groesste;
             }
             vorkonditionierer_.Anwenden(r_.data(), z_.data());
-            const double rzNeu = Skalar(r_, z_);
+            const double rzNeu = kerne_.Skalar(r_.data(), z_.data(), n);
             const double beta = rzNeu / rz;
             rz = rzNeu;
-            for (std::size_t i = 0; i < n; ++i)
-                p_[i] = z_[i] + beta * p_[i];
+            kerne_.Richtung(z_.data(), beta, p_.data(), n);
         }
     }
 
 private:
     double GroessteAenderung(const std::vector<double>& r) const
     {
-        double m = 0;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            m = std::max(m, std::abs(r[i]) * kehrDiag_[i]);
-        return m;
+        return kerne_.GroessteAenderung(r.data(), kehrDiag_.data(), r.size());
     }
 
     const GleichungsGitter& g_;
     const std::vector<double>& kehrDiag_;
     Wache& wache_;
     VZyklus& vorkonditionierer_;
+    const kerne::Tabelle& kerne_;
     std::vector<double>& r_;
     std::vector<double>& z_;
     std::vector<double>& p_;
@@ -425,6 +406,7 @@ public:
     {
         if (unveraendert_)
             return;
+        g.RandzellenSammeln();
         kehrDiag.assign(g.Typen.size(), 0.0);
         for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
             if (g.Unbekannt(static_cast<int>(i)))

@@ -3,12 +3,18 @@
 // solve's conjugate gradients.
 #pragma once
 
+#include "model/schnell_sweep.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace dachvis {
+
+namespace kerne {
+struct Tabelle;
+}
 
 // The unknowns of the finest level: one per cell that the sweep updates. Rows are the sweep's
 // rule multiplied by the number of values it averages (8 for a free cell, the count of free
@@ -31,8 +37,15 @@ struct GleichungsGitter
     // Versatz, centre skipped) and how many neighbours it counts in all.
     std::vector<std::uint8_t> Maske;
     std::vector<std::uint8_t> Diagonale;
+    // The inner-edge cells, in index order; RandzellenSammeln fills it once Typen are final.
+    std::vector<int> Randzellen;
+    // Which loops Anwenden and the V-cycle on these equations run; every path gives the same
+    // bits, Automatisch the widest this processor offers.
+    SweepPfad Pfad = SweepPfad::Automatisch;
 
     GleichungsGitter(int nx, int ny);
+
+    void RandzellenSammeln();
 
     // Offset of neighbour k (0 ... 8, row by row from the top left, 4 is the centre).
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
@@ -40,7 +53,7 @@ struct GleichungsGitter
     double Diag(int i) const { return Typen[i] == Frei ? 8.0 : Diagonale[i]; }
 
     // q = A v on the unknowns; q is not written elsewhere. v must be 0 on every cell that is
-    // not an unknown.
+    // not an unknown. Needs Randzellen.
     void Anwenden(const double* v, double* q) const;
 };
 
@@ -76,6 +89,7 @@ private:
     void Rueckwaerts(const double* b, double* x) const;
 
     const GleichungsGitter& fein_;
+    const kerne::Tabelle& kerne_;
     std::vector<double> feinRest_;
     std::vector<double> zeile_;
     std::vector<std::unique_ptr<Ebene>> grob_;

@@ -1,0 +1,52 @@
+// The loops of the direct solve that touch every cell alike (the operator, the conjugate
+// gradients' vector updates, restriction, interpolation and the coarse residuals), once plainly
+// and once for each SIMD instruction set, chosen at run time; every path gives the same bits.
+#pragma once
+
+#include "model/schnell_sweep.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dachvis::kerne {
+
+// Rows are nx apart; the loops over a grid visit the interior columns 1 ... nx - 2 of rows
+// 1 ... ny - 2. Cell kinds: 1 marks a free cell of the finest level (GleichungsGitter::Frei),
+// nonzero an active or plain coarse point.
+struct Tabelle
+{
+    // q = 8 v - (sum of the eight neighbours) at the free cells; q elsewhere untouched.
+    void (*FreiAnwenden)(const std::uint8_t* typen, const double* v, double* q, int nx, int ny);
+    // rest = the right neighbour plus the three below, at the free cells; rest elsewhere
+    // untouched.
+    void (*FreiNachlauf)(const std::uint8_t* typen, const double* x, double* rest, int nx, int ny);
+    // R = (B + sum of the eight neighbours) - 8 X where schlicht is nonzero; R elsewhere
+    // untouched.
+    void (*SchlichtRest)(
+        const std::uint8_t* schlicht, const double* b, const double* x, double* r, int nx, int ny);
+    // b = P^T r on the coarse level (gnx x gny) for the fine level of row stride nx: the
+    // coarse point's fine point, half its four edge neighbours and a quarter of its corners;
+    // 0 where aktiv is zero.
+    void (*Beschraenken)(
+        const double* r, int nx, const std::uint8_t* aktiv, double* b, int gnx, int gny);
+    // One fine row fy of x += P X: zeile holds the coarse values of that row already
+    // interpolated between coarse rows (gnx of them); added at the unknowns only.
+    void (*InterpolierenZeile)(
+        const double* zeile, const std::uint8_t* unbekannt, double* xz, int nx);
+
+    // x += a p, r -= a q; returns the largest |r| k (NaN ignored, as by std::max).
+    double (*CgSchritt)(double a, const double* p, const double* q, const double* k, double* x,
+        double* r, std::size_t n);
+    // p = z + beta p.
+    void (*Richtung)(const double* z, double beta, double* p, std::size_t n);
+    // The largest |r| k (NaN ignored).
+    double (*GroessteAenderung)(const double* r, const double* k, std::size_t n);
+    // Sum of a b: eight partial sums, element i to sum i mod 8, joined as a tree.
+    double (*Skalar)(const double* a, const double* b, std::size_t n);
+};
+
+// The loops of a path; a path this processor lacks falls back to the next narrower one.
+// Automatisch is the widest available.
+const Tabelle& KerneFuer(SweepPfad pfad);
+
+} // namespace dachvis::kerne
