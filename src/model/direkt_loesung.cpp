@@ -74,14 +74,35 @@ Int128 BetragExakt(Int128 a)
     return a < 0 ? -a : a;
 }
 
-// An integral double of magnitude below 2^100 as an exact integer, in two 64-bit halves:
-// the general conversion is a library call, and the solve makes one per unknown and round.
+constexpr double Zwei52 = 4503599627370496.0;
+constexpr double Zwei63 = 9223372036854775808.0;
 constexpr double Zwei64 = 18446744073709551616.0;
 
+// std::nearbyint in the default rounding mode, without the library call that a build for
+// processors without a rounding instruction makes: below 2^52, adding and taking away 2^52
+// rounds to an integer, ties to even; from 2^52 on every double is one.
+double Gerundet(double v)
+{
+    const double betrag = std::abs(v);
+    if (!(betrag < Zwei52))
+        return v;
+    return std::copysign((betrag + Zwei52) - Zwei52, v);
+}
+
+double Abgerundet(double v)
+{
+    const double r = Gerundet(v);
+    return r > v ? r - 1.0 : r;
+}
+
+// An integral double of magnitude below 2^100 as an exact integer, in two 64-bit halves:
+// the general conversion is a library call, and the solve makes one per unknown and round.
 Int128 GanzzahlExakt(double v)
 {
+    if (std::abs(v) < Zwei63)
+        return static_cast<std::int64_t>(v);
     // Scaling by powers of two is exact.
-    const double hoch = std::floor(v * (1.0 / Zwei64));
+    const double hoch = Abgerundet(v * (1.0 / Zwei64));
     // Exact: the low bits of v's significand, below 2^64 and not negative.
     const double tief = v - hoch * Zwei64;
     return static_cast<Int128>(static_cast<std::int64_t>(hoch)) * Eins
@@ -92,6 +113,8 @@ Int128 GanzzahlExakt(double v)
 // side, which only proposes.
 double AlsGleitkomma(Int128 a)
 {
+    if (a >= -(Int128(1) << 63) && a < (Int128(1) << 63))
+        return static_cast<double>(static_cast<std::int64_t>(a)) * (1.0 / Zwei64);
     const bool negativ = a < 0;
     const auto betrag = static_cast<UInt128>(negativ ? -a : a);
     const double wert = static_cast<double>(static_cast<std::uint64_t>(betrag >> 64))
@@ -468,14 +491,21 @@ public:
     void RestExakt(std::vector<std::int64_t>& r) const
     {
         r.assign(g.Typen.size(), 0);
+        const int nx = g.Nx;
         for (int i = 0; i < static_cast<int>(r.size()); ++i) {
             if (!g.Unbekannt(i))
                 continue;
+            if (g.Typen[i] == GleichungsGitter::Frei) {
+                const std::int64_t* o = werte.data() + i - nx;
+                const std::int64_t* u = werte.data() + i + nx;
+                r[i] = (o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1])
+                    - 8 * werte[i];
+                continue;
+            }
             std::int64_t s = 0;
-            const bool frei = g.Typen[i] == GleichungsGitter::Frei;
             for (int k = 0; k < 9; ++k) {
                 const int j = i + g.Versatz(k);
-                if (k != 4 && (frei || ZaehltFuerInnenRand(arten[j])))
+                if (k != 4 && ZaehltFuerInnenRand(arten[j]))
                     s += werte[j];
             }
             r[i] = s - static_cast<std::int64_t>(g.Diag(i)) * werte[i];
@@ -546,8 +576,10 @@ struct Arbeitsbereich
     std::vector<std::int64_t> rest;
     std::vector<Int128> d;
     std::vector<Int128> s;
-    // Holds the checked z from one solve to the next while zGeprueft.
+    // Holds the checked z from one solve to the next while zGeprueft; zGleit is z as
+    // doubles, for the decisions.
     std::vector<Int128> z;
+    std::vector<double> zGleit;
     bool zGeprueft = false;
     std::vector<Int128> ad;
     std::vector<double> b;
@@ -616,6 +648,7 @@ public:
         , d_(ab.d)
         , s_(ab.s)
         , z_(ab.z)
+        , zGleit_(ab.zGleit)
         , ad_(ab.ad)
         , b_(ab.b)
         , x_(ab.x)
@@ -623,18 +656,24 @@ public:
     {
         a_.RestExakt(rest_);
         const std::size_t n = g_.Typen.size();
+        // Read around the unknowns: 0 there. s and ad are only read where written.
         d_.assign(n, 0);
-        s_.assign(n, 0);
+        s_.resize(n);
         // A z checked for these equations before still holds.
         zBereit_ = ab_.zGeprueft;
-        if (!zBereit_)
+        if (!zBereit_) {
             z_.assign(n, 0);
-        ad_.assign(n, 0);
+            zGleit_.resize(n);
+        }
+        ad_.resize(n);
         b_.assign(n, 0.0);
         x_.assign(n, 0.0);
-        for (const int i : unbekannte_)
+        Int128 groesster = 0;
+        for (const int i : unbekannte_) {
             s_[i] = static_cast<Int128>(rest_[i]) * Eins;
-        sMax_ = GroessterRest();
+            groesster = std::max(groesster, BetragExakt(s_[i]));
+        }
+        sMax_ = groesster;
     }
 
     // Runs until every unknown's rounded value is proven, or until it cannot go on. On
@@ -661,11 +700,10 @@ public:
                 return wache_.Grund();
             if (ausgang == Ausgang::Stockt)
                 return DirektStatus::NichtNachgewiesen;
+            const Int128 vorher = sMax_;
             if (!KorrekturAddieren())
                 return DirektStatus::NichtNachgewiesen;
             ++ergebnis_.Runden;
-            const Int128 vorher = sMax_;
-            sMax_ = GroessterRest();
             const double fortschritt
                 = std::log(anfang / std::max(1.0, static_cast<double>(sMax_))) / std::log(anfang);
             wache_.Melden(0.1 + 0.85 * fortschritt);
@@ -744,28 +782,48 @@ private:
         return !wache_.Halt();
     }
 
+    // d += the solver's x, then s and sMax for the new d.
     bool KorrekturAddieren()
     {
         for (const int i : unbekannte_) {
             const double schritt = x_[i];
             if (!(std::abs(schritt) < GroessteKorrektur))
                 return false;
-            d_[i] += GanzzahlExakt(std::nearbyint(schritt * static_cast<double>(Eins)));
+            d_[i] += GanzzahlExakt(Gerundet(schritt * static_cast<double>(Eins)));
             if (BetragExakt(d_[i]) > Int128(1) << 100)
                 return false;
         }
-        AnwendenExakt(g_, unbekannte_, d_, ad_);
-        for (const int i : unbekannte_)
-            s_[i] = static_cast<Int128>(rest_[i]) * Eins - ad_[i];
+        // s = rest 2^64 - A d, as AnwendenExakt, in the same pass as its largest magnitude.
+        const int nx = g_.Nx;
+        const Int128* d = d_.data();
+        Int128 groesster = 0;
+        for (const int i : unbekannte_) {
+            Int128 ad;
+            if (g_.Typen[i] == GleichungsGitter::Frei) {
+                const Int128* o = d + i - nx;
+                const Int128* u = d + i + nx;
+                ad = 8 * d[i] - (o[-1] + o[0] + o[1] + d[i - 1] + d[i + 1] + u[-1] + u[0] + u[1]);
+            } else {
+                Int128 summe = 0;
+                for (int k = 0; k < 9; ++k) {
+                    if (k != 4 && (g_.Maske[i] >> (k < 4 ? k : k - 1) & 1))
+                        summe += d[i + g_.Versatz(k)];
+                }
+                ad = static_cast<Int128>(g_.Diagonale[i]) * d[i] - summe;
+            }
+            const Int128 s = static_cast<Int128>(rest_[i]) * Eins - ad;
+            s_[i] = s;
+            groesster = std::max(groesster, BetragExakt(s));
+        }
+        sMax_ = groesster;
         return true;
     }
 
-    Int128 GroessterRest() const
+    // z as doubles, once it is checked.
+    void ZAlsGleitkomma()
     {
-        Int128 m = 0;
         for (const int i : unbekannte_)
-            m = std::max(m, BetragExakt(s_[i]));
-        return m;
+            zGleit_[i] = static_cast<double>(z_[i]);
     }
 
     // z with A z >= 1 on every unknown, proven exactly; a tighter solve, then the
@@ -793,6 +851,7 @@ private:
                 const bool haelt = std::all_of(unbekannte_.begin(), unbekannte_.end(),
                     [&](int i) { return ad_[i] >= Eins; });
                 if (haelt) {
+                    ZAlsGleitkomma();
                     zBereit_ = true;
                     ab_.zGeprueft = true;
                     return DirektStatus::Exakt;
@@ -822,6 +881,8 @@ private:
         AnwendenExakt(g_, unbekannte_, z_, ad_);
         zBereit_ = std::all_of(unbekannte_.begin(), unbekannte_.end(),
             [&](int i) { return ad_[i] >= Eins; });
+        if (zBereit_)
+            ZAlsGleitkomma();
         ab_.zGeprueft = zBereit_;
         return zBereit_;
     }
@@ -838,8 +899,10 @@ private:
             const Int128 rest = d_[i] - ganz * Eins;
             if (sMax_ == 0)
                 continue;
-            const double schranke = s * static_cast<double>(z_[i]) * zuschlag + 1.0;
-            const double abstand = static_cast<double>(Halb - BetragExakt(rest))
+            const double schranke = s * zGleit_[i] * zuschlag + 1.0;
+            // rest lies in [-2^63, 2^63): the distance fits 64 bits unsigned.
+            const double abstand
+                = static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
                 * (1.0 - (1.0 / 1099511627776.0));
             if (!(schranke < abstand)) {
                 // Before the first round the residual is the grid's own, far from any aim.
@@ -870,8 +933,11 @@ private:
         for (const int i : unbekannte_) {
             const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
             const Int128 rest = d_[i] - ganz * Eins;
-            const double z = AlsGleitkomma(z_[i]);
-            const double abstand = std::max(0.0, AlsGleitkomma(Halb - BetragExakt(rest)) - 0x1p-64);
+            const double z = zGleit_[i] * (1.0 / Zwei64);
+            const double abstand = std::max(0.0,
+                static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
+                        * (1.0 / Zwei64)
+                    - 0x1p-64);
             if (abstand * zMin < abstandMin * z) {
                 abstandMin = abstand;
                 zMin = z;
@@ -936,6 +1002,7 @@ private:
     std::vector<Int128>& d_;
     std::vector<Int128>& s_;
     std::vector<Int128>& z_;
+    std::vector<double>& zGleit_;
     std::vector<Int128>& ad_;
     std::vector<double>& b_;
     std::vector<double>& x_;
