@@ -50,9 +50,11 @@ constexpr double GroessteKorrektur = 68719476736.0; // 2^36
 // has fallen by this factor; refinement does the rest.
 constexpr double RundenGenauigkeit = 1e-8;
 // Once a decision has failed, it tells how far the residual must fall for the bounds to clear
-// the half units; the next round aims this much lower (the two measures of the residual differ
-// by the diagonal, at most 8), but no higher than this.
-constexpr double ZielReserve = 1e-2;
+// the half units; the next round aims this much lower, as the two measures of the residual
+// differ by the diagonal, at most 8 (but no higher than LockersteGenauigkeit). Rounding leaves
+// about one roof in a hundred a round short, which then takes a third: cheaper than the step
+// more that every roof needed with a wider reserve.
+constexpr double ZielReserve = 1.0 / 8;
 constexpr double LockersteGenauigkeit = 1e-2;
 // z needs no more than a rough solve: it is scaled up and then checked exactly.
 constexpr double SchrankenGenauigkeit = 1e-2;
