@@ -584,6 +584,8 @@ struct Arbeitsbereich
     std::vector<double> zGleit;
     bool zGeprueft = false;
     std::vector<Int128> ad;
+    // A correction in units of 2^(k - 64); 0 off the unknowns.
+    std::vector<std::int64_t> korrektur;
     std::vector<double> b;
     std::vector<double> x;
     std::vector<std::int64_t> neu;
@@ -652,6 +654,7 @@ public:
         , z_(ab.z)
         , zGleit_(ab.zGleit)
         , ad_(ab.ad)
+        , korrektur_(ab.korrektur)
         , b_(ab.b)
         , x_(ab.x)
         , neu_(ab.neu)
@@ -668,12 +671,14 @@ public:
             zGleit_.resize(n);
         }
         ad_.resize(n);
+        korrektur_.assign(n, 0);
         b_.assign(n, 0.0);
         x_.assign(n, 0.0);
         Int128 groesster = 0;
         for (const int i : unbekannte_) {
             s_[i] = static_cast<Int128>(rest_[i]) * Eins;
             groesster = std::max(groesster, BetragExakt(s_[i]));
+            b_[i] = AlsGleitkomma(s_[i]);
         }
         sMax_ = groesster;
     }
@@ -694,8 +699,10 @@ public:
 
             // One refinement round: a correction for the exact residual, then the residual
             // anew.
-            for (const int i : unbekannte_)
-                b_[i] = AlsGleitkomma(s_[i]);
+            if (!bAktuell_) {
+                for (const int i : unbekannte_)
+                    b_[i] = AlsGleitkomma(s_[i]);
+            }
             const Ausgang ausgang = MitLoeser(
                 std::clamp(noetig_ * ZielReserve, RundenGenauigkeit, LockersteGenauigkeit));
             if (ausgang == Ausgang::Halt)
@@ -784,40 +791,56 @@ private:
         return !wache_.Halt();
     }
 
-    // d += the solver's x, then s and sMax for the new d.
+    // d += the solver's x, then s, sMax and the next round's b for the new d.
+    //
+    // The correction is rounded to units of 2^(k - 64), k the least that keeps every one below
+    // 2^57 in magnitude: then it and A times it fit 64 bits, and s changes by A times it. That
+    // unit is 2^-57 of the largest correction, far below what the floating-point solve gets
+    // right; the small corrections of the later rounds keep every bit (k = 0).
     bool KorrekturAddieren()
     {
+        double groessteKorrektur = 0;
         for (const int i : unbekannte_) {
-            const double schritt = x_[i];
-            if (!(std::abs(schritt) < GroessteKorrektur))
+            const double betrag = std::abs(x_[i]);
+            if (!(betrag < GroessteKorrektur))
                 return false;
-            d_[i] += GanzzahlExakt(Gerundet(schritt * static_cast<double>(Eins)));
-            if (BetragExakt(d_[i]) > Int128(1) << 100)
-                return false;
+            groessteKorrektur = std::max(groessteKorrektur, betrag);
         }
-        // s = rest 2^64 - A d, as AnwendenExakt, in the same pass as its largest magnitude.
+        int k = 0;
+        // Scaling by powers of two is exact.
+        while (groessteKorrektur * std::ldexp(1.0, Bruchbits - k) >= 0x1p57)
+            ++k;
+        const double faktor = std::ldexp(1.0, Bruchbits - k);
+        std::int64_t* c = korrektur_.data();
+        for (const int i : unbekannte_)
+            c[i] = static_cast<std::int64_t>(Gerundet(x_[i] * faktor));
         const int nx = g_.Nx;
-        const Int128* d = d_.data();
+        const Int128 einheit = Int128(1) << k;
         Int128 groesster = 0;
         for (const int i : unbekannte_) {
-            Int128 ad;
+            std::int64_t ac;
             if (g_.Typen[i] == GleichungsGitter::Frei) {
-                const Int128* o = d + i - nx;
-                const Int128* u = d + i + nx;
-                ad = 8 * d[i] - (o[-1] + o[0] + o[1] + d[i - 1] + d[i + 1] + u[-1] + u[0] + u[1]);
+                const std::int64_t* o = c + i - nx;
+                const std::int64_t* u = c + i + nx;
+                ac = 8 * c[i] - (o[-1] + o[0] + o[1] + c[i - 1] + c[i + 1] + u[-1] + u[0] + u[1]);
             } else {
-                Int128 summe = 0;
-                for (int k = 0; k < 9; ++k) {
-                    if (k != 4 && (g_.Maske[i] >> (k < 4 ? k : k - 1) & 1))
-                        summe += d[i + g_.Versatz(k)];
+                std::int64_t summe = 0;
+                for (int nb = 0; nb < 9; ++nb) {
+                    if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
+                        summe += c[i + g_.Versatz(nb)];
                 }
-                ad = static_cast<Int128>(g_.Diagonale[i]) * d[i] - summe;
+                ac = static_cast<std::int64_t>(g_.Diagonale[i]) * c[i] - summe;
             }
-            const Int128 s = static_cast<Int128>(rest_[i]) * Eins - ad;
-            s_[i] = s;
-            groesster = std::max(groesster, BetragExakt(s));
+            d_[i] += c[i] * einheit;
+            if (BetragExakt(d_[i]) > Int128(1) << 100)
+                return false;
+            const Int128 neu = s_[i] - ac * einheit;
+            s_[i] = neu;
+            groesster = std::max(groesster, BetragExakt(neu));
+            b_[i] = AlsGleitkomma(neu);
         }
         sMax_ = groesster;
+        bAktuell_ = true;
         return true;
     }
 
@@ -835,6 +858,7 @@ private:
         if (ParabelSchranke())
             return DirektStatus::Exakt;
         for (double genauigkeit = SchrankenGenauigkeit;; genauigkeit *= 1e-4) {
+            bAktuell_ = false;
             for (const int i : unbekannte_)
                 b_[i] = 1.0;
             const Ausgang ausgang = MitLoeser(genauigkeit);
@@ -1006,11 +1030,14 @@ private:
     std::vector<Int128>& z_;
     std::vector<double>& zGleit_;
     std::vector<Int128>& ad_;
+    std::vector<std::int64_t>& korrektur_;
     std::vector<double>& b_;
     std::vector<double>& x_;
     std::vector<std::int64_t>& neu_;
     Int128 sMax_ = 0;
     bool zBereit_ = false;
+    // b_ holds s_ as doubles.
+    bool bAktuell_ = true;
     // See NoetigBestimmen; until a decision has failed, the fixed aim.
     double noetig_ = 0;
     std::unique_ptr<Loeser> loeser_;
