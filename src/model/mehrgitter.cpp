@@ -182,6 +182,25 @@ struct VZyklus::Ebene
         GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
     }
 
+    // The forward sweep from X = 0: the neighbours below and to the right are still 0, so
+    // only those above and to the left count; half the work of a sweep.
+    void VorwaertsVonNull()
+    {
+        std::fill(X.begin(), X.end(), 0.0);
+        GaussSeidelFolge(true, Nx, Ny, [&](int i) {
+            if (!Aktiv[i])
+                return;
+            const double* o = X.data() + i - Nx;
+            if (Schlicht[i]) {
+                X[i] = ((B[i] + o[-1] + o[0] + o[1]) + X[i - 1]) * KehrDiag[i];
+                return;
+            }
+            const std::array<double, 9>& a = A[i];
+            X[i] = ((B[i] - (a[0] * o[-1] + a[1] * o[0] + a[2] * o[1])) - a[3] * X[i - 1])
+                * KehrDiag[i];
+        });
+    }
+
     void Rest(const kerne::Tabelle& kerne)
     {
         kerne.SchlichtRest(Schlicht.data(), B.data(), X.data(), R.data(), Nx, Ny);
@@ -566,8 +585,8 @@ void VZyklus::Zyklus(std::size_t l)
         e.Loesen();
         return;
     }
-    std::fill(e.X.begin(), e.X.end(), 0.0);
-    for (int s = 0; s < Glaettungen; ++s)
+    e.VorwaertsVonNull();
+    for (int s = 1; s < Glaettungen; ++s)
         e.Glaetten(true);
     e.Rest(kerne_);
     Ebene& grob = *grob_[l + 1];
