@@ -453,6 +453,8 @@ VZyklus::VZyklus(const GleichungsGitter& gitter)
     : fein_(gitter)
     , kerne_(kerne::KerneFuer(gitter.Pfad))
     , feinRest_(gitter.Typen.size(), 0.0)
+    , zeilenA_(static_cast<std::size_t>(gitter.Nx) + 16, 0.0)
+    , zeilenC_(static_cast<std::size_t>(gitter.Nx) + 16, 0.0)
 {
     int unbekannte = 0;
     for (const std::uint8_t t : gitter.Typen)
@@ -478,28 +480,21 @@ int VZyklus::Ebenen() const
     return static_cast<int>(grob_.size()) + 1;
 }
 
+kerne::Zeilensweep VZyklus::Sweep(const double* b, double* x) const
+{
+    const GleichungsGitter& g = fein_;
+    return { g.Typen.data(), g.Maske.data(), g.Diagonale.data(), g.Randzellen.data(),
+        static_cast<int>(g.Randzellen.size()), b, x, g.Nx, g.Ny, zeilenA_.data(), zeilenC_.data() };
+}
+
 void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
 {
     // Forward Gauss-Seidel from x = 0: only the neighbours above and to the left have values
     // yet. Afterwards each row's residual is what its neighbours below and to the right have
-    // gained since, which the second pass collects. The sums add the newest value last, so
-    // that the chain from one cell to the next is one addition and one multiplication long.
+    // gained since, which the second pass collects.
     const GleichungsGitter& g = fein_;
     const int nx = g.Nx;
-    GaussSeidelFolge(true, nx, g.Ny, [&](int i) {
-        const std::uint8_t typ = g.Typen[i];
-        if (typ == GleichungsGitter::Frei) {
-            const double* o = x + i - nx;
-            x[i] = 0.125 * ((b[i] + o[-1] + o[0] + o[1]) + x[i - 1]);
-        } else if (typ == GleichungsGitter::Rand) {
-            double s = b[i];
-            for (int k = 0; k < 4; ++k) {
-                if (g.Maske[i] >> MaskenBit(k) & 1)
-                    s += x[i + g.Versatz(k)];
-            }
-            x[i] = s / g.Diagonale[i];
-        }
-    });
+    kerne_.FeinVorwaertsVonNull(Sweep(b, x));
     kerne_.FreiNachlauf(g.Typen.data(), x, rest, nx, g.Ny);
     for (const int i : g.Randzellen) {
         double s = 0;
@@ -513,24 +508,7 @@ void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
 
 void VZyklus::Rueckwaerts(const double* b, double* x) const
 {
-    const GleichungsGitter& g = fein_;
-    const int nx = g.Nx;
-    GaussSeidelFolge(false, nx, g.Ny, [&](int i) {
-        const std::uint8_t typ = g.Typen[i];
-        if (typ == GleichungsGitter::Frei) {
-            const double* o = x + i - nx;
-            const double* u = x + i + nx;
-            x[i] = 0.125
-                * ((b[i] + o[-1] + o[0] + o[1] + x[i - 1] + u[-1] + u[0] + u[1]) + x[i + 1]);
-        } else if (typ == GleichungsGitter::Rand) {
-            double s = b[i];
-            for (int k = 0; k < 9; ++k) {
-                if (k != 4 && (g.Maske[i] >> MaskenBit(k) & 1))
-                    s += x[i + g.Versatz(k)];
-            }
-            x[i] = s / g.Diagonale[i];
-        }
-    });
+    kerne_.FeinRueckwaerts(Sweep(b, x));
 }
 
 void VZyklus::Anwenden(const double* r, double* z)

@@ -14,6 +14,7 @@ namespace dachvis {
 
 namespace kerne {
 struct Tabelle;
+struct Zeilensweep;
 }
 
 // The unknowns of the finest level: one per cell that the sweep updates. Rows are the sweep's
@@ -85,12 +86,16 @@ public:
 
 private:
     void Zyklus(std::size_t l);
+    kerne::Zeilensweep Sweep(const double* b, double* x) const;
     void VorwaertsVonNull(const double* b, double* x, double* rest) const;
     void Rueckwaerts(const double* b, double* x) const;
 
     const GleichungsGitter& fein_;
     const kerne::Tabelle& kerne_;
     std::vector<double> feinRest_;
+    // The fine level's sweeps work a row at a time in these.
+    mutable std::vector<double> zeilenA_;
+    mutable std::vector<double> zeilenC_;
     std::vector<double> zeile_;
     std::vector<std::unique_ptr<Ebene>> grob_;
 };

@@ -103,6 +103,149 @@ void InterpolierenZeileSkalar(
     InterpolierenAb(zeile, unbekannt, xz, nx, 1);
 }
 
+// ---- The row sweeps. The scan's arithmetic is the same on every path: in each of three
+// steps every lane takes in the lane s = 1, 2, 4 before it (forwards) or after it (backwards),
+// where a lane outside the block counts as B = 0, A = 1. ----
+
+constexpr int Block = 8;
+
+// The link coefficient's neighbour: left (3) forwards, right (5) backwards; bit of Maske.
+constexpr int LinksBit = 3;
+constexpr int RechtsBit = 4;
+
+DACHVIS_INLINE int Versatz(int k, int nx)
+{
+    return (k / 3 - 1) * nx + (k % 3 - 1);
+}
+
+// The inner-edge cells of row y in [*von, *bis): B = (b + the counted neighbours but the
+// link) / diagonal, A = 1 / diagonal if the link counts. Forwards only the neighbours above
+// count (those below and the right one are still 0).
+DACHVIS_INLINE void RandZeile(const Zeilensweep& w, bool vorwaerts, const int* von, const int* bis,
+    int y, double* a, double* c)
+{
+    const int nx = w.nx;
+    for (const int* p = von; p != bis; ++p) {
+        const int i = *p;
+        const int xx = i - nx * y;
+        double summe = w.b[i];
+        for (int k = 0, bit = 0; k < 9; ++k) {
+            if (k == 4)
+                continue;
+            const bool gezaehlt = w.maske[i] >> bit & 1;
+            const bool link = bit == (vorwaerts ? LinksBit : RechtsBit);
+            if (gezaehlt && !link && (!vorwaerts || k < 3))
+                summe += w.x[i + Versatz(k, nx)];
+            ++bit;
+        }
+        const double d = w.diagonale[i];
+        c[xx] = summe / d;
+        a[xx] = (w.maske[i] >> (vorwaerts ? LinksBit : RechtsBit) & 1) ? 1.0 / d : 0.0;
+    }
+}
+
+// The inner-edge cells of row y, as a range of the sorted list.
+DACHVIS_INLINE void RandBereich(const Zeilensweep& w, int y, const int*& von, const int*& bis)
+{
+    const int* anfang = w.rand;
+    const int* ende = w.rand + w.randAnzahl;
+    von = std::lower_bound(anfang, ende, w.nx * y);
+    bis = std::lower_bound(von, ende, w.nx * (y + 1));
+}
+
+// Free cells: B = T / 8 and A = 1/8; other cells 0, 0. Entries 1 ... nx - 2, and 0 up to the
+// end of the last block.
+DACHVIS_INLINE void FreiEintragen(
+    const std::uint8_t* typ, const double* t, int xx, double* a, double* c)
+{
+    const bool frei = typ[xx] == 1;
+    c[xx] = frei ? 0.125 * t[0] : 0.0;
+    a[xx] = frei ? 0.125 : 0.0;
+}
+
+DACHVIS_INLINE int Bloecke(int nx)
+{
+    return (nx - 2 + Block - 1) / Block;
+}
+
+DACHVIS_INLINE void ScanSkalar(double* a, double* c, int nx, bool vorwaerts)
+{
+    const int bloecke = Bloecke(nx);
+    double uebertrag = 0;
+    for (int n = 0; n < bloecke; ++n) {
+        const int blk = vorwaerts ? n : bloecke - 1 - n;
+        double* ab = a + 1 + Block * blk;
+        double* cb = c + 1 + Block * blk;
+        for (const int s : { 1, 2, 4 }) {
+            double an[Block];
+            double cn[Block];
+            for (int j = 0; j < Block; ++j) {
+                const int q = vorwaerts ? j - s : j + s;
+                const bool drin = q >= 0 && q < Block;
+                cn[j] = cb[j] + ab[j] * (drin ? cb[q] : 0.0);
+                an[j] = ab[j] * (drin ? ab[q] : 1.0);
+            }
+            std::copy(an, an + Block, ab);
+            std::copy(cn, cn + Block, cb);
+        }
+        for (int j = 0; j < Block; ++j)
+            cb[j] = cb[j] + ab[j] * uebertrag;
+        uebertrag = vorwaerts ? cb[Block - 1] : cb[0];
+    }
+}
+
+void FeinVorwaertsVonNullSkalar(const Zeilensweep& w)
+{
+    const int nx = w.nx;
+    const int ende = 1 + Block * Bloecke(nx);
+    for (int y = 1; y < w.ny - 1; ++y) {
+        const double* o = w.x + nx * (y - 1);
+        const double* b = w.b + nx * y;
+        for (int xx = 1; xx < ende; ++xx) {
+            if (xx >= nx - 1) {
+                w.a[xx] = w.c[xx] = 0.0;
+                continue;
+            }
+            const double t = ((b[xx] + o[xx - 1]) + o[xx]) + o[xx + 1];
+            FreiEintragen(w.typen + nx * y, &t, xx, w.a, w.c);
+        }
+        const int* von;
+        const int* bis;
+        RandBereich(w, y, von, bis);
+        RandZeile(w, true, von, bis, y, w.a, w.c);
+        ScanSkalar(w.a, w.c, nx, true);
+        std::copy(w.c + 1, w.c + nx - 1, w.x + nx * y + 1);
+    }
+}
+
+void FeinRueckwaertsSkalar(const Zeilensweep& w)
+{
+    const int nx = w.nx;
+    const int ende = 1 + Block * Bloecke(nx);
+    for (int y = w.ny - 2; y >= 1; --y) {
+        const double* o = w.x + nx * (y - 1);
+        const double* m = w.x + nx * y;
+        const double* u = w.x + nx * (y + 1);
+        const double* b = w.b + nx * y;
+        for (int xx = 1; xx < ende; ++xx) {
+            if (xx >= nx - 1) {
+                w.a[xx] = w.c[xx] = 0.0;
+                continue;
+            }
+            const double t
+                = (((((((b[xx] + o[xx - 1]) + o[xx]) + o[xx + 1]) + m[xx - 1]) + u[xx - 1]) + u[xx])
+                    + u[xx + 1]);
+            FreiEintragen(w.typen + nx * y, &t, xx, w.a, w.c);
+        }
+        const int* von;
+        const int* bis;
+        RandBereich(w, y, von, bis);
+        RandZeile(w, false, von, bis, y, w.a, w.c);
+        ScanSkalar(w.a, w.c, nx, false);
+        std::copy(w.c + 1, w.c + nx - 1, w.x + nx * y + 1);
+    }
+}
+
 double CgSchrittSkalar(double a, const double* p, const double* q, const double* k, double* x,
     double* r, std::size_t n)
 {
@@ -150,8 +293,8 @@ double SkalarSkalar(const double* a, const double* b, std::size_t n)
 }
 
 constexpr Tabelle SkalarTabelle { FreiAnwendenSkalar, FreiNachlaufSkalar, SchlichtRestSkalar,
-    BeschraenkenSkalar, InterpolierenZeileSkalar, CgSchrittSkalar, RichtungSkalar,
-    GroessteAenderungSkalar, SkalarSkalar };
+    BeschraenkenSkalar, InterpolierenZeileSkalar, FeinVorwaertsVonNullSkalar, FeinRueckwaertsSkalar,
+    CgSchrittSkalar, RichtungSkalar, GroessteAenderungSkalar, SkalarSkalar };
 
 #if DACHVIS_KERNE_SIMD
 
@@ -327,6 +470,109 @@ DACHVIS_INLINE void InterpolierenZeileV(
     InterpolierenAb(z, unbekannt, xz, nx, fx);
 }
 
+// The scan of one row's entries, eight lanes at a time.
+DACHVIS_INLINE void ScanV(double* a, double* c, int nx, bool vorwaerts)
+{
+    const int bloecke = Bloecke(nx);
+    const V8 null {};
+    const V8 eins = null + 1.0;
+    double uebertrag = 0;
+    for (int n = 0; n < bloecke; ++n) {
+        const int blk = vorwaerts ? n : bloecke - 1 - n;
+        double* ab = a + 1 + Block * blk;
+        double* cb = c + 1 + Block * blk;
+        V8 av = L(ab);
+        V8 cv = L(cb);
+        if (vorwaerts) {
+            cv = cv + av * __builtin_shuffle(cv, null, M8 { 8, 0, 1, 2, 3, 4, 5, 6 });
+            av = av * __builtin_shuffle(av, eins, M8 { 8, 0, 1, 2, 3, 4, 5, 6 });
+            cv = cv + av * __builtin_shuffle(cv, null, M8 { 8, 9, 0, 1, 2, 3, 4, 5 });
+            av = av * __builtin_shuffle(av, eins, M8 { 8, 9, 0, 1, 2, 3, 4, 5 });
+            cv = cv + av * __builtin_shuffle(cv, null, M8 { 8, 9, 10, 11, 0, 1, 2, 3 });
+            av = av * __builtin_shuffle(av, eins, M8 { 8, 9, 10, 11, 0, 1, 2, 3 });
+        } else {
+            cv = cv + av * __builtin_shuffle(cv, null, M8 { 1, 2, 3, 4, 5, 6, 7, 8 });
+            av = av * __builtin_shuffle(av, eins, M8 { 1, 2, 3, 4, 5, 6, 7, 8 });
+            cv = cv + av * __builtin_shuffle(cv, null, M8 { 2, 3, 4, 5, 6, 7, 8, 9 });
+            av = av * __builtin_shuffle(av, eins, M8 { 2, 3, 4, 5, 6, 7, 8, 9 });
+            cv = cv + av * __builtin_shuffle(cv, null, M8 { 4, 5, 6, 7, 8, 9, 10, 11 });
+            av = av * __builtin_shuffle(av, eins, M8 { 4, 5, 6, 7, 8, 9, 10, 11 });
+        }
+        const V8 xv = cv + av * uebertrag;
+        S(cb) = xv;
+        uebertrag = vorwaerts ? xv[Block - 1] : xv[0];
+    }
+}
+
+DACHVIS_INLINE void FeinVorwaertsVonNullV(const Zeilensweep& w)
+{
+    const int nx = w.nx;
+    const int ende = 1 + Block * Bloecke(nx);
+    for (int y = 1; y < w.ny - 1; ++y) {
+        const double* o = w.x + nx * (y - 1);
+        const double* b = w.b + nx * y;
+        const std::uint8_t* typ = w.typen + nx * y;
+        int xx = 1;
+        for (; xx + Spuren <= nx - 1; xx += Spuren) {
+            const V8 t = L(b + xx) + L(o + xx - 1) + L(o + xx) + L(o + xx + 1);
+            const M8 f = Maske<1>(typ + xx);
+            S(w.c + xx) = f ? 0.125 * t : V8 {};
+            S(w.a + xx) = f ? (V8 {} + 0.125) : V8 {};
+        }
+        for (; xx < ende; ++xx) {
+            if (xx >= nx - 1) {
+                w.a[xx] = w.c[xx] = 0.0;
+                continue;
+            }
+            const double t = ((b[xx] + o[xx - 1]) + o[xx]) + o[xx + 1];
+            FreiEintragen(typ, &t, xx, w.a, w.c);
+        }
+        const int* von;
+        const int* bis;
+        RandBereich(w, y, von, bis);
+        RandZeile(w, true, von, bis, y, w.a, w.c);
+        ScanV(w.a, w.c, nx, true);
+        std::copy(w.c + 1, w.c + nx - 1, w.x + nx * y + 1);
+    }
+}
+
+DACHVIS_INLINE void FeinRueckwaertsV(const Zeilensweep& w)
+{
+    const int nx = w.nx;
+    const int ende = 1 + Block * Bloecke(nx);
+    for (int y = w.ny - 2; y >= 1; --y) {
+        const double* o = w.x + nx * (y - 1);
+        const double* m = w.x + nx * y;
+        const double* u = w.x + nx * (y + 1);
+        const double* b = w.b + nx * y;
+        const std::uint8_t* typ = w.typen + nx * y;
+        int xx = 1;
+        for (; xx + Spuren <= nx - 1; xx += Spuren) {
+            const V8 t = L(b + xx) + L(o + xx - 1) + L(o + xx) + L(o + xx + 1) + L(m + xx - 1)
+                + L(u + xx - 1) + L(u + xx) + L(u + xx + 1);
+            const M8 f = Maske<1>(typ + xx);
+            S(w.c + xx) = f ? 0.125 * t : V8 {};
+            S(w.a + xx) = f ? (V8 {} + 0.125) : V8 {};
+        }
+        for (; xx < ende; ++xx) {
+            if (xx >= nx - 1) {
+                w.a[xx] = w.c[xx] = 0.0;
+                continue;
+            }
+            const double t
+                = (((((((b[xx] + o[xx - 1]) + o[xx]) + o[xx + 1]) + m[xx - 1]) + u[xx - 1]) + u[xx])
+                    + u[xx + 1]);
+            FreiEintragen(typ, &t, xx, w.a, w.c);
+        }
+        const int* von;
+        const int* bis;
+        RandBereich(w, y, von, bis);
+        RandZeile(w, false, von, bis, y, w.a, w.c);
+        ScanV(w.a, w.c, nx, false);
+        std::copy(w.c + 1, w.c + nx - 1, w.x + nx * y + 1);
+    }
+}
+
 DACHVIS_INLINE double CgSchrittV(double a, const double* p, const double* q, const double* k,
     double* x, double* r, std::size_t n)
 {
@@ -411,6 +657,14 @@ DACHVIS_INLINE double SkalarV(const double* a, const double* b, std::size_t n)
     {                                                                                              \
         InterpolierenZeileV(z, unbekannt, xz, nx);                                                 \
     }                                                                                              \
+    __attribute__((target(ZIEL))) void FeinVorwaertsVonNull##NAME(const Zeilensweep& w)            \
+    {                                                                                              \
+        FeinVorwaertsVonNullV(w);                                                                  \
+    }                                                                                              \
+    __attribute__((target(ZIEL))) void FeinRueckwaerts##NAME(const Zeilensweep& w)                 \
+    {                                                                                              \
+        FeinRueckwaertsV(w);                                                                       \
+    }                                                                                              \
     __attribute__((target(ZIEL))) double CgSchritt##NAME(double a, const double* p,                \
         const double* q, const double* k, double* x, double* r, std::size_t n)                     \
     {                                                                                              \
@@ -432,8 +686,9 @@ DACHVIS_INLINE double SkalarV(const double* a, const double* b, std::size_t n)
         return SkalarV(a, b, n);                                                                   \
     }                                                                                              \
     constexpr Tabelle NAME##Tabelle { FreiAnwenden##NAME, FreiNachlauf##NAME, SchlichtRest##NAME,  \
-        Beschraenken##NAME, InterpolierenZeile##NAME, CgSchritt##NAME, Richtung##NAME,             \
-        GroessteAenderung##NAME, Skalar##NAME };
+        Beschraenken##NAME, InterpolierenZeile##NAME, FeinVorwaertsVonNull##NAME,                  \
+        FeinRueckwaerts##NAME, CgSchritt##NAME, Richtung##NAME, GroessteAenderung##NAME,           \
+        Skalar##NAME };
 
 DACHVIS_KERNE(Avx2, "avx2")
 DACHVIS_KERNE(Avx512, "avx512f,avx512bw,avx512vl,avx512dq")

@@ -10,6 +10,25 @@
 
 namespace dachvis::kerne {
 
+// A Gauss-Seidel sweep over the finest level, row by row: the row's values except its link
+// to the neighbour just swept (left forwards, right backwards) are gathered eight at a time,
+// and then x_i = B_i + A_i x_(i-1) (forwards; x_(i+1) backwards) is solved for the row as a
+// scan in blocks of eight.
+struct Zeilensweep
+{
+    const std::uint8_t* typen; // 1 free, 2 inner edge, else fixed (x stays 0)
+    const std::uint8_t* maske; // GleichungsGitter::Maske and Diagonale
+    const std::uint8_t* diagonale;
+    const int* rand; // the inner-edge cells in index order
+    int randAnzahl;
+    const double* b;
+    double* x;
+    int nx;
+    int ny;
+    double* a; // two rows of work space, nx + 16 each
+    double* c;
+};
+
 // Rows are nx apart; the loops over a grid visit the interior columns 1 ... nx - 2 of rows
 // 1 ... ny - 2. Cell kinds: 1 marks a free cell of the finest level (GleichungsGitter::Frei),
 // nonzero an active or plain coarse point.
@@ -33,6 +52,12 @@ struct Tabelle
     // interpolated between coarse rows (gnx of them); added at the unknowns only.
     void (*InterpolierenZeile)(
         const double* zeile, const std::uint8_t* unbekannt, double* xz, int nx);
+
+    // Forward Gauss-Seidel on A x = b from x = 0 (x must be 0): only the neighbours above and
+    // to the left count.
+    void (*FeinVorwaertsVonNull)(const Zeilensweep& w);
+    // Backward Gauss-Seidel on A x = b.
+    void (*FeinRueckwaerts)(const Zeilensweep& w);
 
     // x += a p, r -= a q; returns the largest |r| k (NaN ignored, as by std::max).
     double (*CgSchritt)(double a, const double* p, const double* q, const double* k, double* x,

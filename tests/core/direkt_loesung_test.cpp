@@ -875,6 +875,77 @@ TEST_F(RechenPfadTest, VCycleAndFullMultigridStartOnEveryPathGiveTheSameBits)
     }
 }
 
+// The fine level's sweeps solve each row's chain as a scan: on every path the same bits, and
+// within rounding what lexicographic Gauss-Seidel on the rule as stated gives.
+TEST_F(RechenPfadTest, RowSweepsAreGaussSeidelOnEveryPath)
+{
+    for (const auto [hor, ver] : PfadGroessen) {
+        SCOPED_TRACE(testing::Message() << hor << "x" << ver);
+        Dach(hor, ver);
+        const GleichungsGitter g = Gleichungen();
+        const std::vector<double> b = Zufall(g, 31, false);
+        const std::vector<double> start = Zufall(g, 32, false);
+        // x_i = (b_i + the counted neighbours) / diagonal, cell after cell.
+        const auto gaussSeidel = [&](std::vector<double>& x, bool vorwaerts) {
+            const int n = static_cast<int>(x.size());
+            for (int k = 0; k < n; ++k) {
+                const int i = vorwaerts ? k : n - 1 - k;
+                if (!g.Unbekannt(i))
+                    continue;
+                const int ri = RasterIndex(i % hor, i / hor);
+                double s = b[i];
+                for (int nb = 0; nb < 8; ++nb) {
+                    if (Zaehlt(*raster, ri, ri + Nachbarn[nb]))
+                        s += x[i + g.Versatz(nb < 4 ? nb : nb + 1)];
+                }
+                x[i] = s / g.Diag(i);
+            }
+        };
+        std::vector<double> vorSoll(g.Typen.size(), 0.0);
+        gaussSeidel(vorSoll, true);
+        std::vector<double> rueckSoll = start;
+        gaussSeidel(rueckSoll, false);
+        double groesste = 1;
+        for (std::size_t i = 0; i < vorSoll.size(); ++i)
+            groesste = std::max({ groesste, std::abs(vorSoll[i]), std::abs(rueckSoll[i]) });
+
+        std::vector<double> vorErster;
+        std::vector<double> rueckErster;
+        std::vector<double> a(static_cast<std::size_t>(hor) + 16);
+        std::vector<double> c(static_cast<std::size_t>(hor) + 16);
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            const kerne::Tabelle& kerne = kerne::KerneFuer(pfad);
+            std::vector<double> vor(g.Typen.size(), 0.0);
+            std::vector<double> rueck = start;
+            const auto sweep = [&](std::vector<double>& x) {
+                return kerne::Zeilensweep { g.Typen.data(), g.Maske.data(), g.Diagonale.data(),
+                    g.Randzellen.data(), static_cast<int>(g.Randzellen.size()), b.data(), x.data(),
+                    hor, ver, a.data(), c.data() };
+            };
+            kerne.FeinVorwaertsVonNull(sweep(vor));
+            kerne.FeinRueckwaerts(sweep(rueck));
+            for (std::size_t i = 0; i < vor.size(); ++i) {
+                ASSERT_NEAR(vor[i], vorSoll[i], 1e-13 * groesste) << i;
+                ASSERT_NEAR(rueck[i], rueckSoll[i], 1e-13 * groesste) << i;
+                if (!g.Unbekannt(static_cast<int>(i))) {
+                    ASSERT_EQ(vor[i], 0.0) << i;
+                    ASSERT_EQ(rueck[i], 0.0) << i;
+                }
+            }
+            if (vorErster.empty()) {
+                vorErster = vor;
+                rueckErster = rueck;
+                continue;
+            }
+            EXPECT_EQ(vor, vorErster);
+            EXPECT_EQ(rueck, rueckErster);
+        }
+    }
+}
+
 TEST(RechenPfad, VectorOperationsOfEveryPathGiveTheSameBitsForEveryLength)
 {
     for (const std::size_t n : { 0, 1, 7, 8, 9, 15, 16, 17, 31, 64, 101 }) {
