@@ -182,23 +182,15 @@ struct VZyklus::Ebene
         GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
     }
 
-    // The forward sweep from X = 0: the neighbours below and to the right are still 0, so
-    // only those above and to the left count; half the work of a sweep.
-    void VorwaertsVonNull()
+    // The sweeps of a V-cycle, a row at a time (see kerne::Zeilensweep); the forward one
+    // starts from X = 0.
+    kerne::Zeilensweep Sweep(double* a, double* c)
     {
-        std::fill(X.begin(), X.end(), 0.0);
-        GaussSeidelFolge(true, Nx, Ny, [&](int i) {
-            if (!Aktiv[i])
-                return;
-            const double* o = X.data() + i - Nx;
-            if (Schlicht[i]) {
-                X[i] = ((B[i] + o[-1] + o[0] + o[1]) + X[i - 1]) * KehrDiag[i];
-                return;
-            }
-            const std::array<double, 9>& a = A[i];
-            X[i] = ((B[i] - (a[0] * o[-1] + a[1] * o[0] + a[2] * o[1])) - a[3] * X[i - 1])
-                * KehrDiag[i];
-        });
+        kerne::Zeilensweep w { Schlicht.data(), nullptr, nullptr, Besondere.data(),
+            static_cast<int>(Besondere.size()), B.data(), X.data(), Nx, Ny, a, c };
+        w.koeff = A.data();
+        w.kehr = KehrDiag.data();
+        return w;
     }
 
     void Rest(const kerne::Tabelle& kerne)
@@ -494,7 +486,7 @@ void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
     // gained since, which the second pass collects.
     const GleichungsGitter& g = fein_;
     const int nx = g.Nx;
-    kerne_.FeinVorwaertsVonNull(Sweep(b, x));
+    kerne_.ZeilenVorwaertsVonNull(Sweep(b, x));
     kerne_.FreiNachlauf(g.Typen.data(), x, rest, nx, g.Ny);
     for (const int i : g.Randzellen) {
         double s = 0;
@@ -508,7 +500,7 @@ void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
 
 void VZyklus::Rueckwaerts(const double* b, double* x) const
 {
-    kerne_.FeinRueckwaerts(Sweep(b, x));
+    kerne_.ZeilenRueckwaerts(Sweep(b, x));
 }
 
 void VZyklus::Anwenden(const double* r, double* z)
@@ -563,7 +555,8 @@ void VZyklus::Zyklus(std::size_t l)
         e.Loesen();
         return;
     }
-    e.VorwaertsVonNull();
+    std::fill(e.X.begin(), e.X.end(), 0.0);
+    kerne_.ZeilenVorwaertsVonNull(e.Sweep(zeilenA_.data(), zeilenC_.data()));
     for (int s = 1; s < Glaettungen; ++s)
         e.Glaetten(true);
     e.Rest(kerne_);
@@ -571,8 +564,10 @@ void VZyklus::Zyklus(std::size_t l)
     Beschraenken(kerne_, e.R.data(), e.Nx, grob);
     Zyklus(l + 1);
     Interpolieren(kerne_, grob, e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
-    for (int s = 0; s < Glaettungen; ++s)
+    // In the reverse order of the sweeps before, so that the V-cycle stays symmetric.
+    for (int s = 1; s < Glaettungen; ++s)
         e.Glaetten(false);
+    kerne_.ZeilenRueckwaerts(e.Sweep(zeilenA_.data(), zeilenC_.data()));
 }
 
 } // namespace dachvis

@@ -125,6 +125,23 @@ DACHVIS_INLINE void RandZeile(const Zeilensweep& w, bool vorwaerts, const int* v
     int y, double* a, double* c)
 {
     const int nx = w.nx;
+    if (w.koeff) {
+        // A coarse level's point: B = (b - its other terms) / its diagonal, A = -its link's
+        // coefficient / its diagonal.
+        const int link = vorwaerts ? 3 : 5;
+        for (const int* p = von; p != bis; ++p) {
+            const int i = *p;
+            const std::array<double, 9>& k = w.koeff[i];
+            double summe = 0;
+            for (int nb = 0; nb < (vorwaerts ? 3 : 9); ++nb) {
+                if (nb != 4 && nb != link)
+                    summe += k[nb] * w.x[i + Versatz(nb, nx)];
+            }
+            c[i - nx * y] = (w.b[i] - summe) * w.kehr[i];
+            a[i - nx * y] = -k[link] * w.kehr[i];
+        }
+        return;
+    }
     for (const int* p = von; p != bis; ++p) {
         const int i = *p;
         const int xx = i - nx * y;
@@ -194,7 +211,7 @@ DACHVIS_INLINE void ScanSkalar(double* a, double* c, int nx, bool vorwaerts)
     }
 }
 
-void FeinVorwaertsVonNullSkalar(const Zeilensweep& w)
+void ZeilenVorwaertsVonNullSkalar(const Zeilensweep& w)
 {
     const int nx = w.nx;
     const int ende = 1 + Block * Bloecke(nx);
@@ -218,7 +235,7 @@ void FeinVorwaertsVonNullSkalar(const Zeilensweep& w)
     }
 }
 
-void FeinRueckwaertsSkalar(const Zeilensweep& w)
+void ZeilenRueckwaertsSkalar(const Zeilensweep& w)
 {
     const int nx = w.nx;
     const int ende = 1 + Block * Bloecke(nx);
@@ -293,8 +310,9 @@ double SkalarSkalar(const double* a, const double* b, std::size_t n)
 }
 
 constexpr Tabelle SkalarTabelle { FreiAnwendenSkalar, FreiNachlaufSkalar, SchlichtRestSkalar,
-    BeschraenkenSkalar, InterpolierenZeileSkalar, FeinVorwaertsVonNullSkalar, FeinRueckwaertsSkalar,
-    CgSchrittSkalar, RichtungSkalar, GroessteAenderungSkalar, SkalarSkalar };
+    BeschraenkenSkalar, InterpolierenZeileSkalar, ZeilenVorwaertsVonNullSkalar,
+    ZeilenRueckwaertsSkalar, CgSchrittSkalar, RichtungSkalar, GroessteAenderungSkalar,
+    SkalarSkalar };
 
 #if DACHVIS_KERNE_SIMD
 
@@ -504,7 +522,7 @@ DACHVIS_INLINE void ScanV(double* a, double* c, int nx, bool vorwaerts)
     }
 }
 
-DACHVIS_INLINE void FeinVorwaertsVonNullV(const Zeilensweep& w)
+DACHVIS_INLINE void ZeilenVorwaertsVonNullV(const Zeilensweep& w)
 {
     const int nx = w.nx;
     const int ende = 1 + Block * Bloecke(nx);
@@ -536,7 +554,7 @@ DACHVIS_INLINE void FeinVorwaertsVonNullV(const Zeilensweep& w)
     }
 }
 
-DACHVIS_INLINE void FeinRueckwaertsV(const Zeilensweep& w)
+DACHVIS_INLINE void ZeilenRueckwaertsV(const Zeilensweep& w)
 {
     const int nx = w.nx;
     const int ende = 1 + Block * Bloecke(nx);
@@ -657,13 +675,13 @@ DACHVIS_INLINE double SkalarV(const double* a, const double* b, std::size_t n)
     {                                                                                              \
         InterpolierenZeileV(z, unbekannt, xz, nx);                                                 \
     }                                                                                              \
-    __attribute__((target(ZIEL))) void FeinVorwaertsVonNull##NAME(const Zeilensweep& w)            \
+    __attribute__((target(ZIEL))) void ZeilenVorwaertsVonNull##NAME(const Zeilensweep& w)          \
     {                                                                                              \
-        FeinVorwaertsVonNullV(w);                                                                  \
+        ZeilenVorwaertsVonNullV(w);                                                                \
     }                                                                                              \
-    __attribute__((target(ZIEL))) void FeinRueckwaerts##NAME(const Zeilensweep& w)                 \
+    __attribute__((target(ZIEL))) void ZeilenRueckwaerts##NAME(const Zeilensweep& w)               \
     {                                                                                              \
-        FeinRueckwaertsV(w);                                                                       \
+        ZeilenRueckwaertsV(w);                                                                     \
     }                                                                                              \
     __attribute__((target(ZIEL))) double CgSchritt##NAME(double a, const double* p,                \
         const double* q, const double* k, double* x, double* r, std::size_t n)                     \
@@ -686,8 +704,8 @@ DACHVIS_INLINE double SkalarV(const double* a, const double* b, std::size_t n)
         return SkalarV(a, b, n);                                                                   \
     }                                                                                              \
     constexpr Tabelle NAME##Tabelle { FreiAnwenden##NAME, FreiNachlauf##NAME, SchlichtRest##NAME,  \
-        Beschraenken##NAME, InterpolierenZeile##NAME, FeinVorwaertsVonNull##NAME,                  \
-        FeinRueckwaerts##NAME, CgSchritt##NAME, Richtung##NAME, GroessteAenderung##NAME,           \
+        Beschraenken##NAME, InterpolierenZeile##NAME, ZeilenVorwaertsVonNull##NAME,                \
+        ZeilenRueckwaerts##NAME, CgSchritt##NAME, Richtung##NAME, GroessteAenderung##NAME,         \
         Skalar##NAME };
 
 DACHVIS_KERNE(Avx2, "avx2")

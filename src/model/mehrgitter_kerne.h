@@ -5,6 +5,7 @@
 
 #include "model/schnell_sweep.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,12 +15,14 @@ namespace dachvis::kerne {
 // to the neighbour just swept (left forwards, right backwards) are gathered eight at a time,
 // and then x_i = B_i + A_i x_(i-1) (forwards; x_(i+1) backwards) is solved for the row as a
 // scan in blocks of eight.
+// A coarse level sweeps alike: its plain points take the free cells' part, its other active
+// points the inner-edge cells', with their coefficients.
 struct Zeilensweep
 {
-    const std::uint8_t* typen; // 1 free, 2 inner edge, else fixed (x stays 0)
+    const std::uint8_t* typen; // 1 free (plain), 2 inner edge, else fixed (x stays 0)
     const std::uint8_t* maske; // GleichungsGitter::Maske and Diagonale
     const std::uint8_t* diagonale;
-    const int* rand; // the inner-edge cells in index order
+    const int* rand; // the inner-edge cells (other active points) in index order
     int randAnzahl;
     const double* b;
     double* x;
@@ -27,6 +30,9 @@ struct Zeilensweep
     int ny;
     double* a; // two rows of work space, nx + 16 each
     double* c;
+    // A coarse level's stencils and reciprocal diagonals; null on the finest level.
+    const std::array<double, 9>* koeff = nullptr;
+    const double* kehr = nullptr;
 };
 
 // Rows are nx apart; the loops over a grid visit the interior columns 1 ... nx - 2 of rows
@@ -55,9 +61,9 @@ struct Tabelle
 
     // Forward Gauss-Seidel on A x = b from x = 0 (x must be 0): only the neighbours above and
     // to the left count.
-    void (*FeinVorwaertsVonNull)(const Zeilensweep& w);
+    void (*ZeilenVorwaertsVonNull)(const Zeilensweep& w);
     // Backward Gauss-Seidel on A x = b.
-    void (*FeinRueckwaerts)(const Zeilensweep& w);
+    void (*ZeilenRueckwaerts)(const Zeilensweep& w);
 
     // x += a p, r -= a q; returns the largest |r| k (NaN ignored, as by std::max).
     double (*CgSchritt)(double a, const double* p, const double* q, const double* k, double* x,

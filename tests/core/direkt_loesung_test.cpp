@@ -925,8 +925,8 @@ TEST_F(RechenPfadTest, RowSweepsAreGaussSeidelOnEveryPath)
                     g.Randzellen.data(), static_cast<int>(g.Randzellen.size()), b.data(), x.data(),
                     hor, ver, a.data(), c.data() };
             };
-            kerne.FeinVorwaertsVonNull(sweep(vor));
-            kerne.FeinRueckwaerts(sweep(rueck));
+            kerne.ZeilenVorwaertsVonNull(sweep(vor));
+            kerne.ZeilenRueckwaerts(sweep(rueck));
             for (std::size_t i = 0; i < vor.size(); ++i) {
                 ASSERT_NEAR(vor[i], vorSoll[i], 1e-13 * groesste) << i;
                 ASSERT_NEAR(rueck[i], rueckSoll[i], 1e-13 * groesste) << i;
@@ -934,6 +934,106 @@ TEST_F(RechenPfadTest, RowSweepsAreGaussSeidelOnEveryPath)
                     ASSERT_EQ(vor[i], 0.0) << i;
                     ASSERT_EQ(rueck[i], 0.0) << i;
                 }
+            }
+            if (vorErster.empty()) {
+                vorErster = vor;
+                rueckErster = rueck;
+                continue;
+            }
+            EXPECT_EQ(vor, vorErster);
+            EXPECT_EQ(rueck, rueckErster);
+        }
+    }
+}
+
+// A coarse level sweeps with the same loops: plain points as free cells, its other active
+// points with their own stencils. Random levels, against Gauss-Seidel as the V-cycle states it:
+// X_i = (B_i - the off-diagonal terms) / diagonal at the active points.
+TEST(RechenPfad, CoarseLevelRowSweepsAreGaussSeidelOnEveryPath)
+{
+    for (const auto [nx, ny] : PfadGroessen) {
+        SCOPED_TRACE(testing::Message() << nx << "x" << ny);
+        std::mt19937 gen(static_cast<unsigned>(nx * 1000 + ny));
+        std::uniform_real_distribution<double> wert(-1.0, 1.0);
+        const auto n = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+        std::vector<std::uint8_t> aktiv(n, 0);
+        std::vector<std::uint8_t> schlicht(n, 0);
+        std::vector<std::array<double, 9>> a(n, std::array<double, 9> {});
+        std::vector<double> kehr(n, 0.0);
+        std::vector<double> b(n, 0.0);
+        std::vector<double> start(n, 0.0);
+        std::vector<int> besondere;
+        for (int y = 1; y < ny - 1; ++y) {
+            for (int x = 1; x < nx - 1; ++x) {
+                const int i = x + nx * y;
+                const double los = wert(gen);
+                if (los < -0.8)
+                    continue;
+                aktiv[i] = 1;
+                b[i] = 100 * wert(gen);
+                start[i] = 100 * wert(gen);
+                if (los < 0.2) {
+                    schlicht[i] = 1;
+                    a[i] = { -1, -1, -1, -1, 8, -1, -1, -1, -1 };
+                } else {
+                    besondere.push_back(i);
+                    double diag = 0.5;
+                    for (int k = 0; k < 9; ++k) {
+                        if (k != 4) {
+                            a[i][k] = -0.75 * (wert(gen) + 1);
+                            diag -= a[i][k];
+                        }
+                    }
+                    a[i][4] = diag;
+                }
+                kehr[i] = 1.0 / a[i][4];
+            }
+        }
+        const auto gaussSeidel = [&](std::vector<double>& x, bool vorwaerts) {
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t i = vorwaerts ? k : n - 1 - k;
+                if (!aktiv[i])
+                    continue;
+                double s = 0;
+                for (int nb = 0; nb < 9; ++nb) {
+                    if (nb != 4)
+                        s += a[i][nb] * x[i + (nb / 3 - 1) * nx + (nb % 3 - 1)];
+                }
+                x[i] = (b[i] - s) * kehr[i];
+            }
+        };
+        std::vector<double> vorSoll(n, 0.0);
+        gaussSeidel(vorSoll, true);
+        std::vector<double> rueckSoll = start;
+        gaussSeidel(rueckSoll, false);
+        double groesste = 1;
+        for (std::size_t i = 0; i < n; ++i)
+            groesste = std::max({ groesste, std::abs(vorSoll[i]), std::abs(rueckSoll[i]) });
+
+        std::vector<double> za(static_cast<std::size_t>(nx) + 16);
+        std::vector<double> zc(static_cast<std::size_t>(nx) + 16);
+        std::vector<double> vorErster;
+        std::vector<double> rueckErster;
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            const kerne::Tabelle& kerne = kerne::KerneFuer(pfad);
+            std::vector<double> vor(n, 0.0);
+            std::vector<double> rueck = start;
+            const auto sweep = [&](std::vector<double>& x) {
+                kerne::Zeilensweep w { schlicht.data(), nullptr, nullptr, besondere.data(),
+                    static_cast<int>(besondere.size()), b.data(), x.data(), nx, ny, za.data(),
+                    zc.data() };
+                w.koeff = a.data();
+                w.kehr = kehr.data();
+                return w;
+            };
+            kerne.ZeilenVorwaertsVonNull(sweep(vor));
+            kerne.ZeilenRueckwaerts(sweep(rueck));
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_NEAR(vor[i], vorSoll[i], 1e-12 * groesste) << i;
+                ASSERT_NEAR(rueck[i], rueckSoll[i], 1e-12 * groesste) << i;
             }
             if (vorErster.empty()) {
                 vorErster = vor;
