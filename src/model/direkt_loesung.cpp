@@ -673,7 +673,8 @@ public:
         ad_.resize(n);
         korrektur_.assign(n, 0);
         b_.assign(n, 0.0);
-        x_.assign(n, 0.0);
+        // Every solver writes all of x.
+        x_.resize(n);
         Int128 groesster = 0;
         for (const int i : unbekannte_) {
             s_[i] = static_cast<Int128>(rest_[i]) * Eins;
@@ -920,11 +921,16 @@ private:
         // Both conversions and the product round by at most 2^-52 relatively each.
         const double zuschlag = 1.0 + (1.0 / 1099511627776.0);
         double groessteSchranke = 0;
+        // Written as the cells are decided; read only once all are.
+        neu_.resize(g_.Typen.size());
         for (const int i : unbekannte_) {
             const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
             const Int128 rest = d_[i] - ganz * Eins;
-            if (sMax_ == 0)
+            const std::int64_t wert = a_.werte[i] + static_cast<std::int64_t>(ganz);
+            if (sMax_ == 0) {
+                neu_[i] = HalbGerade(wert, rest);
                 continue;
+            }
             const double schranke = s * zGleit_[i] * zuschlag + 1.0;
             // rest lies in [-2^63, 2^63): the distance fits 64 bits unsigned.
             const double abstand
@@ -937,13 +943,7 @@ private:
                 return false;
             }
             groessteSchranke = std::max(groessteSchranke, schranke);
-        }
-        neu_.assign(g_.Typen.size(), 0);
-        for (const int i : unbekannte_) {
-            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
-            const Int128 rest = d_[i] - ganz * Eins;
-            const std::int64_t wert = a_.werte[i] + static_cast<std::int64_t>(ganz);
-            neu_[i] = sMax_ == 0 ? HalbGerade(wert, rest) : wert;
+            neu_[i] = wert;
         }
         schranke_ = groessteSchranke / static_cast<double>(Eins);
         return true;
