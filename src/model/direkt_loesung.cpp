@@ -1,13 +1,13 @@
 #include "model/direkt_loesung.h"
 
 #include "model/berechnung.h"
+#include "model/gross_speicher.h"
 #include "model/mehrgitter.h"
 #include "model/mehrgitter_kerne.h"
 #include "model/solver.h"
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -173,25 +173,25 @@ class Loeser
 public:
     virtual ~Loeser() = default;
     // genauigkeit: the factor by which the largest change of an exact update must fall.
-    virtual Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x,
-        double genauigkeit, int& schritte)
+    virtual Ausgang Loesen(
+        const Feld<double>& b, Feld<double>& x, double genauigkeit, int& schritte)
         = 0;
 };
 
 // The vectors of the conjugate gradients, kept from one solve to the next.
 struct CgVektoren
 {
-    std::vector<double> R;
-    std::vector<double> Z;
-    std::vector<double> P;
-    std::vector<double> Q;
+    Feld<double> R;
+    Feld<double> Z;
+    Feld<double> P;
+    Feld<double> Q;
 };
 
 // Conjugate gradients preconditioned by the multigrid V-cycle.
 class CgLoeser final : public Loeser
 {
 public:
-    CgLoeser(const GleichungsGitter& g, const std::vector<double>& kehrDiag, Wache& wache,
+    CgLoeser(const GleichungsGitter& g, const Feld<double>& kehrDiag, Wache& wache,
         VZyklus& vorkonditionierer, CgVektoren& v)
         : g_(g)
         , kehrDiag_(kehrDiag)
@@ -210,8 +210,8 @@ public:
         q_.assign(g.Typen.size(), 0.0);
     }
 
-    Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double genauigkeit,
-        int& schritte) override
+    Ausgang Loesen(
+        const Feld<double>& b, Feld<double>& x, double genauigkeit, int& schritte) override
     {
         const std::size_t n = b.size();
         const double start = GroessteAenderung(b);
@@ -262,20 +262,20 @@ public:
     }
 
 private:
-    double GroessteAenderung(const std::vector<double>& r) const
+    double GroessteAenderung(const Feld<double>& r) const
     {
         return kerne_.GroessteAenderung(r.data(), kehrDiag_.data(), r.size());
     }
 
     const GleichungsGitter& g_;
-    const std::vector<double>& kehrDiag_;
+    const Feld<double>& kehrDiag_;
     Wache& wache_;
     VZyklus& vorkonditionierer_;
     const kerne::Tabelle& kerne_;
-    std::vector<double>& r_;
-    std::vector<double>& z_;
-    std::vector<double>& p_;
-    std::vector<double>& q_;
+    Feld<double>& r_;
+    Feld<double>& z_;
+    Feld<double>& p_;
+    Feld<double>& q_;
 };
 
 // A sparse LDL^T factorisation of A over the unknowns, with a fill-reducing ordering. Along
@@ -318,8 +318,7 @@ public:
 
     bool Gelungen() const { return gelungen_; }
 
-    Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double,
-        int&) override
+    Ausgang Loesen(const Feld<double>& b, Feld<double>& x, double, int&) override
     {
         const int n = static_cast<int>(unbekannte_.size());
         for (int k = 0; k < n; ++k)
@@ -490,7 +489,7 @@ private:
 public:
     // The right-hand side minus A times the grid's values, exactly: the sweep's rule times
     // its count minus the cell's own value times it.
-    void RestExakt(std::vector<std::int64_t>& r) const
+    void RestExakt(Feld<std::int64_t>& r) const
     {
         r.assign(g.Typen.size(), 0);
         const int nx = g.Nx;
@@ -515,9 +514,9 @@ public:
     }
 
     GleichungsGitter g;
-    std::vector<std::int64_t> werte;
+    Feld<std::int64_t> werte;
     std::vector<std::uint8_t> arten;
-    std::vector<double> kehrDiag;
+    Feld<double> kehrDiag;
 
 private:
     // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
@@ -538,7 +537,7 @@ private:
 
 // q = A v exactly on the unknowns, for v that is 0 off them.
 void AnwendenExakt(const GleichungsGitter& g, const std::vector<int>& unbekannte,
-    const std::vector<Int128>& v, std::vector<Int128>& q)
+    const Feld<Int128>& v, Feld<Int128>& q)
 {
     const int nx = g.Nx;
     for (const int i : unbekannte) {
@@ -575,20 +574,20 @@ struct Arbeitsbereich
 {
     Aufbau aufbau;
     std::vector<int> unbekannte;
-    std::vector<std::int64_t> rest;
-    std::vector<Int128> d;
-    std::vector<Int128> s;
+    Feld<std::int64_t> rest;
+    Feld<Int128> d;
+    Feld<Int128> s;
     // Holds the checked z from one solve to the next while zGeprueft; zGleit is z as
     // doubles, for the decisions.
-    std::vector<Int128> z;
-    std::vector<double> zGleit;
+    Feld<Int128> z;
+    Feld<double> zGleit;
     bool zGeprueft = false;
-    std::vector<Int128> ad;
+    Feld<Int128> ad;
     // A correction in units of 2^(k - 64); 0 off the unknowns.
-    std::vector<std::int64_t> korrektur;
-    std::vector<double> b;
-    std::vector<double> x;
-    std::vector<std::int64_t> neu;
+    Feld<std::int64_t> korrektur;
+    Feld<double> b;
+    Feld<double> x;
+    Feld<std::int64_t> neu;
     CgVektoren cg;
 
     // After aufbau has taken a grid: forgets what belonged to another layout.
@@ -747,7 +746,7 @@ public:
     DirektWeg Weg() const { return weg_; }
 
     // The rounded values of the unknowns, by cell.
-    const std::vector<std::int64_t>& Ergebnis() const { return neu_; }
+    const Feld<std::int64_t>& Ergebnis() const { return neu_; }
 
     double Schranke() const { return schranke_; }
 
@@ -978,7 +977,7 @@ private:
     // check, and decides even exact halves.
     bool BruchProbe()
     {
-        std::vector<Int128> y(g_.Typen.size());
+        Feld<Int128> y(g_.Typen.size());
         for (Int128 q = 2; q <= 64; ++q) {
             for (std::size_t i = 0; i < y.size(); ++i)
                 y[i] = q * a_.werte[i];
@@ -1024,16 +1023,16 @@ private:
     const std::vector<int>& unbekannte_;
     Wache& wache_;
     DirektErgebnis& ergebnis_;
-    std::vector<std::int64_t>& rest_;
-    std::vector<Int128>& d_;
-    std::vector<Int128>& s_;
-    std::vector<Int128>& z_;
-    std::vector<double>& zGleit_;
-    std::vector<Int128>& ad_;
-    std::vector<std::int64_t>& korrektur_;
-    std::vector<double>& b_;
-    std::vector<double>& x_;
-    std::vector<std::int64_t>& neu_;
+    Feld<std::int64_t>& rest_;
+    Feld<Int128>& d_;
+    Feld<Int128>& s_;
+    Feld<Int128>& z_;
+    Feld<double>& zGleit_;
+    Feld<Int128>& ad_;
+    Feld<std::int64_t>& korrektur_;
+    Feld<double>& b_;
+    Feld<double>& x_;
+    Feld<std::int64_t>& neu_;
     Int128 sMax_ = 0;
     bool zBereit_ = false;
     // b_ holds s_ as doubles.
@@ -1112,7 +1111,7 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         if (status != DirektStatus::Exakt)
             return fertig(status);
         ergebnis.Schranke = loesung.Schranke();
-        const std::vector<std::int64_t>& neu = loesung.Ergebnis();
+        const Feld<std::int64_t>& neu = loesung.Ergebnis();
         for (const int i : unbekannte) {
             // The exact values lie between the fixed ones, so this only guards the type.
             raster.Werte[RasterIndex(i % nx, i / nx)] = static_cast<RasterWert>(

@@ -143,13 +143,13 @@ struct VZyklus::Ebene
     std::vector<std::uint8_t> Schlicht;
     // The active points that are not plain, in index order.
     std::vector<int> Besondere;
-    std::vector<std::array<double, 9>> A;
-    std::vector<double> KehrDiag;
-    std::vector<double> X;
-    std::vector<double> B;
-    std::vector<double> R;
+    Feld<std::array<double, 9>> A;
+    Feld<double> KehrDiag;
+    Feld<double> X;
+    Feld<double> B;
+    Feld<double> R;
     // The level's own right-hand side in the full-multigrid start, then its start value.
-    std::vector<double> F;
+    Feld<double> F;
     int Unbekannte = 0;
 
     // The coarsest level's dense factor, over the active points in Punkte.

@@ -3,6 +3,7 @@
 // solve's conjugate gradients.
 #pragma once
 
+#include "model/gross_speicher.h"
 #include "model/schnell_sweep.h"
 
 #include <array>
@@ -92,7 +93,7 @@ private:
 
     const GleichungsGitter& fein_;
     const kerne::Tabelle& kerne_;
-    std::vector<double> feinRest_;
+    Feld<double> feinRest_;
     // The fine level's sweeps work a row at a time in these.
     mutable std::vector<double> zeilenA_;
     mutable std::vector<double> zeilenC_;
