@@ -56,8 +56,10 @@ constexpr double RundenGenauigkeit = 1e-8;
 // more that every roof needed with a wider reserve.
 constexpr double ZielReserve = 1.0 / 8;
 constexpr double LockersteGenauigkeit = 1e-2;
-// z needs no more than a rough solve: it is scaled up and then checked exactly.
+// z needs no more than a rough solve: it is scaled up and then checked exactly, in units of
+// 2^-16 (below GroessteKorrektur it stays below 2^53 of them, and A z fits 64 bits).
 constexpr double SchrankenGenauigkeit = 1e-2;
+constexpr std::int64_t SchrankenEins = std::int64_t(1) << 16;
 constexpr double SchrankenZuschlag = 1.1;
 // Conjugate gradients that have not reduced their residual a hundredfold within this many steps
 // stall (long insulated corridors); the factorisation takes over.
@@ -77,7 +79,6 @@ Int128 BetragExakt(Int128 a)
 }
 
 constexpr double Zwei52 = 4503599627370496.0;
-constexpr double Zwei63 = 9223372036854775808.0;
 constexpr double Zwei64 = 18446744073709551616.0;
 
 // std::nearbyint in the default rounding mode, without the library call that a build for
@@ -89,26 +90,6 @@ double Gerundet(double v)
     if (!(betrag < Zwei52))
         return v;
     return std::copysign((betrag + Zwei52) - Zwei52, v);
-}
-
-double Abgerundet(double v)
-{
-    const double r = Gerundet(v);
-    return r > v ? r - 1.0 : r;
-}
-
-// An integral double of magnitude below 2^100 as an exact integer, in two 64-bit halves:
-// the general conversion is a library call, and the solve makes one per unknown and round.
-Int128 GanzzahlExakt(double v)
-{
-    if (std::abs(v) < Zwei63)
-        return static_cast<std::int64_t>(v);
-    // Scaling by powers of two is exact.
-    const double hoch = Abgerundet(v * (1.0 / Zwei64));
-    // Exact: the low bits of v's significand, below 2^64 and not negative.
-    const double tief = v - hoch * Zwei64;
-    return static_cast<Int128>(static_cast<std::int64_t>(hoch)) * Eins
-        + static_cast<Int128>(static_cast<std::uint64_t>(tief));
 }
 
 // a / 2^64 rounded to a double within a few units of the last place; a solver's right-hand
@@ -487,11 +468,11 @@ private:
     }
 
 public:
-    // The right-hand side minus A times the grid's values, exactly: the sweep's rule times
-    // its count minus the cell's own value times it.
-    void RestExakt(Feld<std::int64_t>& r) const
+    // The right-hand side minus A times the grid's values, exactly, in units of 2^-64 on the
+    // unknowns (elsewhere r is not written): the sweep's rule times its count minus the cell's
+    // own value times it.
+    void RestExakt(Feld<Int128>& r) const
     {
-        r.assign(g.Typen.size(), 0);
         const int nx = g.Nx;
         for (int i = 0; i < static_cast<int>(r.size()); ++i) {
             if (!g.Unbekannt(i))
@@ -499,8 +480,10 @@ public:
             if (g.Typen[i] == GleichungsGitter::Frei) {
                 const std::int64_t* o = werte.data() + i - nx;
                 const std::int64_t* u = werte.data() + i + nx;
-                r[i] = (o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1])
-                    - 8 * werte[i];
+                r[i] = static_cast<Int128>(
+                           (o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1])
+                           - 8 * werte[i])
+                    * Eins;
                 continue;
             }
             std::int64_t s = 0;
@@ -509,7 +492,7 @@ public:
                 if (k != 4 && ZaehltFuerInnenRand(arten[j]))
                     s += werte[j];
             }
-            r[i] = s - static_cast<std::int64_t>(g.Diag(i)) * werte[i];
+            r[i] = static_cast<Int128>(s - static_cast<std::int64_t>(g.Diag(i)) * werte[i]) * Eins;
         }
     }
 
@@ -535,27 +518,6 @@ private:
     }
 };
 
-// q = A v exactly on the unknowns, for v that is 0 off them.
-void AnwendenExakt(const GleichungsGitter& g, const std::vector<int>& unbekannte,
-    const Feld<Int128>& v, Feld<Int128>& q)
-{
-    const int nx = g.Nx;
-    for (const int i : unbekannte) {
-        const Int128* o = v.data() + i - nx;
-        const Int128* u = v.data() + i + nx;
-        if (g.Typen[i] == GleichungsGitter::Frei) {
-            q[i] = 8 * v[i] - (o[-1] + o[0] + o[1] + v[i - 1] + v[i + 1] + u[-1] + u[0] + u[1]);
-            continue;
-        }
-        Int128 s = 0;
-        for (int k = 0; k < 9; ++k) {
-            if (k != 4 && (g.Maske[i] >> (k < 4 ? k : k - 1) & 1))
-                s += v[i + g.Versatz(k)];
-        }
-        q[i] = static_cast<Int128>(g.Diagonale[i]) * v[i] - s;
-    }
-}
-
 // Rounding half to even of a + rest / 2^64 for rest in [-2^63, 2^63), when the exact value is
 // known.
 std::int64_t HalbGerade(std::int64_t a, Int128 rest)
@@ -574,16 +536,13 @@ struct Arbeitsbereich
 {
     Aufbau aufbau;
     std::vector<int> unbekannte;
-    Feld<std::int64_t> rest;
     Feld<Int128> d;
     Feld<Int128> s;
-    // Holds the checked z from one solve to the next while zGeprueft; zGleit is z as
-    // doubles, for the decisions.
-    Feld<Int128> z;
+    // z as doubles, for the decisions, from one solve to the next while zGeprueft.
     Feld<double> zGleit;
     bool zGeprueft = false;
-    Feld<Int128> ad;
-    // A correction in units of 2^(k - 64); 0 off the unknowns.
+    // A correction in units of 2^(k - 64), or z in units of 2^-16 while it is checked; 0 off
+    // the unknowns.
     Feld<std::int64_t> korrektur;
     Feld<double> b;
     Feld<double> x;
@@ -647,36 +606,29 @@ public:
         , unbekannte_(ab.unbekannte)
         , wache_(wache)
         , ergebnis_(ergebnis)
-        , rest_(ab.rest)
         , d_(ab.d)
         , s_(ab.s)
-        , z_(ab.z)
         , zGleit_(ab.zGleit)
-        , ad_(ab.ad)
         , korrektur_(ab.korrektur)
         , b_(ab.b)
         , x_(ab.x)
         , neu_(ab.neu)
     {
-        a_.RestExakt(rest_);
         const std::size_t n = g_.Typen.size();
         // Read around the unknowns: 0 there. s and ad are only read where written.
         d_.assign(n, 0);
         s_.resize(n);
         // A z checked for these equations before still holds.
         zBereit_ = ab_.zGeprueft;
-        if (!zBereit_) {
-            z_.assign(n, 0);
+        if (!zBereit_)
             zGleit_.resize(n);
-        }
-        ad_.resize(n);
         korrektur_.assign(n, 0);
         b_.assign(n, 0.0);
         // Every solver writes all of x.
         x_.resize(n);
         Int128 groesster = 0;
+        a_.RestExakt(s_);
         for (const int i : unbekannte_) {
-            s_[i] = static_cast<Int128>(rest_[i]) * Eins;
             groesster = std::max(groesster, BetragExakt(s_[i]));
             b_[i] = AlsGleitkomma(s_[i]);
         }
@@ -844,11 +796,32 @@ private:
         return true;
     }
 
-    // z as doubles, once it is checked.
-    void ZAlsGleitkomma()
+    // Whether z, in units of 2^-16 and below 2^58 there, satisfies A z >= 1 exactly (then
+    // A z fits 64 bits); if so, z as doubles in units of 2^-64 go to zGleit.
+    bool SchrankeHaelt(const std::int64_t* z)
     {
+        const int nx = g_.Nx;
+        for (const int i : unbekannte_) {
+            std::int64_t az;
+            if (g_.Typen[i] == GleichungsGitter::Frei) {
+                const std::int64_t* o = z + i - nx;
+                const std::int64_t* u = z + i + nx;
+                az = 8 * z[i] - (o[-1] + o[0] + o[1] + z[i - 1] + z[i + 1] + u[-1] + u[0] + u[1]);
+            } else {
+                std::int64_t summe = 0;
+                for (int nb = 0; nb < 9; ++nb) {
+                    if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
+                        summe += z[i + g_.Versatz(nb)];
+                }
+                az = static_cast<std::int64_t>(g_.Diagonale[i]) * z[i] - summe;
+            }
+            if (az < SchrankenEins)
+                return false;
+        }
+        // Scaling by a power of two is exact.
         for (const int i : unbekannte_)
-            zGleit_[i] = static_cast<double>(z_[i]);
+            zGleit_[i] = static_cast<double>(z[i]) * 281474976710656.0; // 2^48
+        return true;
     }
 
     // z with A z >= 1 on every unknown, proven exactly; a tighter solve, then the
@@ -867,17 +840,15 @@ private:
             if (ausgang == Ausgang::Stockt)
                 return DirektStatus::NichtNachgewiesen;
             bool endlich = true;
+            std::int64_t* z = korrektur_.data();
             for (const int i : unbekannte_) {
-                const double w = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(Eins));
+                const double w
+                    = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(SchrankenEins));
                 endlich = endlich && std::abs(x_[i]) < GroessteKorrektur;
-                z_[i] = endlich ? GanzzahlExakt(w) : 0;
+                z[i] = endlich ? static_cast<std::int64_t>(w) : 0;
             }
             if (endlich) {
-                AnwendenExakt(g_, unbekannte_, z_, ad_);
-                const bool haelt = std::all_of(unbekannte_.begin(), unbekannte_.end(),
-                    [&](int i) { return ad_[i] >= Eins; });
-                if (haelt) {
-                    ZAlsGleitkomma();
+                if (SchrankeHaelt(z)) {
                     zBereit_ = true;
                     ab_.zGeprueft = true;
                     return DirektStatus::Exakt;
@@ -898,17 +869,15 @@ private:
     bool ParabelSchranke()
     {
         const bool zeilen = g_.Ny < g_.Nx;
-        const Int128 letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
-        const Int128 faktor = Eins / 6 + 1;
+        // Below 2^9 each: f stays below 2^16, z below 2^30.
+        const std::int64_t letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
+        const std::int64_t faktor = SchrankenEins / 6 + 1;
+        std::int64_t* z = korrektur_.data();
         for (const int i : unbekannte_) {
-            const Int128 t = zeilen ? i / g_.Nx : i % g_.Nx;
-            z_[i] = t * (letzte - t) * faktor;
+            const std::int64_t t = zeilen ? i / g_.Nx : i % g_.Nx;
+            z[i] = t * (letzte - t) * faktor;
         }
-        AnwendenExakt(g_, unbekannte_, z_, ad_);
-        zBereit_ = std::all_of(unbekannte_.begin(), unbekannte_.end(),
-            [&](int i) { return ad_[i] >= Eins; });
-        if (zBereit_)
-            ZAlsGleitkomma();
+        zBereit_ = SchrankeHaelt(z);
         ab_.zGeprueft = zBereit_;
         return zBereit_;
     }
@@ -1023,12 +992,9 @@ private:
     const std::vector<int>& unbekannte_;
     Wache& wache_;
     DirektErgebnis& ergebnis_;
-    Feld<std::int64_t>& rest_;
     Feld<Int128>& d_;
     Feld<Int128>& s_;
-    Feld<Int128>& z_;
     Feld<double>& zGleit_;
-    Feld<Int128>& ad_;
     Feld<std::int64_t>& korrektur_;
     Feld<double>& b_;
     Feld<double>& x_;
