@@ -8,6 +8,7 @@
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -615,7 +616,7 @@ public:
         , neu_(ab.neu)
     {
         const std::size_t n = g_.Typen.size();
-        // Read around the unknowns: 0 there. s and ad are only read where written.
+        // Read around the unknowns: 0 there. s is only read where written.
         d_.assign(n, 0);
         s_.resize(n);
         // A z checked for these equations before still holds.
@@ -796,8 +797,8 @@ private:
         return true;
     }
 
-    // Whether z, in units of 2^-16 and below 2^58 there, satisfies A z >= 1 exactly (then
-    // A z fits 64 bits); if so, z as doubles in units of 2^-64 go to zGleit.
+    // Whether z, in units of 2^-16 (each below 2^58 of them, so that A z fits 64 bits),
+    // satisfies A z >= 1 exactly; if so, z as doubles in units of 2^-64 go to zGleit.
     bool SchrankeHaelt(const std::int64_t* z)
     {
         const int nx = g_.Nx;
