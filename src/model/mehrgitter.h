@@ -94,7 +94,7 @@ private:
     const GleichungsGitter& fein_;
     const kerne::Tabelle& kerne_;
     Feld<double> feinRest_;
-    // The fine level's sweeps work a row at a time in these.
+    // Every level's sweeps work a row at a time in these.
     mutable std::vector<double> zeilenA_;
     mutable std::vector<double> zeilenC_;
     std::vector<double> zeile_;

@@ -1,6 +1,7 @@
-// The loops of the direct solve that touch every cell alike (the operator, the conjugate
-// gradients' vector updates, restriction, interpolation and the coarse residuals), once plainly
-// and once for each SIMD instruction set, chosen at run time; every path gives the same bits.
+// The loops of the direct solve over whole rows of cells (the operator, the Gauss-Seidel
+// sweeps, the conjugate gradients' vector updates, restriction, interpolation and the coarse
+// residuals), once plainly and once for each SIMD instruction set, chosen at run time; every
+// path gives the same bits.
 #pragma once
 
 #include "model/schnell_sweep.h"
