@@ -29,9 +29,12 @@ namespace {
 std::atomic<long long> belegt { 0 };
 std::atomic<long long> spitze { 0 };
 
-void* Holen(std::size_t groesse)
+void* Holen(std::size_t groesse, std::size_t ausrichtung = 0)
 {
-    void* p = std::malloc(groesse == 0 ? 1 : groesse);
+    // aligned_alloc wants a multiple of the alignment.
+    void* p = ausrichtung == 0
+        ? std::malloc(groesse == 0 ? 1 : groesse)
+        : std::aligned_alloc(ausrichtung, (groesse + ausrichtung - 1) / ausrichtung * ausrichtung);
     if (!p)
         throw std::bad_alloc();
     const long long jetzt = belegt += static_cast<long long>(malloc_usable_size(p));
@@ -70,6 +73,31 @@ void operator delete(void* p, std::size_t) noexcept
     Freigeben(p);
 }
 void operator delete[](void* p, std::size_t) noexcept
+{
+    Freigeben(p);
+}
+// The solve's large arrays come aligned to huge pages.
+void* operator new(std::size_t groesse, std::align_val_t ausrichtung)
+{
+    return Holen(groesse, static_cast<std::size_t>(ausrichtung));
+}
+void* operator new[](std::size_t groesse, std::align_val_t ausrichtung)
+{
+    return Holen(groesse, static_cast<std::size_t>(ausrichtung));
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    Freigeben(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    Freigeben(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    Freigeben(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
 {
     Freigeben(p);
 }

@@ -1,7 +1,9 @@
 #include "model/direkt_loesung.h"
 
 #include "model/berechnung.h"
+#include "model/gross_speicher.h"
 #include "model/mehrgitter.h"
+#include "model/mehrgitter_kerne.h"
 #include "model/solver.h"
 
 #include <Eigen/SparseCholesky>
@@ -49,12 +51,16 @@ constexpr double GroessteKorrektur = 68719476736.0; // 2^36
 // has fallen by this factor; refinement does the rest.
 constexpr double RundenGenauigkeit = 1e-8;
 // Once a decision has failed, it tells how far the residual must fall for the bounds to clear
-// the half units; the next round aims this much lower (the two measures of the residual differ
-// by the diagonal, at most 8), but no higher than this.
-constexpr double ZielReserve = 1e-2;
+// the half units; the next round aims this much lower, as the two measures of the residual
+// differ by the diagonal, at most 8 (but no higher than LockersteGenauigkeit). Rounding leaves
+// about one roof in a hundred a round short, which then takes a third: cheaper than the step
+// more that every roof needed with a wider reserve.
+constexpr double ZielReserve = 1.0 / 8;
 constexpr double LockersteGenauigkeit = 1e-2;
-// z needs no more than a rough solve: it is scaled up and then checked exactly.
+// z needs no more than a rough solve: it is scaled up and then checked exactly, in units of
+// 2^-16 (below GroessteKorrektur it stays below 2^53 of them, and A z fits 64 bits).
 constexpr double SchrankenGenauigkeit = 1e-2;
+constexpr std::int64_t SchrankenEins = std::int64_t(1) << 16;
 constexpr double SchrankenZuschlag = 1.1;
 // Conjugate gradients that have not reduced their residual a hundredfold within this many steps
 // stall (long insulated corridors); the factorisation takes over.
@@ -73,38 +79,26 @@ Int128 BetragExakt(Int128 a)
     return a < 0 ? -a : a;
 }
 
-// Four partial sums, so that the products need not wait for each other.
-double Skalar(const std::vector<double>& a, const std::vector<double>& b)
-{
-    std::array<double, 4> s {};
-    const std::size_t n = a.size();
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-        for (std::size_t k = 0; k < 4; ++k)
-            s[k] += a[i + k] * b[i + k];
-    for (; i < n; ++i)
-        s[0] += a[i] * b[i];
-    return (s[0] + s[1]) + (s[2] + s[3]);
-}
-
-// An integral double of magnitude below 2^100 as an exact integer, in two 64-bit halves:
-// the general conversion is a library call, and the solve makes one per unknown and round.
+constexpr double Zwei52 = 4503599627370496.0;
 constexpr double Zwei64 = 18446744073709551616.0;
 
-Int128 GanzzahlExakt(double v)
+// std::nearbyint in the default rounding mode, without the library call that a build for
+// processors without a rounding instruction makes: below 2^52, adding and taking away 2^52
+// rounds to an integer, ties to even; from 2^52 on every double is one.
+double Gerundet(double v)
 {
-    // Scaling by powers of two is exact.
-    const double hoch = std::floor(v * (1.0 / Zwei64));
-    // Exact: the low bits of v's significand, below 2^64 and not negative.
-    const double tief = v - hoch * Zwei64;
-    return static_cast<Int128>(static_cast<std::int64_t>(hoch)) * Eins
-        + static_cast<Int128>(static_cast<std::uint64_t>(tief));
+    const double betrag = std::abs(v);
+    if (!(betrag < Zwei52))
+        return v;
+    return std::copysign((betrag + Zwei52) - Zwei52, v);
 }
 
 // a / 2^64 rounded to a double within a few units of the last place; a solver's right-hand
 // side, which only proposes.
 double AlsGleitkomma(Int128 a)
 {
+    if (a >= -(Int128(1) << 63) && a < (Int128(1) << 63))
+        return static_cast<double>(static_cast<std::int64_t>(a)) * (1.0 / Zwei64);
     const bool negativ = a < 0;
     const auto betrag = static_cast<UInt128>(negativ ? -a : a);
     const double wert = static_cast<double>(static_cast<std::uint64_t>(betrag >> 64))
@@ -161,30 +155,31 @@ class Loeser
 public:
     virtual ~Loeser() = default;
     // genauigkeit: the factor by which the largest change of an exact update must fall.
-    virtual Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x,
-        double genauigkeit, int& schritte)
+    virtual Ausgang Loesen(
+        const Feld<double>& b, Feld<double>& x, double genauigkeit, int& schritte)
         = 0;
 };
 
 // The vectors of the conjugate gradients, kept from one solve to the next.
 struct CgVektoren
 {
-    std::vector<double> R;
-    std::vector<double> Z;
-    std::vector<double> P;
-    std::vector<double> Q;
+    Feld<double> R;
+    Feld<double> Z;
+    Feld<double> P;
+    Feld<double> Q;
 };
 
 // Conjugate gradients preconditioned by the multigrid V-cycle.
 class CgLoeser final : public Loeser
 {
 public:
-    CgLoeser(const GleichungsGitter& g, const std::vector<double>& kehrDiag, Wache& wache,
+    CgLoeser(const GleichungsGitter& g, const Feld<double>& kehrDiag, Wache& wache,
         VZyklus& vorkonditionierer, CgVektoren& v)
         : g_(g)
         , kehrDiag_(kehrDiag)
         , wache_(wache)
         , vorkonditionierer_(vorkonditionierer)
+        , kerne_(kerne::KerneFuer(g.Pfad))
         , r_(v.R)
         , z_(v.Z)
         , p_(v.P)
@@ -197,8 +192,8 @@ public:
         q_.assign(g.Typen.size(), 0.0);
     }
 
-    Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double genauigkeit,
-        int& schritte) override
+    Ausgang Loesen(
+        const Feld<double>& b, Feld<double>& x, double genauigkeit, int& schritte) override
     {
         const std::size_t n = b.size();
         const double start = GroessteAenderung(b);
@@ -218,22 +213,18 @@ public:
             return Ausgang::Fertig;
         vorkonditionierer_.Anwenden(r_.data(), z_.data());
         p_ = z_;
-        double rz = Skalar(r_, z_);
+        double rz = kerne_.Skalar(r_.data(), z_.data(), n);
         double vergleich = start;
         for (int schritt = 1;; ++schritt) {
             if (wache_.Halt())
                 return Ausgang::Halt;
             g_.Anwenden(p_.data(), q_.data());
-            const double pq = Skalar(p_, q_);
+            const double pq = kerne_.Skalar(p_.data(), q_.data(), n);
             if (!(pq > 0) || !(rz > 0))
                 return Ausgang::Stockt;
             const double alpha = rz / pq;
-            double groesste = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                x[i] += alpha * p_[i];
-                r_[i] -= alpha * q_[i];
-                groesste = std::max(groesste, std::abs(r_[i]) * kehrDiag_[i]);
-            }
+            const double groesste = kerne_.CgSchritt(
+                alpha, p_.data(), q_.data(), kehrDiag_.data(), x.data(), r_.data(), n);
             ++schritte;
             if (groesste <= ziel)
                 return Ausgang::Fertig;
@@ -245,31 +236,28 @@ public:
                 vergleich = groesste;
             }
             vorkonditionierer_.Anwenden(r_.data(), z_.data());
-            const double rzNeu = Skalar(r_, z_);
+            const double rzNeu = kerne_.Skalar(r_.data(), z_.data(), n);
             const double beta = rzNeu / rz;
             rz = rzNeu;
-            for (std::size_t i = 0; i < n; ++i)
-                p_[i] = z_[i] + beta * p_[i];
+            kerne_.Richtung(z_.data(), beta, p_.data(), n);
         }
     }
 
 private:
-    double GroessteAenderung(const std::vector<double>& r) const
+    double GroessteAenderung(const Feld<double>& r) const
     {
-        double m = 0;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            m = std::max(m, std::abs(r[i]) * kehrDiag_[i]);
-        return m;
+        return kerne_.GroessteAenderung(r.data(), kehrDiag_.data(), r.size());
     }
 
     const GleichungsGitter& g_;
-    const std::vector<double>& kehrDiag_;
+    const Feld<double>& kehrDiag_;
     Wache& wache_;
     VZyklus& vorkonditionierer_;
-    std::vector<double>& r_;
-    std::vector<double>& z_;
-    std::vector<double>& p_;
-    std::vector<double>& q_;
+    const kerne::Tabelle& kerne_;
+    Feld<double>& r_;
+    Feld<double>& z_;
+    Feld<double>& p_;
+    Feld<double>& q_;
 };
 
 // A sparse LDL^T factorisation of A over the unknowns, with a fill-reducing ordering. Along
@@ -312,8 +300,7 @@ public:
 
     bool Gelungen() const { return gelungen_; }
 
-    Ausgang Loesen(const std::vector<double>& b, std::vector<double>& x, double,
-        int&) override
+    Ausgang Loesen(const Feld<double>& b, Feld<double>& x, double, int&) override
     {
         const int n = static_cast<int>(unbekannte_.size());
         for (int k = 0; k < n; ++k)
@@ -425,6 +412,7 @@ public:
     {
         if (unveraendert_)
             return;
+        g.RandzellenSammeln();
         kehrDiag.assign(g.Typen.size(), 0.0);
         for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
             if (g.Unbekannt(static_cast<int>(i)))
@@ -481,29 +469,38 @@ private:
     }
 
 public:
-    // The right-hand side minus A times the grid's values, exactly: the sweep's rule times
-    // its count minus the cell's own value times it.
-    void RestExakt(std::vector<std::int64_t>& r) const
+    // The right-hand side minus A times the grid's values, exactly, in units of 2^-64 on the
+    // unknowns (elsewhere r is not written): the sweep's rule times its count minus the cell's
+    // own value times it.
+    void RestExakt(Feld<Int128>& r) const
     {
-        r.assign(g.Typen.size(), 0);
+        const int nx = g.Nx;
         for (int i = 0; i < static_cast<int>(r.size()); ++i) {
             if (!g.Unbekannt(i))
                 continue;
+            if (g.Typen[i] == GleichungsGitter::Frei) {
+                const std::int64_t* o = werte.data() + i - nx;
+                const std::int64_t* u = werte.data() + i + nx;
+                r[i] = static_cast<Int128>(
+                           (o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1])
+                           - 8 * werte[i])
+                    * Eins;
+                continue;
+            }
             std::int64_t s = 0;
-            const bool frei = g.Typen[i] == GleichungsGitter::Frei;
             for (int k = 0; k < 9; ++k) {
                 const int j = i + g.Versatz(k);
-                if (k != 4 && (frei || ZaehltFuerInnenRand(arten[j])))
+                if (k != 4 && ZaehltFuerInnenRand(arten[j]))
                     s += werte[j];
             }
-            r[i] = s - static_cast<std::int64_t>(g.Diag(i)) * werte[i];
+            r[i] = static_cast<Int128>(s - static_cast<std::int64_t>(g.Diag(i)) * werte[i]) * Eins;
         }
     }
 
     GleichungsGitter g;
-    std::vector<std::int64_t> werte;
+    Feld<std::int64_t> werte;
     std::vector<std::uint8_t> arten;
-    std::vector<double> kehrDiag;
+    Feld<double> kehrDiag;
 
 private:
     // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
@@ -521,27 +518,6 @@ private:
         return (g.Maske[i] >> bit & 1) != 0;
     }
 };
-
-// q = A v exactly on the unknowns, for v that is 0 off them.
-void AnwendenExakt(const GleichungsGitter& g, const std::vector<int>& unbekannte,
-    const std::vector<Int128>& v, std::vector<Int128>& q)
-{
-    const int nx = g.Nx;
-    for (const int i : unbekannte) {
-        const Int128* o = v.data() + i - nx;
-        const Int128* u = v.data() + i + nx;
-        if (g.Typen[i] == GleichungsGitter::Frei) {
-            q[i] = 8 * v[i] - (o[-1] + o[0] + o[1] + v[i - 1] + v[i + 1] + u[-1] + u[0] + u[1]);
-            continue;
-        }
-        Int128 s = 0;
-        for (int k = 0; k < 9; ++k) {
-            if (k != 4 && (g.Maske[i] >> (k < 4 ? k : k - 1) & 1))
-                s += v[i + g.Versatz(k)];
-        }
-        q[i] = static_cast<Int128>(g.Diagonale[i]) * v[i] - s;
-    }
-}
 
 // Rounding half to even of a + rest / 2^64 for rest in [-2^63, 2^63), when the exact value is
 // known.
@@ -561,16 +537,17 @@ struct Arbeitsbereich
 {
     Aufbau aufbau;
     std::vector<int> unbekannte;
-    std::vector<std::int64_t> rest;
-    std::vector<Int128> d;
-    std::vector<Int128> s;
-    // Holds the checked z from one solve to the next while zGeprueft.
-    std::vector<Int128> z;
+    Feld<Int128> d;
+    Feld<Int128> s;
+    // z as doubles, for the decisions, from one solve to the next while zGeprueft.
+    Feld<double> zGleit;
     bool zGeprueft = false;
-    std::vector<Int128> ad;
-    std::vector<double> b;
-    std::vector<double> x;
-    std::vector<std::int64_t> neu;
+    // A correction in units of 2^(k - 64), or z in units of 2^-16 while it is checked; 0 off
+    // the unknowns.
+    Feld<std::int64_t> korrektur;
+    Feld<double> b;
+    Feld<double> x;
+    Feld<std::int64_t> neu;
     CgVektoren cg;
 
     // After aufbau has taken a grid: forgets what belonged to another layout.
@@ -630,29 +607,33 @@ public:
         , unbekannte_(ab.unbekannte)
         , wache_(wache)
         , ergebnis_(ergebnis)
-        , rest_(ab.rest)
         , d_(ab.d)
         , s_(ab.s)
-        , z_(ab.z)
-        , ad_(ab.ad)
+        , zGleit_(ab.zGleit)
+        , korrektur_(ab.korrektur)
         , b_(ab.b)
         , x_(ab.x)
         , neu_(ab.neu)
     {
-        a_.RestExakt(rest_);
         const std::size_t n = g_.Typen.size();
+        // Read around the unknowns: 0 there. s is only read where written.
         d_.assign(n, 0);
-        s_.assign(n, 0);
+        s_.resize(n);
         // A z checked for these equations before still holds.
         zBereit_ = ab_.zGeprueft;
         if (!zBereit_)
-            z_.assign(n, 0);
-        ad_.assign(n, 0);
+            zGleit_.resize(n);
+        korrektur_.assign(n, 0);
         b_.assign(n, 0.0);
-        x_.assign(n, 0.0);
-        for (const int i : unbekannte_)
-            s_[i] = static_cast<Int128>(rest_[i]) * Eins;
-        sMax_ = GroessterRest();
+        // Every solver writes all of x.
+        x_.resize(n);
+        Int128 groesster = 0;
+        a_.RestExakt(s_);
+        for (const int i : unbekannte_) {
+            groesster = std::max(groesster, BetragExakt(s_[i]));
+            b_[i] = AlsGleitkomma(s_[i]);
+        }
+        sMax_ = groesster;
     }
 
     // Runs until every unknown's rounded value is proven, or until it cannot go on. On
@@ -671,19 +652,20 @@ public:
 
             // One refinement round: a correction for the exact residual, then the residual
             // anew.
-            for (const int i : unbekannte_)
-                b_[i] = AlsGleitkomma(s_[i]);
+            if (!bAktuell_) {
+                for (const int i : unbekannte_)
+                    b_[i] = AlsGleitkomma(s_[i]);
+            }
             const Ausgang ausgang = MitLoeser(
                 std::clamp(noetig_ * ZielReserve, RundenGenauigkeit, LockersteGenauigkeit));
             if (ausgang == Ausgang::Halt)
                 return wache_.Grund();
             if (ausgang == Ausgang::Stockt)
                 return DirektStatus::NichtNachgewiesen;
+            const Int128 vorher = sMax_;
             if (!KorrekturAddieren())
                 return DirektStatus::NichtNachgewiesen;
             ++ergebnis_.Runden;
-            const Int128 vorher = sMax_;
-            sMax_ = GroessterRest();
             const double fortschritt
                 = std::log(anfang / std::max(1.0, static_cast<double>(sMax_))) / std::log(anfang);
             wache_.Melden(0.1 + 0.85 * fortschritt);
@@ -717,7 +699,7 @@ public:
     DirektWeg Weg() const { return weg_; }
 
     // The rounded values of the unknowns, by cell.
-    const std::vector<std::int64_t>& Ergebnis() const { return neu_; }
+    const Feld<std::int64_t>& Ergebnis() const { return neu_; }
 
     double Schranke() const { return schranke_; }
 
@@ -762,28 +744,85 @@ private:
         return !wache_.Halt();
     }
 
+    // d += the solver's x, then s, sMax and the next round's b for the new d.
+    //
+    // The correction is rounded to units of 2^(k - 64), k the least that keeps every one below
+    // 2^57 in magnitude: then it and A times it fit 64 bits, and s changes by A times it. That
+    // unit is 2^-57 of the largest correction, far below what the floating-point solve gets
+    // right; the small corrections of the later rounds keep every bit (k = 0).
     bool KorrekturAddieren()
     {
+        double groessteKorrektur = 0;
         for (const int i : unbekannte_) {
-            const double schritt = x_[i];
-            if (!(std::abs(schritt) < GroessteKorrektur))
+            const double betrag = std::abs(x_[i]);
+            if (!(betrag < GroessteKorrektur))
                 return false;
-            d_[i] += GanzzahlExakt(std::nearbyint(schritt * static_cast<double>(Eins)));
+            groessteKorrektur = std::max(groessteKorrektur, betrag);
+        }
+        int k = 0;
+        // Scaling by powers of two is exact.
+        while (groessteKorrektur * std::ldexp(1.0, Bruchbits - k) >= 0x1p57)
+            ++k;
+        const double faktor = std::ldexp(1.0, Bruchbits - k);
+        std::int64_t* c = korrektur_.data();
+        for (const int i : unbekannte_)
+            c[i] = static_cast<std::int64_t>(Gerundet(x_[i] * faktor));
+        const int nx = g_.Nx;
+        const Int128 einheit = Int128(1) << k;
+        Int128 groesster = 0;
+        for (const int i : unbekannte_) {
+            std::int64_t ac;
+            if (g_.Typen[i] == GleichungsGitter::Frei) {
+                const std::int64_t* o = c + i - nx;
+                const std::int64_t* u = c + i + nx;
+                ac = 8 * c[i] - (o[-1] + o[0] + o[1] + c[i - 1] + c[i + 1] + u[-1] + u[0] + u[1]);
+            } else {
+                std::int64_t summe = 0;
+                for (int nb = 0; nb < 9; ++nb) {
+                    if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
+                        summe += c[i + g_.Versatz(nb)];
+                }
+                ac = static_cast<std::int64_t>(g_.Diagonale[i]) * c[i] - summe;
+            }
+            d_[i] += c[i] * einheit;
             if (BetragExakt(d_[i]) > Int128(1) << 100)
                 return false;
+            const Int128 neu = s_[i] - ac * einheit;
+            s_[i] = neu;
+            groesster = std::max(groesster, BetragExakt(neu));
+            b_[i] = AlsGleitkomma(neu);
         }
-        AnwendenExakt(g_, unbekannte_, d_, ad_);
-        for (const int i : unbekannte_)
-            s_[i] = static_cast<Int128>(rest_[i]) * Eins - ad_[i];
+        sMax_ = groesster;
+        bAktuell_ = true;
         return true;
     }
 
-    Int128 GroessterRest() const
+    // Whether z, in units of 2^-16 (each below 2^58 of them, so that A z fits 64 bits),
+    // satisfies A z >= 1 exactly; if so, z as doubles in units of 2^-64 go to zGleit.
+    bool SchrankeHaelt(const std::int64_t* z)
     {
-        Int128 m = 0;
+        const int nx = g_.Nx;
+        for (const int i : unbekannte_) {
+            std::int64_t az;
+            if (g_.Typen[i] == GleichungsGitter::Frei) {
+                const std::int64_t* o = z + i - nx;
+                const std::int64_t* u = z + i + nx;
+                az = 8 * z[i] - (o[-1] + o[0] + o[1] + z[i - 1] + z[i + 1] + u[-1] + u[0] + u[1]);
+            } else {
+                std::int64_t summe = 0;
+                for (int nb = 0; nb < 9; ++nb) {
+                    if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
+                        summe += z[i + g_.Versatz(nb)];
+                }
+                az = static_cast<std::int64_t>(g_.Diagonale[i]) * z[i] - summe;
+            }
+            if (az < SchrankenEins)
+                return false;
+        }
+        // Scaling by a power of two is exact.
         for (const int i : unbekannte_)
-            m = std::max(m, BetragExakt(s_[i]));
-        return m;
+            zGleit_[i] = static_cast<double>(z[i]) * 281474976710656.0; // 2^48
+        return true;
     }
 
     // z with A z >= 1 on every unknown, proven exactly; a tighter solve, then the
@@ -793,6 +832,7 @@ private:
         if (ParabelSchranke())
             return DirektStatus::Exakt;
         for (double genauigkeit = SchrankenGenauigkeit;; genauigkeit *= 1e-4) {
+            bAktuell_ = false;
             for (const int i : unbekannte_)
                 b_[i] = 1.0;
             const Ausgang ausgang = MitLoeser(genauigkeit);
@@ -801,16 +841,15 @@ private:
             if (ausgang == Ausgang::Stockt)
                 return DirektStatus::NichtNachgewiesen;
             bool endlich = true;
+            std::int64_t* z = korrektur_.data();
             for (const int i : unbekannte_) {
-                const double w = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(Eins));
+                const double w
+                    = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(SchrankenEins));
                 endlich = endlich && std::abs(x_[i]) < GroessteKorrektur;
-                z_[i] = endlich ? GanzzahlExakt(w) : 0;
+                z[i] = endlich ? static_cast<std::int64_t>(w) : 0;
             }
             if (endlich) {
-                AnwendenExakt(g_, unbekannte_, z_, ad_);
-                const bool haelt = std::all_of(unbekannte_.begin(), unbekannte_.end(),
-                    [&](int i) { return ad_[i] >= Eins; });
-                if (haelt) {
+                if (SchrankeHaelt(z)) {
                     zBereit_ = true;
                     ab_.zGeprueft = true;
                     return DirektStatus::Exakt;
@@ -831,15 +870,15 @@ private:
     bool ParabelSchranke()
     {
         const bool zeilen = g_.Ny < g_.Nx;
-        const Int128 letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
-        const Int128 faktor = Eins / 6 + 1;
+        // Below 2^9 each: f stays below 2^16, z below 2^30.
+        const std::int64_t letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
+        const std::int64_t faktor = SchrankenEins / 6 + 1;
+        std::int64_t* z = korrektur_.data();
         for (const int i : unbekannte_) {
-            const Int128 t = zeilen ? i / g_.Nx : i % g_.Nx;
-            z_[i] = t * (letzte - t) * faktor;
+            const std::int64_t t = zeilen ? i / g_.Nx : i % g_.Nx;
+            z[i] = t * (letzte - t) * faktor;
         }
-        AnwendenExakt(g_, unbekannte_, z_, ad_);
-        zBereit_ = std::all_of(unbekannte_.begin(), unbekannte_.end(),
-            [&](int i) { return ad_[i] >= Eins; });
+        zBereit_ = SchrankeHaelt(z);
         ab_.zGeprueft = zBereit_;
         return zBereit_;
     }
@@ -851,13 +890,20 @@ private:
         // Both conversions and the product round by at most 2^-52 relatively each.
         const double zuschlag = 1.0 + (1.0 / 1099511627776.0);
         double groessteSchranke = 0;
+        // Written as the cells are decided; read only once all are.
+        neu_.resize(g_.Typen.size());
         for (const int i : unbekannte_) {
             const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
             const Int128 rest = d_[i] - ganz * Eins;
-            if (sMax_ == 0)
+            const std::int64_t wert = a_.werte[i] + static_cast<std::int64_t>(ganz);
+            if (sMax_ == 0) {
+                neu_[i] = HalbGerade(wert, rest);
                 continue;
-            const double schranke = s * static_cast<double>(z_[i]) * zuschlag + 1.0;
-            const double abstand = static_cast<double>(Halb - BetragExakt(rest))
+            }
+            const double schranke = s * zGleit_[i] * zuschlag + 1.0;
+            // rest lies in [-2^63, 2^63): the distance fits 64 bits unsigned.
+            const double abstand
+                = static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
                 * (1.0 - (1.0 / 1099511627776.0));
             if (!(schranke < abstand)) {
                 // Before the first round the residual is the grid's own, far from any aim.
@@ -866,13 +912,7 @@ private:
                 return false;
             }
             groessteSchranke = std::max(groessteSchranke, schranke);
-        }
-        neu_.assign(g_.Typen.size(), 0);
-        for (const int i : unbekannte_) {
-            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
-            const Int128 rest = d_[i] - ganz * Eins;
-            const std::int64_t wert = a_.werte[i] + static_cast<std::int64_t>(ganz);
-            neu_[i] = sMax_ == 0 ? HalbGerade(wert, rest) : wert;
+            neu_[i] = wert;
         }
         schranke_ = groessteSchranke / static_cast<double>(Eins);
         return true;
@@ -888,8 +928,11 @@ private:
         for (const int i : unbekannte_) {
             const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
             const Int128 rest = d_[i] - ganz * Eins;
-            const double z = AlsGleitkomma(z_[i]);
-            const double abstand = std::max(0.0, AlsGleitkomma(Halb - BetragExakt(rest)) - 0x1p-64);
+            const double z = zGleit_[i] * (1.0 / Zwei64);
+            const double abstand = std::max(0.0,
+                static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
+                        * (1.0 / Zwei64)
+                    - 0x1p-64);
             if (abstand * zMin < abstandMin * z) {
                 abstandMin = abstand;
                 zMin = z;
@@ -904,7 +947,7 @@ private:
     // check, and decides even exact halves.
     bool BruchProbe()
     {
-        std::vector<Int128> y(g_.Typen.size());
+        Feld<Int128> y(g_.Typen.size());
         for (Int128 q = 2; q <= 64; ++q) {
             for (std::size_t i = 0; i < y.size(); ++i)
                 y[i] = q * a_.werte[i];
@@ -950,16 +993,17 @@ private:
     const std::vector<int>& unbekannte_;
     Wache& wache_;
     DirektErgebnis& ergebnis_;
-    std::vector<std::int64_t>& rest_;
-    std::vector<Int128>& d_;
-    std::vector<Int128>& s_;
-    std::vector<Int128>& z_;
-    std::vector<Int128>& ad_;
-    std::vector<double>& b_;
-    std::vector<double>& x_;
-    std::vector<std::int64_t>& neu_;
+    Feld<Int128>& d_;
+    Feld<Int128>& s_;
+    Feld<double>& zGleit_;
+    Feld<std::int64_t>& korrektur_;
+    Feld<double>& b_;
+    Feld<double>& x_;
+    Feld<std::int64_t>& neu_;
     Int128 sMax_ = 0;
     bool zBereit_ = false;
+    // b_ holds s_ as doubles.
+    bool bAktuell_ = true;
     // See NoetigBestimmen; until a decision has failed, the fixed aim.
     double noetig_ = 0;
     std::unique_ptr<Loeser> loeser_;
@@ -1034,7 +1078,7 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         if (status != DirektStatus::Exakt)
             return fertig(status);
         ergebnis.Schranke = loesung.Schranke();
-        const std::vector<std::int64_t>& neu = loesung.Ergebnis();
+        const Feld<std::int64_t>& neu = loesung.Ergebnis();
         for (const int i : unbekannte) {
             // The exact values lie between the fixed ones, so this only guards the type.
             raster.Werte[RasterIndex(i % nx, i / nx)] = static_cast<RasterWert>(

@@ -1,5 +1,7 @@
 #include "model/mehrgitter.h"
 
+#include "model/mehrgitter_kerne.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -110,25 +112,25 @@ GleichungsGitter::GleichungsGitter(int nx, int ny)
     , Diagonale(Typen.size(), 0)
 { }
 
+void GleichungsGitter::RandzellenSammeln()
+{
+    Randzellen.clear();
+    for (int i = 0; i < static_cast<int>(Typen.size()); ++i) {
+        if (Typen[i] == Rand)
+            Randzellen.push_back(i);
+    }
+}
+
 void GleichungsGitter::Anwenden(const double* v, double* q) const
 {
-    for (int y = 1; y < Ny - 1; ++y) {
-        for (int x = 1; x < Nx - 1; ++x) {
-            const int i = x + Nx * y;
-            if (Typen[i] == Frei) {
-                const double* o = v + i - Nx;
-                const double* u = v + i + Nx;
-                q[i] = 8.0 * v[i]
-                    - (o[-1] + o[0] + o[1] + v[i - 1] + v[i + 1] + u[-1] + u[0] + u[1]);
-            } else if (Typen[i] == Rand) {
-                double s = 0;
-                for (int k = 0; k < 9; ++k) {
-                    if (k != 4 && (Maske[i] >> MaskenBit(k) & 1))
-                        s += v[i + Versatz(k)];
-                }
-                q[i] = Diagonale[i] * v[i] - s;
-            }
+    kerne::KerneFuer(Pfad).FreiAnwenden(Typen.data(), v, q, Nx, Ny);
+    for (const int i : Randzellen) {
+        double s = 0;
+        for (int k = 0; k < 9; ++k) {
+            if (k != 4 && (Maske[i] >> MaskenBit(k) & 1))
+                s += v[i + Versatz(k)];
         }
+        q[i] = Diagonale[i] * v[i] - s;
     }
 }
 
@@ -139,13 +141,15 @@ struct VZyklus::Ebene
     std::vector<std::uint8_t> Aktiv;
     // The stencil is the box stencil and all eight neighbours are unknowns.
     std::vector<std::uint8_t> Schlicht;
-    std::vector<std::array<double, 9>> A;
-    std::vector<double> KehrDiag;
-    std::vector<double> X;
-    std::vector<double> B;
-    std::vector<double> R;
+    // The active points that are not plain, in index order.
+    std::vector<int> Besondere;
+    Feld<std::array<double, 9>> A;
+    Feld<double> KehrDiag;
+    Feld<double> X;
+    Feld<double> B;
+    Feld<double> R;
     // The level's own right-hand side in the full-multigrid start, then its start value.
-    std::vector<double> F;
+    Feld<double> F;
     int Unbekannte = 0;
 
     // The coarsest level's dense factor, over the active points in Punkte.
@@ -178,15 +182,22 @@ struct VZyklus::Ebene
         GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
     }
 
-    void Rest()
+    // The sweeps of a V-cycle, a row at a time (see kerne::Zeilensweep); the forward one
+    // starts from X = 0.
+    kerne::Zeilensweep Sweep(double* a, double* c)
     {
-        for (int y = 1; y < Ny - 1; ++y) {
-            for (int x = 1; x < Nx - 1; ++x) {
-                const int i = x + Nx * y;
-                if (Aktiv[i])
-                    R[i] = B[i] + Nachbarn(i) - A[i][4] * X[i];
-            }
-        }
+        kerne::Zeilensweep w { Schlicht.data(), nullptr, nullptr, Besondere.data(),
+            static_cast<int>(Besondere.size()), B.data(), X.data(), Nx, Ny, a, c };
+        w.koeff = A.data();
+        w.kehr = KehrDiag.data();
+        return w;
+    }
+
+    void Rest(const kerne::Tabelle& kerne)
+    {
+        kerne.SchlichtRest(Schlicht.data(), B.data(), X.data(), R.data(), Nx, Ny);
+        for (const int i : Besondere)
+            R[i] = B[i] + Nachbarn(i) - A[i][4] * X[i];
     }
 
     void Faktorisieren()
@@ -397,31 +408,22 @@ template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fe
             continue;
         grob->Schlicht[i] = grob->A[i] == SchlichtStern;
         grob->KehrDiag[i] = 1.0 / grob->A[i][4];
+        if (!grob->Schlicht[i])
+            grob->Besondere.push_back(i);
     }
     return grob;
 }
 
 // b = P^T r on the coarse level; r is 0 off the fine unknowns.
-void Beschraenken(const double* r, int nx, VZyklus::Ebene& grob)
+void Beschraenken(const kerne::Tabelle& kerne, const double* r, int nx, VZyklus::Ebene& grob)
 {
-    for (int iy = 1; iy < grob.Ny - 1; ++iy) {
-        for (int ix = 1; ix < grob.Nx - 1; ++ix) {
-            const int ig = ix + grob.Nx * iy;
-            if (!grob.Aktiv[ig]) {
-                grob.B[ig] = 0;
-                continue;
-            }
-            const double* m = r + 2 * ix + nx * 2 * iy;
-            grob.B[ig] = m[0] + 0.5 * (m[-1] + m[1] + m[-nx] + m[nx])
-                + 0.25 * (m[-nx - 1] + m[-nx + 1] + m[nx - 1] + m[nx + 1]);
-        }
-    }
+    kerne.Beschraenken(r, nx, grob.Aktiv.data(), grob.B.data(), grob.Nx, grob.Ny);
 }
 
 // x += P X on the fine unknowns (unbekannt nonzero). The coarse values are first interpolated
 // along the columns into one row, then along the row.
-void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_t* unbekannt,
-    double* x, std::vector<double>& zeile)
+void Interpolieren(const kerne::Tabelle& kerne, const VZyklus::Ebene& grob, int nx, int ny,
+    const std::uint8_t* unbekannt, double* x, std::vector<double>& zeile)
 {
     zeile.resize(static_cast<std::size_t>(grob.Nx));
     for (int fy = 1; fy < ny - 1; ++fy) {
@@ -433,20 +435,7 @@ void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_
             for (int cx = 0; cx < grob.Nx; ++cx)
                 zeile[cx] = 0.5 * (oben[cx] + unten[cx]);
         }
-        double* xz = x + nx * fy;
-        const std::uint8_t* uz = unbekannt + nx * fy;
-        const double* z = zeile.data();
-        // Odd fine columns lie between two coarse points, even ones on one; in pairs, the
-        // pair starting at fine column 2 c + 1 has coarse points c and c + 1.
-        int fx = 1;
-        for (; fx + 1 < nx - 1; fx += 2) {
-            const int c = fx / 2;
-            const double mitte = 0.5 * (z[c] + z[c + 1]);
-            xz[fx] += uz[fx] ? mitte : 0.0;
-            xz[fx + 1] += uz[fx + 1] ? z[c + 1] : 0.0;
-        }
-        if (fx < nx - 1)
-            xz[fx] += uz[fx] ? 0.5 * (z[fx / 2] + z[fx / 2 + 1]) : 0.0;
+        kerne.InterpolierenZeile(zeile.data(), unbekannt + nx * fy, x + nx * fy, nx);
     }
 }
 
@@ -454,7 +443,10 @@ void Interpolieren(const VZyklus::Ebene& grob, int nx, int ny, const std::uint8_
 
 VZyklus::VZyklus(const GleichungsGitter& gitter)
     : fein_(gitter)
+    , kerne_(kerne::KerneFuer(gitter.Pfad))
     , feinRest_(gitter.Typen.size(), 0.0)
+    , zeilenA_(static_cast<std::size_t>(gitter.Nx) + 16, 0.0)
+    , zeilenC_(static_cast<std::size_t>(gitter.Nx) + 16, 0.0)
 {
     int unbekannte = 0;
     for (const std::uint8_t t : gitter.Typen)
@@ -480,67 +472,35 @@ int VZyklus::Ebenen() const
     return static_cast<int>(grob_.size()) + 1;
 }
 
+kerne::Zeilensweep VZyklus::Sweep(const double* b, double* x) const
+{
+    const GleichungsGitter& g = fein_;
+    return { g.Typen.data(), g.Maske.data(), g.Diagonale.data(), g.Randzellen.data(),
+        static_cast<int>(g.Randzellen.size()), b, x, g.Nx, g.Ny, zeilenA_.data(), zeilenC_.data() };
+}
+
 void VZyklus::VorwaertsVonNull(const double* b, double* x, double* rest) const
 {
     // Forward Gauss-Seidel from x = 0: only the neighbours above and to the left have values
     // yet. Afterwards each row's residual is what its neighbours below and to the right have
-    // gained since, which the second pass collects. The sums add the newest value last, so
-    // that the chain from one cell to the next is one addition and one multiplication long.
+    // gained since, which the second pass collects.
     const GleichungsGitter& g = fein_;
     const int nx = g.Nx;
-    GaussSeidelFolge(true, nx, g.Ny, [&](int i) {
-        const std::uint8_t typ = g.Typen[i];
-        if (typ == GleichungsGitter::Frei) {
-            const double* o = x + i - nx;
-            x[i] = 0.125 * ((b[i] + o[-1] + o[0] + o[1]) + x[i - 1]);
-        } else if (typ == GleichungsGitter::Rand) {
-            double s = b[i];
-            for (int k = 0; k < 4; ++k) {
-                if (g.Maske[i] >> MaskenBit(k) & 1)
-                    s += x[i + g.Versatz(k)];
-            }
-            x[i] = s / g.Diagonale[i];
+    kerne_.ZeilenVorwaertsVonNull(Sweep(b, x));
+    kerne_.FreiNachlauf(g.Typen.data(), x, rest, nx, g.Ny);
+    for (const int i : g.Randzellen) {
+        double s = 0;
+        for (int k = 5; k < 9; ++k) {
+            if (g.Maske[i] >> MaskenBit(k) & 1)
+                s += x[i + g.Versatz(k)];
         }
-    });
-    for (int y = 1; y < g.Ny - 1; ++y) {
-        for (int xx = 1; xx < nx - 1; ++xx) {
-            const int i = xx + nx * y;
-            const std::uint8_t typ = g.Typen[i];
-            if (typ == GleichungsGitter::Frei) {
-                const double* u = x + i + nx;
-                rest[i] = x[i + 1] + u[-1] + u[0] + u[1];
-            } else if (typ == GleichungsGitter::Rand) {
-                double s = 0;
-                for (int k = 5; k < 9; ++k) {
-                    if (g.Maske[i] >> MaskenBit(k) & 1)
-                        s += x[i + g.Versatz(k)];
-                }
-                rest[i] = s;
-            }
-        }
+        rest[i] = s;
     }
 }
 
 void VZyklus::Rueckwaerts(const double* b, double* x) const
 {
-    const GleichungsGitter& g = fein_;
-    const int nx = g.Nx;
-    GaussSeidelFolge(false, nx, g.Ny, [&](int i) {
-        const std::uint8_t typ = g.Typen[i];
-        if (typ == GleichungsGitter::Frei) {
-            const double* o = x + i - nx;
-            const double* u = x + i + nx;
-            x[i] = 0.125
-                * ((b[i] + o[-1] + o[0] + o[1] + x[i - 1] + u[-1] + u[0] + u[1]) + x[i + 1]);
-        } else if (typ == GleichungsGitter::Rand) {
-            double s = b[i];
-            for (int k = 0; k < 9; ++k) {
-                if (k != 4 && (g.Maske[i] >> MaskenBit(k) & 1))
-                    s += x[i + g.Versatz(k)];
-            }
-            x[i] = s / g.Diagonale[i];
-        }
-    });
+    kerne_.ZeilenRueckwaerts(Sweep(b, x));
 }
 
 void VZyklus::Anwenden(const double* r, double* z)
@@ -549,9 +509,9 @@ void VZyklus::Anwenden(const double* r, double* z)
     // last call: nothing needs clearing.
     VorwaertsVonNull(r, z, feinRest_.data());
     if (!grob_.empty()) {
-        Beschraenken(feinRest_.data(), fein_.Nx, *grob_[0]);
+        Beschraenken(kerne_, feinRest_.data(), fein_.Nx, *grob_[0]);
         Zyklus(0);
-        Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
+        Interpolieren(kerne_, *grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
     }
     Rueckwaerts(r, z);
 }
@@ -566,26 +526,26 @@ void VZyklus::Start(const double* b, double* x)
     for (std::size_t l = 0; l < grob_.size(); ++l) {
         Ebene& e = *grob_[l];
         if (l == 0)
-            Beschraenken(b, fein_.Nx, e);
+            Beschraenken(kerne_, b, fein_.Nx, e);
         else
-            Beschraenken(grob_[l - 1]->F.data(), grob_[l - 1]->Nx, e);
+            Beschraenken(kerne_, grob_[l - 1]->F.data(), grob_[l - 1]->Nx, e);
         e.F = e.B;
     }
     grob_.back()->Loesen();
     for (std::size_t l = grob_.size() - 1; l-- > 0;) {
         Ebene& e = *grob_[l];
         std::fill(e.X.begin(), e.X.end(), 0.0);
-        Interpolieren(*grob_[l + 1], e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
+        Interpolieren(kerne_, *grob_[l + 1], e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
         // One V-cycle on the residual F - A X, from zero, added to X.
         e.B = e.F;
-        e.Rest();
+        e.Rest(kerne_);
         e.B = e.R;
         std::swap(e.F, e.X);
         Zyklus(l);
         for (std::size_t i = 0; i < e.X.size(); ++i)
             e.X[i] += e.F[i];
     }
-    Interpolieren(*grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), x, zeile_);
+    Interpolieren(kerne_, *grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), x, zeile_);
 }
 
 void VZyklus::Zyklus(std::size_t l)
@@ -596,15 +556,18 @@ void VZyklus::Zyklus(std::size_t l)
         return;
     }
     std::fill(e.X.begin(), e.X.end(), 0.0);
-    for (int s = 0; s < Glaettungen; ++s)
+    kerne_.ZeilenVorwaertsVonNull(e.Sweep(zeilenA_.data(), zeilenC_.data()));
+    for (int s = 1; s < Glaettungen; ++s)
         e.Glaetten(true);
-    e.Rest();
+    e.Rest(kerne_);
     Ebene& grob = *grob_[l + 1];
-    Beschraenken(e.R.data(), e.Nx, grob);
+    Beschraenken(kerne_, e.R.data(), e.Nx, grob);
     Zyklus(l + 1);
-    Interpolieren(grob, e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
-    for (int s = 0; s < Glaettungen; ++s)
+    Interpolieren(kerne_, grob, e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
+    // In the reverse order of the sweeps before, so that the V-cycle stays symmetric.
+    for (int s = 1; s < Glaettungen; ++s)
         e.Glaetten(false);
+    kerne_.ZeilenRueckwaerts(e.Sweep(zeilenA_.data(), zeilenC_.data()));
 }
 
 } // namespace dachvis

@@ -3,12 +3,20 @@
 // solve's conjugate gradients.
 #pragma once
 
+#include "model/gross_speicher.h"
+#include "model/schnell_sweep.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace dachvis {
+
+namespace kerne {
+struct Tabelle;
+struct Zeilensweep;
+}
 
 // The unknowns of the finest level: one per cell that the sweep updates. Rows are the sweep's
 // rule multiplied by the number of values it averages (8 for a free cell, the count of free
@@ -31,8 +39,15 @@ struct GleichungsGitter
     // Versatz, centre skipped) and how many neighbours it counts in all.
     std::vector<std::uint8_t> Maske;
     std::vector<std::uint8_t> Diagonale;
+    // The inner-edge cells, in index order; RandzellenSammeln fills it once Typen are final.
+    std::vector<int> Randzellen;
+    // Which loops Anwenden and the V-cycle on these equations run; every path gives the same
+    // bits, Automatisch the widest this processor offers.
+    SweepPfad Pfad = SweepPfad::Automatisch;
 
     GleichungsGitter(int nx, int ny);
+
+    void RandzellenSammeln();
 
     // Offset of neighbour k (0 ... 8, row by row from the top left, 4 is the centre).
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
@@ -40,7 +55,7 @@ struct GleichungsGitter
     double Diag(int i) const { return Typen[i] == Frei ? 8.0 : Diagonale[i]; }
 
     // q = A v on the unknowns; q is not written elsewhere. v must be 0 on every cell that is
-    // not an unknown.
+    // not an unknown. Needs Randzellen.
     void Anwenden(const double* v, double* q) const;
 };
 
@@ -72,11 +87,16 @@ public:
 
 private:
     void Zyklus(std::size_t l);
+    kerne::Zeilensweep Sweep(const double* b, double* x) const;
     void VorwaertsVonNull(const double* b, double* x, double* rest) const;
     void Rueckwaerts(const double* b, double* x) const;
 
     const GleichungsGitter& fein_;
-    std::vector<double> feinRest_;
+    const kerne::Tabelle& kerne_;
+    Feld<double> feinRest_;
+    // Every level's sweeps work a row at a time in these.
+    mutable std::vector<double> zeilenA_;
+    mutable std::vector<double> zeilenC_;
     std::vector<double> zeile_;
     std::vector<std::unique_ptr<Ebene>> grob_;
 };

@@ -1,4 +1,6 @@
 #include "model/direkt_loesung.h"
+#include "model/mehrgitter.h"
+#include "model/mehrgitter_kerne.h"
 
 #include "../gemeinsam/harte_daecher.h"
 
@@ -6,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <atomic>
@@ -699,6 +702,431 @@ TEST_F(DirektSteuerungTest, ProgressAndLimitsThatAreKept)
     for (const double a : anteile) {
         EXPECT_GE(a, 0.0);
         EXPECT_LE(a, 1.0);
+    }
+}
+
+// ---- The loops of each instruction set. Every path must give the plain loops' bits: they
+// differ in how they walk the rows (blocks of eight, tails, masks, every second fine column),
+// and a slip there shows as a changed or a written cell that should not be. ----
+
+constexpr std::array AllePfade { SweepPfad::Skalar, SweepPfad::Avx2, SweepPfad::Avx512 };
+
+class RechenPfadTest : public DirektLoesungTest
+{
+protected:
+    // hor x ver points with every kind of cell, placed in proportion: a skylight framed by
+    // inner-edge cells, a drain point, a leak, a flowing box, a thin wall and a kind the
+    // program never makes.
+    void Dach(int hor, int ver)
+    {
+        Flaeche(hor, ver, 10, 20, 30, 40);
+        Kasten(1, 1, hor - 2, ver - 2, paFrei, 50);
+        const auto x = [&](double a) { return std::clamp(static_cast<int>(a * hor), 1, hor - 2); };
+        const auto y = [&](double a) { return std::clamp(static_cast<int>(a * ver), 1, ver - 2); };
+        Kasten(x(0.15), y(0.15), x(0.3), y(0.25), paKonstantWert, 60);
+        Kasten(x(0.1), y(0.1), x(0.35), y(0.1), paInnenRand, 50);
+        Kasten(x(0.1), y(0.3), x(0.35), y(0.3), paInnenRand, 50);
+        Setzen(x(0.6), y(0.4), paAbflussPunkt, 0);
+        Kasten(x(0.7), y(0.7), x(0.72), y(0.73), paKonstantWert, 0);
+        Kasten(x(0.2), y(0.6), x(0.4), y(0.8), paFliessend, 20);
+        Kasten(x(0.55), y(0.2), x(0.55), y(0.9), paInnenRand, 50);
+        Setzen(x(0.85), y(0.5), 9, 95);
+    }
+
+    // The equations from the rule as stated (Zaehlt), as the solve must set them up.
+    GleichungsGitter Gleichungen() const
+    {
+        const int nx = raster->AnzHor;
+        const int ny = raster->AnzVer;
+        GleichungsGitter g(nx, ny);
+        for (int y = 1; y < ny - 1; ++y) {
+            for (int x = 1; x < nx - 1; ++x) {
+                const int i = RasterIndex(x, y);
+                if (raster->Arten[i] == paFrei) {
+                    g.Typen[x + nx * y] = GleichungsGitter::Frei;
+                    continue;
+                }
+                int anzahl = 0;
+                for (const int d : Nachbarn)
+                    anzahl += Zaehlt(*raster, i, i + d);
+                if (raster->Arten[i] == paInnenRand && anzahl > 0) {
+                    g.Typen[x + nx * y] = GleichungsGitter::Rand;
+                    g.Diagonale[x + nx * y] = static_cast<std::uint8_t>(anzahl);
+                }
+            }
+        }
+        for (int y = 1; y < ny - 1; ++y) {
+            for (int x = 1; x < nx - 1; ++x) {
+                const int i = x + nx * y;
+                if (g.Typen[i] != GleichungsGitter::Rand)
+                    continue;
+                for (int k = 0, bit = 0; k < 9; ++k) {
+                    if (k == 4)
+                        continue;
+                    if (g.Typen[i + g.Versatz(k)] == GleichungsGitter::Frei)
+                        g.Maske[i] |= static_cast<std::uint8_t>(1u << bit);
+                    ++bit;
+                }
+            }
+        }
+        g.RandzellenSammeln();
+        return g;
+    }
+
+    // Random values on the unknowns, 0 elsewhere; whole numbers when ganz.
+    static std::vector<double> Zufall(const GleichungsGitter& g, unsigned saat, bool ganz)
+    {
+        std::mt19937 gen(saat);
+        std::uniform_real_distribution<double> wert(-1000.0, 1000.0);
+        std::vector<double> v(g.Typen.size(), 0.0);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (g.Unbekannt(static_cast<int>(i)))
+                v[i] = ganz ? std::round(wert(gen)) : wert(gen);
+        }
+        return v;
+    }
+};
+
+// Sizes around the vector width and the coarsening's halving, odd and even, and a roof of
+// the benchmark's size.
+constexpr std::array<std::array<int, 2>, 9> PfadGroessen { { { 3, 3 }, { 4, 5 }, { 9, 7 },
+    { 10, 10 }, { 17, 12 }, { 26, 19 }, { 31, 33 }, { 64, 61 }, { 150, 150 } } };
+
+TEST_F(RechenPfadTest, OperatorOnEveryPathIsTheRuleAndWritesOnlyTheUnknowns)
+{
+    for (const auto [hor, ver] : PfadGroessen) {
+        SCOPED_TRACE(testing::Message() << hor << "x" << ver);
+        Dach(hor, ver);
+        GleichungsGitter g = Gleichungen();
+        // Whole numbers sum exactly in any order: the rule as stated is the reference.
+        const std::vector<double> ganz = Zufall(g, 11, true);
+        const std::vector<double> bruch = Zufall(g, 12, false);
+        std::vector<double> soll(g.Typen.size(), -0.25);
+        for (int i = 0; i < static_cast<int>(soll.size()); ++i) {
+            if (!g.Unbekannt(i))
+                continue;
+            const int x = i % hor;
+            const int y = i / hor;
+            const int ri = RasterIndex(x, y);
+            double s = g.Diag(i) * ganz[i];
+            for (int k = 0; k < 8; ++k) {
+                const int j = i + g.Versatz(k < 4 ? k : k + 1);
+                if (Zaehlt(*raster, ri, ri + Nachbarn[k]))
+                    s -= ganz[j];
+            }
+            soll[i] = s;
+        }
+        std::vector<double> erster;
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            g.Pfad = pfad;
+            std::vector<double> q(g.Typen.size(), -0.25);
+            g.Anwenden(ganz.data(), q.data());
+            EXPECT_EQ(q, soll);
+            std::fill(q.begin(), q.end(), -0.25);
+            g.Anwenden(bruch.data(), q.data());
+            if (erster.empty())
+                erster = q;
+            EXPECT_EQ(q, erster);
+        }
+    }
+}
+
+TEST_F(RechenPfadTest, VCycleAndFullMultigridStartOnEveryPathGiveTheSameBits)
+{
+    for (const auto [hor, ver] : PfadGroessen) {
+        SCOPED_TRACE(testing::Message() << hor << "x" << ver);
+        Dach(hor, ver);
+        GleichungsGitter g = Gleichungen();
+        const std::vector<double> r = Zufall(g, 21, false);
+        std::vector<double> z0;
+        std::vector<double> x0;
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            g.Pfad = pfad;
+            VZyklus zyklus(g);
+            if (hor * ver > 1000) {
+                EXPECT_GE(zyklus.Ebenen(), 3);
+            }
+            std::vector<double> z(g.Typen.size(), 0.0);
+            std::vector<double> x(g.Typen.size(), 7.0);
+            // Twice: the second call must not depend on what the first left behind.
+            zyklus.Anwenden(r.data(), z.data());
+            zyklus.Anwenden(r.data(), z.data());
+            zyklus.Start(r.data(), x.data());
+            for (int i = 0; i < static_cast<int>(z.size()); ++i) {
+                if (!g.Unbekannt(i)) {
+                    ASSERT_EQ(z[i], 0.0) << i;
+                    ASSERT_EQ(x[i], 0.0) << i;
+                }
+            }
+            if (z0.empty()) {
+                z0 = z;
+                x0 = x;
+                continue;
+            }
+            EXPECT_EQ(z, z0);
+            EXPECT_EQ(x, x0);
+        }
+    }
+}
+
+// The fine level's sweeps solve each row's chain as a scan: on every path the same bits, and
+// within rounding what lexicographic Gauss-Seidel on the rule as stated gives.
+TEST_F(RechenPfadTest, RowSweepsAreGaussSeidelOnEveryPath)
+{
+    for (const auto [hor, ver] : PfadGroessen) {
+        SCOPED_TRACE(testing::Message() << hor << "x" << ver);
+        Dach(hor, ver);
+        const GleichungsGitter g = Gleichungen();
+        const std::vector<double> b = Zufall(g, 31, false);
+        const std::vector<double> start = Zufall(g, 32, false);
+        // x_i = (b_i + the counted neighbours) / diagonal, cell after cell.
+        const auto gaussSeidel = [&](std::vector<double>& x, bool vorwaerts) {
+            const int n = static_cast<int>(x.size());
+            for (int k = 0; k < n; ++k) {
+                const int i = vorwaerts ? k : n - 1 - k;
+                if (!g.Unbekannt(i))
+                    continue;
+                const int ri = RasterIndex(i % hor, i / hor);
+                double s = b[i];
+                for (int nb = 0; nb < 8; ++nb) {
+                    if (Zaehlt(*raster, ri, ri + Nachbarn[nb]))
+                        s += x[i + g.Versatz(nb < 4 ? nb : nb + 1)];
+                }
+                x[i] = s / g.Diag(i);
+            }
+        };
+        std::vector<double> vorSoll(g.Typen.size(), 0.0);
+        gaussSeidel(vorSoll, true);
+        std::vector<double> rueckSoll = start;
+        gaussSeidel(rueckSoll, false);
+        double groesste = 1;
+        for (std::size_t i = 0; i < vorSoll.size(); ++i)
+            groesste = std::max({ groesste, std::abs(vorSoll[i]), std::abs(rueckSoll[i]) });
+
+        std::vector<double> vorErster;
+        std::vector<double> rueckErster;
+        std::vector<double> a(static_cast<std::size_t>(hor) + 16);
+        std::vector<double> c(static_cast<std::size_t>(hor) + 16);
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            const kerne::Tabelle& kerne = kerne::KerneFuer(pfad);
+            std::vector<double> vor(g.Typen.size(), 0.0);
+            std::vector<double> rueck = start;
+            const auto sweep = [&](std::vector<double>& x) {
+                return kerne::Zeilensweep { g.Typen.data(), g.Maske.data(), g.Diagonale.data(),
+                    g.Randzellen.data(), static_cast<int>(g.Randzellen.size()), b.data(), x.data(),
+                    hor, ver, a.data(), c.data() };
+            };
+            kerne.ZeilenVorwaertsVonNull(sweep(vor));
+            kerne.ZeilenRueckwaerts(sweep(rueck));
+            for (std::size_t i = 0; i < vor.size(); ++i) {
+                ASSERT_NEAR(vor[i], vorSoll[i], 1e-13 * groesste) << i;
+                ASSERT_NEAR(rueck[i], rueckSoll[i], 1e-13 * groesste) << i;
+                if (!g.Unbekannt(static_cast<int>(i))) {
+                    ASSERT_EQ(vor[i], 0.0) << i;
+                    ASSERT_EQ(rueck[i], 0.0) << i;
+                }
+            }
+            if (vorErster.empty()) {
+                vorErster = vor;
+                rueckErster = rueck;
+                continue;
+            }
+            EXPECT_EQ(vor, vorErster);
+            EXPECT_EQ(rueck, rueckErster);
+        }
+    }
+}
+
+// A coarse level sweeps with the same loops: plain points as free cells, its other active
+// points with their own stencils. Random levels, against Gauss-Seidel as the V-cycle states it:
+// X_i = (B_i - the off-diagonal terms) / diagonal at the active points.
+TEST(RechenPfad, CoarseLevelRowSweepsAreGaussSeidelOnEveryPath)
+{
+    for (const auto [nx, ny] : PfadGroessen) {
+        SCOPED_TRACE(testing::Message() << nx << "x" << ny);
+        std::mt19937 gen(static_cast<unsigned>(nx * 1000 + ny));
+        std::uniform_real_distribution<double> wert(-1.0, 1.0);
+        const auto n = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+        std::vector<std::uint8_t> aktiv(n, 0);
+        std::vector<std::uint8_t> schlicht(n, 0);
+        std::vector<std::array<double, 9>> a(n, std::array<double, 9> {});
+        std::vector<double> kehr(n, 0.0);
+        std::vector<double> b(n, 0.0);
+        std::vector<double> start(n, 0.0);
+        std::vector<int> besondere;
+        for (int y = 1; y < ny - 1; ++y) {
+            for (int x = 1; x < nx - 1; ++x) {
+                const int i = x + nx * y;
+                const double los = wert(gen);
+                if (los < -0.8)
+                    continue;
+                aktiv[i] = 1;
+                b[i] = 100 * wert(gen);
+                start[i] = 100 * wert(gen);
+                if (los < 0.2) {
+                    schlicht[i] = 1;
+                    a[i] = { -1, -1, -1, -1, 8, -1, -1, -1, -1 };
+                } else {
+                    besondere.push_back(i);
+                    double diag = 0.5;
+                    for (int k = 0; k < 9; ++k) {
+                        if (k != 4) {
+                            a[i][k] = -0.75 * (wert(gen) + 1);
+                            diag -= a[i][k];
+                        }
+                    }
+                    a[i][4] = diag;
+                }
+                kehr[i] = 1.0 / a[i][4];
+            }
+        }
+        const auto gaussSeidel = [&](std::vector<double>& x, bool vorwaerts) {
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t i = vorwaerts ? k : n - 1 - k;
+                if (!aktiv[i])
+                    continue;
+                double s = 0;
+                for (int nb = 0; nb < 9; ++nb) {
+                    if (nb != 4)
+                        s += a[i][nb] * x[i + (nb / 3 - 1) * nx + (nb % 3 - 1)];
+                }
+                x[i] = (b[i] - s) * kehr[i];
+            }
+        };
+        std::vector<double> vorSoll(n, 0.0);
+        gaussSeidel(vorSoll, true);
+        std::vector<double> rueckSoll = start;
+        gaussSeidel(rueckSoll, false);
+        double groesste = 1;
+        for (std::size_t i = 0; i < n; ++i)
+            groesste = std::max({ groesste, std::abs(vorSoll[i]), std::abs(rueckSoll[i]) });
+
+        std::vector<double> za(static_cast<std::size_t>(nx) + 16);
+        std::vector<double> zc(static_cast<std::size_t>(nx) + 16);
+        std::vector<double> vorErster;
+        std::vector<double> rueckErster;
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            const kerne::Tabelle& kerne = kerne::KerneFuer(pfad);
+            std::vector<double> vor(n, 0.0);
+            std::vector<double> rueck = start;
+            const auto sweep = [&](std::vector<double>& x) {
+                kerne::Zeilensweep w { schlicht.data(), nullptr, nullptr, besondere.data(),
+                    static_cast<int>(besondere.size()), b.data(), x.data(), nx, ny, za.data(),
+                    zc.data() };
+                w.koeff = a.data();
+                w.kehr = kehr.data();
+                return w;
+            };
+            kerne.ZeilenVorwaertsVonNull(sweep(vor));
+            kerne.ZeilenRueckwaerts(sweep(rueck));
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_NEAR(vor[i], vorSoll[i], 1e-12 * groesste) << i;
+                ASSERT_NEAR(rueck[i], rueckSoll[i], 1e-12 * groesste) << i;
+            }
+            if (vorErster.empty()) {
+                vorErster = vor;
+                rueckErster = rueck;
+                continue;
+            }
+            EXPECT_EQ(vor, vorErster);
+            EXPECT_EQ(rueck, rueckErster);
+        }
+    }
+}
+
+TEST(RechenPfad, VectorOperationsOfEveryPathGiveTheSameBitsForEveryLength)
+{
+    for (const std::size_t n : { 0, 1, 7, 8, 9, 15, 16, 17, 31, 64, 101 }) {
+        SCOPED_TRACE(n);
+        std::mt19937 gen(static_cast<unsigned>(n) + 5);
+        std::uniform_real_distribution<double> wert(-3.0, 3.0);
+        const auto zufall = [&] {
+            std::vector<double> v(n);
+            for (double& w : v)
+                w = wert(gen);
+            return v;
+        };
+        const std::vector<double> p = zufall();
+        std::vector<double> q = zufall();
+        const std::vector<double> k = zufall();
+        const std::vector<double> x = zufall();
+        const std::vector<double> r = zufall();
+        // A NaN in the residual counts for nothing in the largest change, as with std::max;
+        // the largest then sits in the last element, which the SIMD loops take in their tail.
+        if (n > 2) {
+            q[n / 2] = std::numeric_limits<double>::quiet_NaN();
+            q[n - 1] = 1e6;
+        }
+        double erstesMax = -1;
+        double erstesSkalar = 0;
+        std::vector<double> ersteX;
+        std::vector<double> ersteR;
+        std::vector<double> ersteP;
+        for (const SweepPfad pfad : AllePfade) {
+            if (!SweepPfadVerfuegbar(pfad))
+                continue;
+            SCOPED_TRACE(static_cast<int>(pfad));
+            const kerne::Tabelle& kerne = kerne::KerneFuer(pfad);
+            std::vector<double> xx = x;
+            std::vector<double> rr = r;
+            std::vector<double> pp = p;
+            const double groesste
+                = kerne.CgSchritt(0.75, p.data(), q.data(), k.data(), xx.data(), rr.data(), n);
+            EXPECT_EQ(groesste, kerne.GroessteAenderung(rr.data(), k.data(), n));
+            EXPECT_FALSE(std::isnan(groesste));
+            kerne.Richtung(xx.data(), -1.5, pp.data(), n);
+            const double skalar = kerne.Skalar(xx.data(), pp.data(), n);
+            if (erstesMax < 0) {
+                erstesMax = groesste;
+                erstesSkalar = skalar;
+                ersteX = xx;
+                ersteR = rr;
+                ersteP = pp;
+                continue;
+            }
+            // Bit for bit: a zero's sign counts too.
+            const auto gleich = [](const std::vector<double>& a, const std::vector<double>& b) {
+                return a.size() == b.size()
+                    && (a.empty()
+                        || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+            };
+            EXPECT_EQ(groesste, erstesMax);
+            EXPECT_EQ(std::memcmp(&skalar, &erstesSkalar, sizeof skalar), 0);
+            EXPECT_TRUE(gleich(xx, ersteX));
+            EXPECT_TRUE(gleich(rr, ersteR));
+            EXPECT_TRUE(gleich(pp, ersteP));
+        }
+    }
+}
+
+TEST(RechenPfad, ScalarProductOfWholeNumbersIsExactOnEveryPath)
+{
+    for (const std::size_t n : { 1, 5, 8, 13, 24, 99 }) {
+        std::vector<double> a(n);
+        std::vector<double> b(n);
+        double soll = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            a[i] = static_cast<double>(i % 7) - 3.0;
+            b[i] = static_cast<double>(i % 5) + 1.0;
+            soll += a[i] * b[i];
+        }
+        for (const SweepPfad pfad : AllePfade) {
+            if (SweepPfadVerfuegbar(pfad)) {
+                EXPECT_EQ(kerne::KerneFuer(pfad).Skalar(a.data(), b.data(), n), soll) << n;
+            }
+        }
     }
 }
 
