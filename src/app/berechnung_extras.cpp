@@ -40,14 +40,6 @@ struct BerechnungExtras::Lauf
     std::thread Faden;
 };
 
-namespace {
-
-// How long the window waits for a solve before it lets it run beside: no one notices that,
-// and a small roof is then solved as if it had never left the window.
-constexpr auto Augenblick = std::chrono::milliseconds(150);
-
-} // namespace
-
 BerechnungExtras::BerechnungExtras(TMainForm& fenster)
     : QObject(&fenster)
     , fenster_(fenster)

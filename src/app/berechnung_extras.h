@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,11 @@ public:
     // Shows the save dialog of the value table; nothing on cancel. Set to the real dialog;
     // tests put their own choice in its place.
     std::function<std::optional<QString>()> WerteDialogZeigen;
+
+    // How long the window waits for a solve before it lets it run beside: no one notices that,
+    // and a small roof is then solved as if it had never left the window. Tests of the solve
+    // beside the window set 0, as a fast machine solves even the largest roof within a blink.
+    std::chrono::milliseconds Augenblick { 150 };
 
 private:
     struct Lauf;

@@ -177,9 +177,9 @@ TEST_F(BerechnungExtrasTest, ExportWritesTheGridAsItIsAndReportsAFailure)
 
 namespace {
 
-// A large roof takes longer than a blink even in the fastest build: the solve goes beside the
-// window, which keeps answering. Escape cancels it and leaves the grid as it was; a solve left
-// alone is written back once, proven exact.
+// A solve that takes longer than a blink goes beside the window, which keeps answering. Escape
+// cancels it and leaves the grid as it was; a solve left alone is written back once, proven
+// exact. A fast machine solves even the largest roof within a blink, so the blink is none here.
 TEST_F(BerechnungExtrasTest, ALongSolveRunsBesideTheWindowAndEscapeCancelsIt)
 {
     TEinstellungen werte;
@@ -189,11 +189,12 @@ TEST_F(BerechnungExtrasTest, ALongSolveRunsBesideTheWindowAndEscapeCancelsIt)
     ASSERT_FALSE(HasFatalFailure());
     extras = form->findChild<BerechnungExtras*>();
     ASSERT_NE(extras, nullptr);
+    extras->Augenblick = std::chrono::milliseconds(0);
     const auto vorher = std::make_unique<TRaster>(form->Modell().Raster());
 
     form->activateWindow();
     QTest::keyClick(form.get(), Qt::Key_F5);
-    ASSERT_TRUE(extras->Loest()) << "499 x 499 is solved in far more than a blink";
+    ASSERT_TRUE(extras->Loest());
     EXPECT_EQ(form->SitzungsZustand().AktuellerModus(), Modus::Loesen);
     EXPECT_FALSE(Teile(*form).EinstellPanel->isEnabled());
     EXPECT_FALSE(form->Darf(Aktion::Rechnen));
