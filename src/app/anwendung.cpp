@@ -41,16 +41,22 @@ Uebersetzung& Geladen()
     return geladen;
 }
 
+// English: the program's own texts (Qt's standard dialogs speak English already). German:
+// Qt's texts of the standard dialogs in German; the program's are German.
+std::unique_ptr<QTranslator> SprachTexte(Sprache sprache)
+{
+    if (sprache == Sprache::Englisch)
+        return ProgrammTexteLaden(sprache);
+    auto texte = std::make_unique<QTranslator>();
+    if (!texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return texte;
+}
+
 QTranslator* TexteLaden(Sprache sprache)
 {
-    std::unique_ptr<QTranslator> texte = ProgrammTexteLaden(sprache);
-    // German: Qt's own texts of the standard dialogs in German; the program's are German.
-    if (sprache != Sprache::Englisch) {
-        texte = std::make_unique<QTranslator>();
-        if (!texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            return nullptr;
-    }
+    std::unique_ptr<QTranslator> texte = SprachTexte(sprache);
     if (!texte || !QCoreApplication::installTranslator(texte.get()))
         return nullptr;
     texte->setParent(QCoreApplication::instance());

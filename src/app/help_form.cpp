@@ -130,9 +130,10 @@ void THelpForm::HilfeVorbereiten()
     if (!inhalt) {
         QTextCursor cursor(Anzeige->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(tr("Fehler beim Lesen der Datei \"%1\"")
-                              .arg(datei == HilfeDatei ? QStringLiteral("Dachvis.RTF")
-                                                       : QStringLiteral("Dachvis_en.RTF")));
+        // The old line names the file as "Dachvis.RTF"; the English one alike.
+        const QString name = AktiveSprache() == Sprache::Englisch ? QStringLiteral("Dachvis_en.RTF")
+                                                                  : QStringLiteral("Dachvis.RTF");
+        cursor.insertText(tr("Fehler beim Lesen der Datei \"%1\"").arg(name));
         return;
     }
     if (const auto rtf = RtfLesen(*inhalt))

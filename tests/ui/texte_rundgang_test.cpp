@@ -309,9 +309,8 @@ protected:
         ausloesen();
         // The window was shown with exec() and is closed by now; a step that opened none
         // leaves the watcher waiting, and nothing else may come before it has seen one.
-        QTRY_VERIFY_WITH_TIMEOUT(*gesehen, 35000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return *gesehen; }, 35000)) << ort;
         QCoreApplication::processEvents();
-        ASSERT_TRUE(*gesehen) << ort;
         // A modal window that did not close would hold up every later step.
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << ort;
     }
