@@ -266,17 +266,20 @@ private:
 class FaktorLoeser final : public Loeser
 {
 public:
-    FaktorLoeser(const GleichungsGitter& g, const std::vector<int>& unbekannte)
-        : unbekannte_(unbekannte)
-        , spalte_(g.Typen.size(), -1)
+    explicit FaktorLoeser(const GleichungsGitter& g)
+        : spalte_(g.Typen.size(), -1)
     {
-        const int n = static_cast<int>(unbekannte.size());
-        for (int k = 0; k < n; ++k)
-            spalte_[unbekannte[k]] = k;
+        for (int i = 0; i < static_cast<int>(g.Typen.size()); ++i) {
+            if (g.Unbekannt(i)) {
+                spalte_[i] = static_cast<int>(unbekannte_.size());
+                unbekannte_.push_back(i);
+            }
+        }
+        const int n = static_cast<int>(unbekannte_.size());
         std::vector<Eigen::Triplet<double>> eintraege;
-        eintraege.reserve(unbekannte.size() * 5);
+        eintraege.reserve(unbekannte_.size() * 5);
         for (int k = 0; k < n; ++k) {
-            const int i = unbekannte[k];
+            const int i = unbekannte_[k];
             eintraege.emplace_back(k, k, g.Diag(i));
             for (int nb = 0; nb < 9; ++nb) {
                 if (nb == 4)
@@ -316,7 +319,7 @@ public:
     }
 
 private:
-    const std::vector<int>& unbekannte_;
+    std::vector<int> unbekannte_;
     std::vector<int> spalte_;
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>>
         faktor_;
@@ -325,8 +328,9 @@ private:
     Eigen::VectorXd x_;
 };
 
-// The equations of the grid as it is: which cells are unknowns, and which of them form
-// regions that no fixed value holds.
+// The equations of the grid as it is, and its values: which cells are unknowns, which of them
+// form regions that no fixed value holds, and every cell's value in units of 2^-64, which the
+// refinement corrects in place.
 class Aufbau
 {
 public:
@@ -340,14 +344,15 @@ public:
     void Laden(const TRaster& raster, int nx, int ny)
     {
         const auto n = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+        const bool warGueltig = gueltig_;
         bool gleich = gueltig_ && nx == g.Nx && ny == g.Ny && arten.size() == n;
         gueltig_ = false;
-        werte.resize(n);
+        wert.resize(n);
         arten.resize(n);
         for (int y = 0; y < ny; ++y) {
             for (int x = 0; x < nx; ++x) {
                 const std::uint8_t art = raster.Arten[RasterIndex(x, y)];
-                werte[x + nx * y] = raster.Werte[RasterIndex(x, y)];
+                wert[x + nx * y] = static_cast<Int128>(raster.Werte[RasterIndex(x, y)]) * Eins;
                 gleich = gleich && arten[x + nx * y] == art;
                 arten[x + nx * y] = art;
             }
@@ -357,6 +362,12 @@ public:
             gueltig_ = true;
             return;
         }
+        // The last layout's arrays become the ones to compare with; the new layout is built in
+        // the arrays of the one before (no copy, and no memory beyond two layouts).
+        std::swap(g.Typen, vorigeTypen_);
+        std::swap(g.Maske, vorigeMaske_);
+        std::swap(g.Diagonale, vorigeDiagonale_);
+        vorigeGueltig_ = warGueltig && g.Nx == nx && g.Ny == ny;
         g.Nx = nx;
         g.Ny = ny;
         g.Typen.assign(n, GleichungsGitter::Fest);
@@ -407,7 +418,7 @@ public:
         return ohneHalt_;
     }
 
-    // 1 / diagonal on the unknowns, 0 elsewhere.
+    // 1 / diagonal on the unknowns, 0 elsewhere. Then the equations are complete.
     void KehrwerteBilden()
     {
         if (unveraendert_)
@@ -420,6 +431,49 @@ public:
         }
         gueltig_ = true;
     }
+
+    // Whether the equations, once complete, are those of the grid taken before: then what was
+    // derived from them may stay.
+    bool WieZuvor() const
+    {
+        if (unveraendert_)
+            return true;
+        return vorigeGueltig_ && g.Typen == vorigeTypen_ && g.Maske == vorigeMaske_
+            && g.Diagonale == vorigeDiagonale_;
+    }
+
+    // After a failure in the middle of a solve: nothing is compared with, nothing kept.
+    void Vergessen()
+    {
+        gueltig_ = false;
+        vorigeGueltig_ = false;
+    }
+
+    // The right-hand side minus A times the values, exactly, in units of 2^-64, at unknown i:
+    // the sweep's rule times its count minus the cell's own value times it.
+    Int128 Rest(int i) const
+    {
+        if (g.Typen[i] == GleichungsGitter::Frei) {
+            const Int128* o = wert.data() + i - g.Nx;
+            const Int128* u = wert.data() + i + g.Nx;
+            return (o[-1] + o[0] + o[1] + wert[i - 1] + wert[i + 1] + u[-1] + u[0] + u[1])
+                - 8 * wert[i];
+        }
+        Int128 s = 0;
+        for (int k = 0; k < 9; ++k) {
+            const int j = i + g.Versatz(k);
+            if (k != 4 && ZaehltFuerInnenRand(arten[j]))
+                s += wert[j];
+        }
+        return s - static_cast<Int128>(g.Diagonale[i]) * wert[i];
+    }
+
+    GleichungsGitter g;
+    // Every cell's value in units of 2^-64: the grid's integers at first, corrected at the
+    // unknowns round by round.
+    Feld<Int128> wert;
+    std::vector<std::uint8_t> arten;
+    Feld<double> kehrDiag;
 
 private:
     int OhneHaltSuchen()
@@ -468,46 +522,6 @@ private:
         return festgelegt;
     }
 
-public:
-    // The right-hand side minus A times the grid's values, exactly, in units of 2^-64 on the
-    // unknowns (elsewhere r is not written): the sweep's rule times its count minus the cell's
-    // own value times it.
-    void RestExakt(Feld<Int128>& r) const
-    {
-        const int nx = g.Nx;
-        for (int i = 0; i < static_cast<int>(r.size()); ++i) {
-            if (!g.Unbekannt(i))
-                continue;
-            if (g.Typen[i] == GleichungsGitter::Frei) {
-                const std::int64_t* o = werte.data() + i - nx;
-                const std::int64_t* u = werte.data() + i + nx;
-                r[i] = static_cast<Int128>(
-                           (o[-1] + o[0] + o[1] + werte[i - 1] + werte[i + 1] + u[-1] + u[0] + u[1])
-                           - 8 * werte[i])
-                    * Eins;
-                continue;
-            }
-            std::int64_t s = 0;
-            for (int k = 0; k < 9; ++k) {
-                const int j = i + g.Versatz(k);
-                if (k != 4 && ZaehltFuerInnenRand(arten[j]))
-                    s += werte[j];
-            }
-            r[i] = static_cast<Int128>(s - static_cast<std::int64_t>(g.Diag(i)) * werte[i]) * Eins;
-        }
-    }
-
-    GleichungsGitter g;
-    Feld<std::int64_t> werte;
-    std::vector<std::uint8_t> arten;
-    Feld<double> kehrDiag;
-
-private:
-    // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
-    bool gueltig_ = false;
-    bool unveraendert_ = false;
-    int ohneHalt_ = 0;
-
     bool Gekoppelt(int i, int k, int j) const
     {
         if (!g.Unbekannt(j))
@@ -517,6 +531,16 @@ private:
         const int bit = k < 4 ? k : k - 1;
         return (g.Maske[i] >> bit & 1) != 0;
     }
+
+    // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
+    bool gueltig_ = false;
+    bool unveraendert_ = false;
+    int ohneHalt_ = 0;
+    // The complete layout before the current one, while vorigeGueltig_.
+    std::vector<std::uint8_t> vorigeTypen_;
+    std::vector<std::uint8_t> vorigeMaske_;
+    std::vector<std::uint8_t> vorigeDiagonale_;
+    bool vorigeGueltig_ = false;
 };
 
 // Rounding half to even of a + rest / 2^64 for rest in [-2^63, 2^63), when the exact value is
@@ -529,6 +553,36 @@ std::int64_t HalbGerade(std::int64_t a, Int128 rest)
     return (a & 1) == 0 ? a : a - 1;
 }
 
+// z with A z >= 1 on the unknowns, for the bound on the error: either the parabola across the
+// shorter side (plain grids, no array at all) or the values a solve proposed, kept as floats
+// rounded up (an upper bound of a valid z is valid as well).
+struct Schrankenvektor
+{
+    enum class Art { Keine, Parabel, Werte };
+    Art art = Art::Keine;
+    // The parabola: t (T - t) * faktor in units of 2^-16, t the row or column.
+    bool zeilen = false;
+    std::int64_t letzte = 0;
+    std::int64_t faktor = 0;
+    int nx = 1;
+    // z in units of 2^-64.
+    Feld<float> werte;
+
+    std::int64_t Parabel(int i) const
+    {
+        const std::int64_t t = zeilen ? i / nx : i % nx;
+        return t * (letzte - t) * faktor;
+    }
+
+    // z_i in units of 2^-64 as a double, never below the checked value.
+    double Wert(int i) const
+    {
+        if (art == Art::Parabel)
+            return static_cast<double>(Parabel(i)) * 281474976710656.0; // 2^48
+        return werte[i];
+    }
+};
+
 // What a solve needs beyond the grid, kept from one solve to the next: allocating and first
 // touching a few tens of megabytes at 499 x 499 cost about as much as the solving.
 // What depends on the equations alone stays too, for as long as their layout (the matrix A)
@@ -536,34 +590,10 @@ std::int64_t HalbGerade(std::int64_t a, Int128 rest)
 struct Arbeitsbereich
 {
     Aufbau aufbau;
-    std::vector<int> unbekannte;
-    Feld<Int128> d;
-    Feld<Int128> s;
-    // z as doubles, for the decisions, from one solve to the next while zGeprueft.
-    Feld<double> zGleit;
-    bool zGeprueft = false;
-    // A correction in units of 2^(k - 64), or z in units of 2^-16 while it is checked; 0 off
-    // the unknowns.
-    Feld<std::int64_t> korrektur;
-    Feld<double> b;
+    Schrankenvektor z;
+    // The solvers' solution; their right-hand side is the conjugate gradients' R.
     Feld<double> x;
-    Feld<std::int64_t> neu;
     CgVektoren cg;
-
-    // After aufbau has taken a grid: forgets what belonged to another layout.
-    void LayoutAbgleichen()
-    {
-        const GleichungsGitter& g = aufbau.g;
-        if (nx_ == g.Nx && ny_ == g.Ny && typen_ == g.Typen && maske_ == g.Maske
-            && diagonale_ == g.Diagonale)
-            return;
-        Vergessen();
-        nx_ = g.Nx;
-        ny_ = g.Ny;
-        typen_ = g.Typen;
-        maske_ = g.Maske;
-        diagonale_ = g.Diagonale;
-    }
 
     // The hierarchy for aufbau.g.
     VZyklus& Zyklus()
@@ -576,24 +606,22 @@ struct Arbeitsbereich
     // Frees the hierarchy before a factorisation; it is built again when needed.
     void ZyklusVerwerfen() { zyklus_.reset(); }
 
+    // What belonged to the equations of another layout.
+    void LayoutVergessen()
+    {
+        zyklus_.reset();
+        z.art = Schrankenvektor::Art::Keine;
+    }
+
     // Everything kept about a layout, after a failure in the middle of a solve.
     void Vergessen()
     {
-        zyklus_.reset();
-        zGeprueft = false;
-        nx_ = ny_ = 0;
-        typen_ = {};
-        maske_ = {};
-        diagonale_ = {};
+        LayoutVergessen();
+        aufbau.Vergessen();
     }
 
 private:
     std::unique_ptr<VZyklus> zyklus_;
-    int nx_ = 0;
-    int ny_ = 0;
-    std::vector<std::uint8_t> typen_;
-    std::vector<std::uint8_t> maske_;
-    std::vector<std::uint8_t> diagonale_;
 };
 
 // The solve with its exact bookkeeping.
@@ -604,46 +632,27 @@ public:
         : ab_(ab)
         , a_(ab.aufbau)
         , g_(ab.aufbau.g)
-        , unbekannte_(ab.unbekannte)
         , wache_(wache)
         , ergebnis_(ergebnis)
-        , d_(ab.d)
-        , s_(ab.s)
-        , zGleit_(ab.zGleit)
-        , korrektur_(ab.korrektur)
-        , b_(ab.b)
+        , z_(ab.z)
         , x_(ab.x)
-        , neu_(ab.neu)
+        , b_(ab.cg.R)
     {
         const std::size_t n = g_.Typen.size();
-        // Read around the unknowns: 0 there. s is only read where written.
-        d_.assign(n, 0);
-        s_.resize(n);
-        // A z checked for these equations before still holds.
-        zBereit_ = ab_.zGeprueft;
-        if (!zBereit_)
-            zGleit_.resize(n);
-        korrektur_.assign(n, 0);
-        b_.assign(n, 0.0);
-        // Every solver writes all of x.
+        // Every solver writes all of x; b is 0 off the unknowns, which RestBilden writes.
         x_.resize(n);
-        Int128 groesster = 0;
-        a_.RestExakt(s_);
-        for (const int i : unbekannte_) {
-            groesster = std::max(groesster, BetragExakt(s_[i]));
-            b_[i] = AlsGleitkomma(s_[i]);
-        }
-        sMax_ = groesster;
+        b_.resize(n);
+        RestBilden();
     }
 
     // Runs until every unknown's rounded value is proven, or until it cannot go on. On
-    // success the values are in Ergebnis().
+    // success Wert gives the values.
     DirektStatus Ausfuehren()
     {
         int stockend = 0;
         const double anfang = std::max(2.0, static_cast<double>(sMax_));
         for (;;) {
-            if (sMax_ == 0 || zBereit_) {
+            if (sMax_ == 0 || z_.art != Schrankenvektor::Art::Keine) {
                 if (Entscheiden())
                     return DirektStatus::Exakt;
             }
@@ -652,10 +661,8 @@ public:
 
             // One refinement round: a correction for the exact residual, then the residual
             // anew.
-            if (!bAktuell_) {
-                for (const int i : unbekannte_)
-                    b_[i] = AlsGleitkomma(s_[i]);
-            }
+            if (!bAktuell_)
+                RestBilden();
             const Ausgang ausgang = MitLoeser(
                 std::clamp(noetig_ * ZielReserve, RundenGenauigkeit, LockersteGenauigkeit));
             if (ausgang == Ausgang::Halt)
@@ -670,7 +677,7 @@ public:
                 = std::log(anfang / std::max(1.0, static_cast<double>(sMax_))) / std::log(anfang);
             wache_.Melden(0.1 + 0.85 * fortschritt);
 
-            if (sMax_ != 0 && !zBereit_) {
+            if (sMax_ != 0 && z_.art == Schrankenvektor::Art::Keine) {
                 const DirektStatus schranke = SchrankeBilden();
                 if (schranke != DirektStatus::Exakt)
                     return schranke;
@@ -698,26 +705,66 @@ public:
 
     DirektWeg Weg() const { return weg_; }
 
-    // The rounded values of the unknowns, by cell.
-    const Feld<std::int64_t>& Ergebnis() const { return neu_; }
+    // The proven value of unknown i, rounded half to even (after Exakt).
+    std::int64_t Wert(int i) const
+    {
+        const Int128 w = a_.wert[i];
+        const Int128 ganz = (w + Halb) >> Bruchbits;
+        return HalbGerade(static_cast<std::int64_t>(ganz), w - ganz * Eins);
+    }
 
     double Schranke() const { return schranke_; }
 
 private:
+    // The exact residual of the values, its largest magnitude, and as doubles the solvers'
+    // right-hand side (0 off the unknowns).
+    void RestBilden()
+    {
+        Int128 groesster = 0;
+        const int n = static_cast<int>(g_.Typen.size());
+        for (int i = 0; i < n; ++i) {
+            if (!g_.Unbekannt(i)) {
+                b_[i] = 0.0;
+                continue;
+            }
+            const Int128 s = a_.Rest(i);
+            groesster = std::max(groesster, BetragExakt(s));
+            b_[i] = AlsGleitkomma(s);
+        }
+        sMax_ = groesster;
+        bAktuell_ = true;
+    }
+
+    // The right-hand side of the bound's solve: 1 on every unknown.
+    void EinsenBilden()
+    {
+        for (std::size_t i = 0; i < b_.size(); ++i)
+            b_[i] = g_.Unbekannt(static_cast<int>(i)) ? 1.0 : 0.0;
+        bAktuell_ = false;
+    }
+
     // Runs the current solver on b_ into x_, changing over to the factorisation if the
-    // conjugate gradients stall.
+    // conjugate gradients stall (the conjugate gradients use b_ as their residual, so it is
+    // made again for the factorisation).
     Ausgang MitLoeser(double genauigkeit)
     {
         if (!loeser_) {
             loeser_ = std::make_unique<CgLoeser>(g_, a_.kehrDiag, wache_, ab_.Zyklus(), ab_.cg);
             weg_ = DirektWeg::Mehrgitter;
         }
+        const bool einsen = !bAktuell_;
         Ausgang ausgang = loeser_->Loesen(b_, x_, genauigkeit, ergebnis_.Schritte);
         if (ausgang == Ausgang::Stockt && weg_ == DirektWeg::Mehrgitter) {
             if (!ZurFaktorisierung())
                 return wache_.Halt() ? Ausgang::Halt : Ausgang::Stockt;
+            if (einsen)
+                EinsenBilden();
+            else
+                RestBilden();
             ausgang = loeser_->Loesen(b_, x_, genauigkeit, ergebnis_.Schritte);
         }
+        // The conjugate gradients leave their residual in b_.
+        bAktuell_ = false;
         return ausgang;
     }
 
@@ -731,7 +778,7 @@ private:
         try {
             loeser_.reset();
             ab_.ZyklusVerwerfen();
-            auto faktor = std::make_unique<FaktorLoeser>(g_, unbekannte_);
+            auto faktor = std::make_unique<FaktorLoeser>(g_);
             if (!faktor->Gelungen())
                 return false;
             loeser_ = std::move(faktor);
@@ -744,16 +791,19 @@ private:
         return !wache_.Halt();
     }
 
-    // d += the solver's x, then s, sMax and the next round's b for the new d.
+    // The solver's x added to the values, then the residual anew.
     //
     // The correction is rounded to units of 2^(k - 64), k the least that keeps every one below
-    // 2^57 in magnitude: then it and A times it fit 64 bits, and s changes by A times it. That
-    // unit is 2^-57 of the largest correction, far below what the floating-point solve gets
-    // right; the small corrections of the later rounds keep every bit (k = 0).
+    // 2^57 in magnitude. That unit is 2^-57 of the largest correction, far below what the
+    // floating-point solve gets right; the small corrections of the later rounds keep every
+    // bit (k = 0).
     bool KorrekturAddieren()
     {
         double groessteKorrektur = 0;
-        for (const int i : unbekannte_) {
+        const int n = static_cast<int>(g_.Typen.size());
+        for (int i = 0; i < n; ++i) {
+            if (!g_.Unbekannt(i))
+                continue;
             const double betrag = std::abs(x_[i]);
             if (!(betrag < GroessteKorrektur))
                 return false;
@@ -764,64 +814,45 @@ private:
         while (groessteKorrektur * std::ldexp(1.0, Bruchbits - k) >= 0x1p57)
             ++k;
         const double faktor = std::ldexp(1.0, Bruchbits - k);
-        std::int64_t* c = korrektur_.data();
-        for (const int i : unbekannte_)
-            c[i] = static_cast<std::int64_t>(Gerundet(x_[i] * faktor));
-        const int nx = g_.Nx;
         const Int128 einheit = Int128(1) << k;
-        Int128 groesster = 0;
-        for (const int i : unbekannte_) {
-            std::int64_t ac;
-            if (g_.Typen[i] == GleichungsGitter::Frei) {
-                const std::int64_t* o = c + i - nx;
-                const std::int64_t* u = c + i + nx;
-                ac = 8 * c[i] - (o[-1] + o[0] + o[1] + c[i - 1] + c[i + 1] + u[-1] + u[0] + u[1]);
-            } else {
-                std::int64_t summe = 0;
-                for (int nb = 0; nb < 9; ++nb) {
-                    if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
-                        summe += c[i + g_.Versatz(nb)];
-                }
-                ac = static_cast<std::int64_t>(g_.Diagonale[i]) * c[i] - summe;
-            }
-            d_[i] += c[i] * einheit;
-            if (BetragExakt(d_[i]) > Int128(1) << 100)
+        for (int i = 0; i < n; ++i) {
+            if (!g_.Unbekannt(i))
+                continue;
+            Int128& w = ab_.aufbau.wert[i];
+            w += static_cast<Int128>(static_cast<std::int64_t>(Gerundet(x_[i] * faktor))) * einheit;
+            // Far beyond any value of the grid: the products below stay far from overflow.
+            if (BetragExakt(w) > Int128(1) << 101)
                 return false;
-            const Int128 neu = s_[i] - ac * einheit;
-            s_[i] = neu;
-            groesster = std::max(groesster, BetragExakt(neu));
-            b_[i] = AlsGleitkomma(neu);
         }
-        sMax_ = groesster;
-        bAktuell_ = true;
+        RestBilden();
         return true;
     }
 
-    // Whether z, in units of 2^-16 (each below 2^58 of them, so that A z fits 64 bits),
-    // satisfies A z >= 1 exactly; if so, z as doubles in units of 2^-64 go to zGleit.
-    bool SchrankeHaelt(const std::int64_t* z)
+    // Whether z (a function of the cell, in units of 2^-16, each below 2^58 of them so that
+    // A z fits 64 bits, 0 off the unknowns) satisfies A z >= 1 exactly.
+    template <class Z> bool SchrankeHaelt(const Z& z) const
     {
         const int nx = g_.Nx;
-        for (const int i : unbekannte_) {
+        const int n = static_cast<int>(g_.Typen.size());
+        for (int i = 0; i < n; ++i) {
+            if (!g_.Unbekannt(i))
+                continue;
             std::int64_t az;
             if (g_.Typen[i] == GleichungsGitter::Frei) {
-                const std::int64_t* o = z + i - nx;
-                const std::int64_t* u = z + i + nx;
-                az = 8 * z[i] - (o[-1] + o[0] + o[1] + z[i - 1] + z[i + 1] + u[-1] + u[0] + u[1]);
+                az = 8 * z(i)
+                    - (z(i - nx - 1) + z(i - nx) + z(i - nx + 1) + z(i - 1) + z(i + 1)
+                        + z(i + nx - 1) + z(i + nx) + z(i + nx + 1));
             } else {
                 std::int64_t summe = 0;
                 for (int nb = 0; nb < 9; ++nb) {
                     if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
-                        summe += z[i + g_.Versatz(nb)];
+                        summe += z(i + g_.Versatz(nb));
                 }
-                az = static_cast<std::int64_t>(g_.Diagonale[i]) * z[i] - summe;
+                az = static_cast<std::int64_t>(g_.Diagonale[i]) * z(i) - summe;
             }
             if (az < SchrankenEins)
                 return false;
         }
-        // Scaling by a power of two is exact.
-        for (const int i : unbekannte_)
-            zGleit_[i] = static_cast<double>(z[i]) * 281474976710656.0; // 2^48
         return true;
     }
 
@@ -832,28 +863,34 @@ private:
         if (ParabelSchranke())
             return DirektStatus::Exakt;
         for (double genauigkeit = SchrankenGenauigkeit;; genauigkeit *= 1e-4) {
-            bAktuell_ = false;
-            for (const int i : unbekannte_)
-                b_[i] = 1.0;
+            EinsenBilden();
             const Ausgang ausgang = MitLoeser(genauigkeit);
             if (ausgang == Ausgang::Halt)
                 return wache_.Grund();
             if (ausgang == Ausgang::Stockt)
                 return DirektStatus::NichtNachgewiesen;
             bool endlich = true;
-            std::int64_t* z = korrektur_.data();
-            for (const int i : unbekannte_) {
-                const double w
-                    = std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(SchrankenEins));
-                endlich = endlich && std::abs(x_[i]) < GroessteKorrektur;
-                z[i] = endlich ? static_cast<std::int64_t>(w) : 0;
-            }
-            if (endlich) {
-                if (SchrankeHaelt(z)) {
-                    zBereit_ = true;
-                    ab_.zGeprueft = true;
-                    return DirektStatus::Exakt;
+            for (std::size_t i = 0; i < x_.size() && endlich; ++i)
+                endlich = !g_.Unbekannt(static_cast<int>(i)) || std::abs(x_[i]) < GroessteKorrektur;
+            // x is 0 off the unknowns, and so is z then.
+            const auto z = [this](int i) {
+                return static_cast<std::int64_t>(
+                    std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(SchrankenEins)));
+            };
+            if (endlich && SchrankeHaelt(z)) {
+                Feld<float>& werte = z_.werte;
+                werte.resize(x_.size());
+                for (std::size_t i = 0; i < x_.size(); ++i) {
+                    // Below 2^53 units, so exact as a double; scaling by a power of two is
+                    // exact; a float below it is raised to the next one.
+                    const double w = static_cast<double>(z(static_cast<int>(i))) * 281474976710656.0;
+                    float f = static_cast<float>(w);
+                    if (static_cast<double>(f) < w)
+                        f = std::nextafter(f, std::numeric_limits<float>::infinity());
+                    werte[i] = f;
                 }
+                z_.art = Schrankenvektor::Art::Werte;
+                return DirektStatus::Exakt;
             }
             if (weg_ == DirektWeg::Faktorisierung && genauigkeit < SchrankenGenauigkeit)
                 return DirektStatus::NichtNachgewiesen;
@@ -869,38 +906,43 @@ private:
     // that; the exact check finds out, and the solve takes over.
     bool ParabelSchranke()
     {
-        const bool zeilen = g_.Ny < g_.Nx;
+        Schrankenvektor p;
+        p.art = Schrankenvektor::Art::Parabel;
+        p.zeilen = g_.Ny < g_.Nx;
         // Below 2^9 each: f stays below 2^16, z below 2^30.
-        const std::int64_t letzte = (zeilen ? g_.Ny : g_.Nx) - 1;
-        const std::int64_t faktor = SchrankenEins / 6 + 1;
-        std::int64_t* z = korrektur_.data();
-        for (const int i : unbekannte_) {
-            const std::int64_t t = zeilen ? i / g_.Nx : i % g_.Nx;
-            z[i] = t * (letzte - t) * faktor;
-        }
-        zBereit_ = SchrankeHaelt(z);
-        ab_.zGeprueft = zBereit_;
-        return zBereit_;
+        p.letzte = (p.zeilen ? g_.Ny : g_.Nx) - 1;
+        p.faktor = SchrankenEins / 6 + 1;
+        p.nx = g_.Nx;
+        if (!SchrankeHaelt(
+                [&](int i) { return g_.Unbekannt(i) ? p.Parabel(i) : std::int64_t(0); }))
+            return false;
+        z_.art = p.art;
+        z_.zeilen = p.zeilen;
+        z_.letzte = p.letzte;
+        z_.faktor = p.faktor;
+        z_.nx = p.nx;
+        return true;
     }
 
-    // Every unknown's rounding proven? Then its value goes to neu_.
+    // Every unknown's rounding proven?
     bool Entscheiden()
     {
         const double s = static_cast<double>(sMax_) / static_cast<double>(Eins);
         // Both conversions and the product round by at most 2^-52 relatively each.
         const double zuschlag = 1.0 + (1.0 / 1099511627776.0);
         double groessteSchranke = 0;
-        // Written as the cells are decided; read only once all are.
-        neu_.resize(g_.Typen.size());
-        for (const int i : unbekannte_) {
-            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
-            const Int128 rest = d_[i] - ganz * Eins;
-            const std::int64_t wert = a_.werte[i] + static_cast<std::int64_t>(ganz);
-            if (sMax_ == 0) {
-                neu_[i] = HalbGerade(wert, rest);
+        if (sMax_ == 0) {
+            schranke_ = 0;
+            return true;
+        }
+        const int n = static_cast<int>(g_.Typen.size());
+        for (int i = 0; i < n; ++i) {
+            if (!g_.Unbekannt(i))
                 continue;
-            }
-            const double schranke = s * zGleit_[i] * zuschlag + 1.0;
+            const Int128 w = a_.wert[i];
+            const Int128 ganz = (w + Halb) >> Bruchbits;
+            const Int128 rest = w - ganz * Eins;
+            const double schranke = s * z_.Wert(i) * zuschlag + 1.0;
             // rest lies in [-2^63, 2^63): the distance fits 64 bits unsigned.
             const double abstand
                 = static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
@@ -912,7 +954,6 @@ private:
                 return false;
             }
             groessteSchranke = std::max(groessteSchranke, schranke);
-            neu_[i] = wert;
         }
         schranke_ = groessteSchranke / static_cast<double>(Eins);
         return true;
@@ -925,10 +966,14 @@ private:
         // The smallest abstand / z, kept as a fraction to spare a division per cell.
         double abstandMin = 1.0;
         double zMin = 0.0;
-        for (const int i : unbekannte_) {
-            const Int128 ganz = (d_[i] + Halb) >> Bruchbits;
-            const Int128 rest = d_[i] - ganz * Eins;
-            const double z = zGleit_[i] * (1.0 / Zwei64);
+        const int n = static_cast<int>(g_.Typen.size());
+        for (int i = 0; i < n; ++i) {
+            if (!g_.Unbekannt(i))
+                continue;
+            const Int128 w = a_.wert[i];
+            const Int128 ganz = (w + Halb) >> Bruchbits;
+            const Int128 rest = w - ganz * Eins;
+            const double z = z_.Wert(i) * (1.0 / Zwei64);
             const double abstand = std::max(0.0,
                 static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
                         * (1.0 / Zwei64)
@@ -944,17 +989,21 @@ private:
     // When the refinement can resolve no further, the exact solution may be a fraction with a
     // small denominator q (a cell exactly on a half unit needs an even one): q times the
     // computed values, rounded, solves the equations times q exactly then, which integers
-    // check, and decides even exact halves.
+    // check, and decides even exact halves. The values are set to the solution then, in whole
+    // units when they are no exact halves, so that Wert rounds them as they must be.
     bool BruchProbe()
     {
+        const int n = static_cast<int>(g_.Typen.size());
         Feld<Int128> y(g_.Typen.size());
         for (Int128 q = 2; q <= 64; ++q) {
-            for (std::size_t i = 0; i < y.size(); ++i)
-                y[i] = q * a_.werte[i];
-            for (const int i : unbekannte_)
-                y[i] += (q * d_[i] + Halb) >> Bruchbits;
+            for (int i = 0; i < n; ++i) {
+                const Int128 w = a_.wert[i];
+                y[i] = g_.Unbekannt(i) ? (q * w + Halb) >> Bruchbits : q * (w >> Bruchbits);
+            }
             bool geloest = true;
-            for (const int i : unbekannte_) {
+            for (int i = 0; i < n && geloest; ++i) {
+                if (!g_.Unbekannt(i))
+                    continue;
                 const bool frei = g_.Typen[i] == GleichungsGitter::Frei;
                 Int128 s = 0;
                 for (int k = 0; k < 9; ++k) {
@@ -962,15 +1011,13 @@ private:
                     if (k != 4 && (frei || ZaehltFuerInnenRand(a_.arten[j])))
                         s += y[j];
                 }
-                if (s != static_cast<Int128>(g_.Diag(i)) * y[i]) {
-                    geloest = false;
-                    break;
-                }
+                geloest = s == static_cast<Int128>(g_.Diag(i)) * y[i];
             }
             if (!geloest)
                 continue;
-            neu_.assign(g_.Typen.size(), 0);
-            for (const int i : unbekannte_) {
+            for (int i = 0; i < n; ++i) {
+                if (!g_.Unbekannt(i))
+                    continue;
                 Int128 ganz = y[i] / q;
                 Int128 rest = y[i] - ganz * q;
                 if (rest < 0) {
@@ -979,7 +1026,7 @@ private:
                 }
                 if (2 * rest > q || (2 * rest == q && (ganz & 1) != 0))
                     ++ganz;
-                neu_[i] = static_cast<std::int64_t>(ganz);
+                ab_.aufbau.wert[i] = ganz * Eins;
             }
             schranke_ = 0;
             return true;
@@ -990,20 +1037,14 @@ private:
     Arbeitsbereich& ab_;
     const Aufbau& a_;
     const GleichungsGitter& g_;
-    const std::vector<int>& unbekannte_;
     Wache& wache_;
     DirektErgebnis& ergebnis_;
-    Feld<Int128>& d_;
-    Feld<Int128>& s_;
-    Feld<double>& zGleit_;
-    Feld<std::int64_t>& korrektur_;
-    Feld<double>& b_;
+    Schrankenvektor& z_;
     Feld<double>& x_;
-    Feld<std::int64_t>& neu_;
+    Feld<double>& b_;
     Int128 sMax_ = 0;
-    bool zBereit_ = false;
-    // b_ holds s_ as doubles.
-    bool bAktuell_ = true;
+    // b_ holds the exact residual as doubles.
+    bool bAktuell_ = false;
     // See NoetigBestimmen; until a decision has failed, the fixed aim.
     double noetig_ = 0;
     std::unique_ptr<Loeser> loeser_;
@@ -1061,14 +1102,13 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         aufbau.Laden(raster, nx, ny);
         ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
         aufbau.KehrwerteBilden();
-        ab.LayoutAbgleichen();
-        std::vector<int>& unbekannte = ab.unbekannte;
-        unbekannte.clear();
-        for (int i = 0; i < static_cast<int>(aufbau.g.Typen.size()); ++i) {
-            if (aufbau.g.Unbekannt(i))
-                unbekannte.push_back(i);
-        }
-        if (unbekannte.empty())
+        if (!aufbau.WieZuvor())
+            ab.LayoutVergessen();
+        const GleichungsGitter& g = aufbau.g;
+        const int zellen = static_cast<int>(
+            std::count_if(g.Typen.begin(), g.Typen.end(),
+                [](std::uint8_t t) { return t != GleichungsGitter::Fest; }));
+        if (zellen == 0)
             return fertig(DirektStatus::Exakt);
         wache.Melden(0);
 
@@ -1078,14 +1118,15 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         if (status != DirektStatus::Exakt)
             return fertig(status);
         ergebnis.Schranke = loesung.Schranke();
-        const Feld<std::int64_t>& neu = loesung.Ergebnis();
-        for (const int i : unbekannte) {
+        for (int i = 0; i < static_cast<int>(g.Typen.size()); ++i) {
+            if (!g.Unbekannt(i))
+                continue;
             // The exact values lie between the fixed ones, so this only guards the type.
             raster.Werte[RasterIndex(i % nx, i / nx)] = static_cast<RasterWert>(
-                std::clamp<std::int64_t>(neu[i], std::numeric_limits<RasterWert>::min(),
+                std::clamp<std::int64_t>(loesung.Wert(i), std::numeric_limits<RasterWert>::min(),
                     std::numeric_limits<RasterWert>::max()));
         }
-        ergebnis.Zellen = static_cast<std::int32_t>(unbekannte.size());
+        ergebnis.Zellen = zellen;
         wache.Melden(1);
         return fertig(DirektStatus::Exakt);
     } catch (const std::bad_alloc&) {
