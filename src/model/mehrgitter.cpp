@@ -141,10 +141,13 @@ struct VZyklus::Ebene
     std::vector<std::uint8_t> Aktiv;
     // The stencil is the box stencil and all eight neighbours are unknowns.
     std::vector<std::uint8_t> Schlicht;
-    // The active points that are not plain, in index order.
+    // The active points that are not plain, in index order, with their stencils and reciprocal
+    // diagonals; most points of a level are plain and need neither.
     std::vector<int> Besondere;
-    Feld<std::array<double, 9>> A;
-    Feld<double> KehrDiag;
+    std::vector<std::array<double, 9>> Koeff;
+    std::vector<double> KehrBesonders;
+    // Where an active point that is not plain stands in Besondere.
+    std::vector<int> Stelle;
     Feld<double> X;
     Feld<double> B;
     Feld<double> R;
@@ -160,6 +163,12 @@ struct VZyklus::Ebene
 
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
 
+    // The stencil of an active point.
+    const std::array<double, 9>& Stern(int i) const
+    {
+        return Schlicht[i] ? SchlichtStern : Koeff[static_cast<std::size_t>(Stelle[i])];
+    }
+
     // Most points of a coarse level lie in plain regions, where the box stencil needs no
     // coefficients; the others divide by their own diagonal.
     double Nachbarn(int i) const
@@ -168,7 +177,7 @@ struct VZyklus::Ebene
         const double* u = X.data() + i + Nx;
         if (Schlicht[i])
             return o[-1] + o[0] + o[1] + X[i - 1] + X[i + 1] + u[-1] + u[0] + u[1];
-        const std::array<double, 9>& a = A[i];
+        const std::array<double, 9>& a = Stern(i);
         return -(a[0] * o[-1] + a[1] * o[0] + a[2] * o[1] + a[3] * X[i - 1] + a[5] * X[i + 1]
             + a[6] * u[-1] + a[7] * u[0] + a[8] * u[1]);
     }
@@ -176,8 +185,12 @@ struct VZyklus::Ebene
     void Glaetten(bool vorwaerts)
     {
         const auto punkt = [&](int i) {
-            if (Aktiv[i])
-                X[i] = (B[i] + Nachbarn(i)) * KehrDiag[i];
+            if (Aktiv[i]) {
+                // The box stencil's diagonal is 8.
+                const double kehr
+                    = Schlicht[i] ? 0.125 : KehrBesonders[static_cast<std::size_t>(Stelle[i])];
+                X[i] = (B[i] + Nachbarn(i)) * kehr;
+            }
         };
         GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
     }
@@ -188,16 +201,18 @@ struct VZyklus::Ebene
     {
         kerne::Zeilensweep w { Schlicht.data(), nullptr, nullptr, Besondere.data(),
             static_cast<int>(Besondere.size()), B.data(), X.data(), Nx, Ny, a, c };
-        w.koeff = A.data();
-        w.kehr = KehrDiag.data();
+        w.koeff = Koeff.data();
+        w.kehr = KehrBesonders.data();
         return w;
     }
 
     void Rest(const kerne::Tabelle& kerne)
     {
         kerne.SchlichtRest(Schlicht.data(), B.data(), X.data(), R.data(), Nx, Ny);
-        for (const int i : Besondere)
-            R[i] = B[i] + Nachbarn(i) - A[i][4] * X[i];
+        for (std::size_t k = 0; k < Besondere.size(); ++k) {
+            const int i = Besondere[k];
+            R[i] = B[i] + Nachbarn(i) - Koeff[k][4] * X[i];
+        }
     }
 
     void Faktorisieren()
@@ -215,7 +230,7 @@ struct VZyklus::Ebene
                 const int j = Punkte[zeile] + Versatz(k);
                 const auto spalte = std::lower_bound(Punkte.begin(), Punkte.end(), j);
                 if (spalte != Punkte.end() && *spalte == j)
-                    L[zeile * n + (spalte - Punkte.begin())] = A[Punkte[zeile]][k];
+                    L[zeile * n + (spalte - Punkte.begin())] = Stern(Punkte[zeile])[k];
             }
         }
         for (int j = 0; j < n; ++j) {
@@ -311,7 +326,7 @@ struct GrobSicht
     int Ny() const { return E.Ny; }
     bool Unbekannt(int i) const { return E.Aktiv[i] != 0; }
     bool IstSchlicht(int i) const { return E.Schlicht[i] != 0; }
-    double Koeffizient(int i, int k) const { return E.A[i][k]; }
+    double Koeffizient(int i, int k) const { return E.Stern(i)[k]; }
 };
 
 // The next coarser level: every second point of every second row; a coarse point is an
@@ -325,10 +340,11 @@ template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fe
     // then lies outside and stays fixed; so no unknown ever sits on a level's border.
     grob->Nx = nx / 2 + 1;
     grob->Ny = ny / 2 + 1;
+    const int gnx = grob->Nx;
     const std::size_t n = static_cast<std::size_t>(grob->Nx) * grob->Ny;
     grob->Aktiv.assign(n, 0);
     grob->Schlicht.assign(n, 0);
-    grob->A.assign(n, std::array<double, 9> {});
+    grob->Stelle.assign(n, -1);
     grob->X.assign(n, 0.0);
     grob->B.assign(n, 0.0);
     grob->R.assign(n, 0.0);
@@ -336,80 +352,98 @@ template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fe
     for (int iy = 1; 2 * iy < ny - 1; ++iy) {
         for (int ix = 1; 2 * ix < nx - 1; ++ix) {
             if (fein.Unbekannt(2 * ix + nx * 2 * iy)) {
-                grob->Aktiv[ix + grob->Nx * iy] = 1;
+                grob->Aktiv[ix + gnx * iy] = 1;
                 ++grob->Unbekannte;
             }
         }
     }
 
-    for (int iy = 1; iy < grob->Ny - 1; ++iy) {
-        for (int ix = 1; ix < grob->Nx - 1; ++ix) {
-            const int ig = ix + grob->Nx * iy;
-            if (!grob->Aktiv[ig])
-                continue;
-            const int mitte = 2 * ix + nx * 2 * iy;
-            bool schlicht = true;
-            for (int b = -1; b <= 1 && schlicht; ++b)
-                for (int a = -1; a <= 1 && schlicht; ++a)
-                    schlicht = fein.IstSchlicht(mitte + a + nx * b);
-            if (schlicht) {
-                grob->A[ig] = SchlichtStern;
-                continue;
-            }
-            std::array<double, 9> s {};
-            for (int b = -1; b <= 1; ++b) {
-                for (int a = -1; a <= 1; ++a) {
-                    const int fx = 2 * ix + a;
-                    const int fy = 2 * iy + b;
-                    const int f = fx + nx * fy;
-                    if (!fein.Unbekannt(f))
+    // The stencil of active point (ix, iy) as the product gives it.
+    const auto stern = [&](int ix, int iy) {
+        const int mitte = 2 * ix + nx * 2 * iy;
+        bool schlicht = true;
+        for (int b = -1; b <= 1 && schlicht; ++b)
+            for (int a = -1; a <= 1 && schlicht; ++a)
+                schlicht = fein.IstSchlicht(mitte + a + nx * b);
+        if (schlicht)
+            return SchlichtStern;
+        std::array<double, 9> s {};
+        for (int b = -1; b <= 1; ++b) {
+            for (int a = -1; a <= 1; ++a) {
+                const int fx = 2 * ix + a;
+                const int fy = 2 * iy + b;
+                const int f = fx + nx * fy;
+                if (!fein.Unbekannt(f))
+                    continue;
+                const double wf = Gewicht(a) * Gewicht(b);
+                for (int k = 0; k < 9; ++k) {
+                    const double c = fein.Koeffizient(f, k);
+                    if (c == 0)
                         continue;
-                    const double wf = Gewicht(a) * Gewicht(b);
-                    for (int k = 0; k < 9; ++k) {
-                        const double c = fein.Koeffizient(f, k);
-                        if (c == 0)
-                            continue;
-                        const Eltern ex = ElternVon(fx + k % 3 - 1);
-                        const Eltern ey = ElternVon(fy + k / 3 - 1);
-                        for (int py = 0; py < ey.Anzahl; ++py) {
-                            for (int px = 0; px < ex.Anzahl; ++px) {
-                                const int jx = ex.Punkt[px];
-                                const int jy = ey.Punkt[py];
-                                if (!grob->Aktiv[jx + grob->Nx * jy])
-                                    continue;
-                                const int kk = (jy - iy + 1) * 3 + (jx - ix + 1);
-                                s[kk] += wf * c * ex.Gewicht[px] * ey.Gewicht[py];
-                            }
+                    const Eltern ex = ElternVon(fx + k % 3 - 1);
+                    const Eltern ey = ElternVon(fy + k / 3 - 1);
+                    for (int py = 0; py < ey.Anzahl; ++py) {
+                        for (int px = 0; px < ex.Anzahl; ++px) {
+                            const int jx = ex.Punkt[px];
+                            const int jy = ey.Punkt[py];
+                            if (!grob->Aktiv[jx + gnx * jy])
+                                continue;
+                            const int kk = (jy - iy + 1) * 3 + (jx - ix + 1);
+                            s[kk] += wf * c * ex.Gewicht[px] * ey.Gewicht[py];
                         }
                     }
                 }
             }
-            grob->A[ig] = s;
         }
-    }
+        return s;
+    };
 
-    // Both halves of a coupling are summed in different orders; one value for both keeps the
-    // smoothers exact adjoints of each other.
-    for (int i = 0; i < static_cast<int>(n); ++i) {
-        if (!grob->Aktiv[i])
-            continue;
-        for (int k = 5; k < 9; ++k) {
-            const int j = i + grob->Versatz(k);
-            if (!grob->Aktiv[j])
-                continue;
-            const double mittel = 0.5 * (grob->A[i][k] + grob->A[j][8 - k]);
-            grob->A[i][k] = mittel;
-            grob->A[j][8 - k] = mittel;
+    // Two rows of stencils at a time: a row is final once its couplings with the points after
+    // it, to its right and in the next row, are made one. Both halves of a coupling are summed
+    // in different orders; one value for both keeps the smoothers exact adjoints of each other.
+    std::vector<std::array<double, 9>> zeile(static_cast<std::size_t>(gnx));
+    std::vector<std::array<double, 9>> naechste(static_cast<std::size_t>(gnx));
+    const auto fuellen = [&](int iy, std::vector<std::array<double, 9>>& z) {
+        for (int ix = 0; ix < gnx; ++ix) {
+            const bool aktiv = iy < grob->Ny - 1 && grob->Aktiv[ix + gnx * iy];
+            z[static_cast<std::size_t>(ix)] = aktiv ? stern(ix, iy) : std::array<double, 9> {};
         }
-    }
-    grob->KehrDiag.assign(n, 0.0);
-    for (int i = 0; i < static_cast<int>(n); ++i) {
-        if (!grob->Aktiv[i])
-            continue;
-        grob->Schlicht[i] = grob->A[i] == SchlichtStern;
-        grob->KehrDiag[i] = 1.0 / grob->A[i][4];
-        if (!grob->Schlicht[i])
+    };
+    if (grob->Ny > 2)
+        fuellen(1, zeile);
+    for (int iy = 1; iy < grob->Ny - 1; ++iy) {
+        fuellen(iy + 1, naechste);
+        for (int ix = 1; ix < gnx - 1; ++ix) {
+            const int i = ix + gnx * iy;
+            if (!grob->Aktiv[i])
+                continue;
+            for (int k = 5; k < 9; ++k) {
+                if (!grob->Aktiv[i + grob->Versatz(k)])
+                    continue;
+                std::array<double, 9>& j = k == 5
+                    ? zeile[static_cast<std::size_t>(ix + 1)]
+                    : naechste[static_cast<std::size_t>(ix + k - 7)];
+                std::array<double, 9>& eigen = zeile[static_cast<std::size_t>(ix)];
+                const double mittel = 0.5 * (eigen[k] + j[8 - k]);
+                eigen[k] = mittel;
+                j[8 - k] = mittel;
+            }
+        }
+        for (int ix = 1; ix < gnx - 1; ++ix) {
+            const int i = ix + gnx * iy;
+            if (!grob->Aktiv[i])
+                continue;
+            const std::array<double, 9>& s = zeile[static_cast<std::size_t>(ix)];
+            if (s == SchlichtStern) {
+                grob->Schlicht[i] = 1;
+                continue;
+            }
+            grob->Stelle[i] = static_cast<int>(grob->Besondere.size());
             grob->Besondere.push_back(i);
+            grob->Koeff.push_back(s);
+            grob->KehrBesonders.push_back(1.0 / s[4]);
+        }
+        std::swap(zeile, naechste);
     }
     return grob;
 }

@@ -131,14 +131,15 @@ DACHVIS_INLINE void RandZeile(const Zeilensweep& w, bool vorwaerts, const int* v
         const int link = vorwaerts ? 3 : 5;
         for (const int* p = von; p != bis; ++p) {
             const int i = *p;
-            const std::array<double, 9>& k = w.koeff[i];
+            const std::size_t stelle = static_cast<std::size_t>(p - w.rand);
+            const std::array<double, 9>& k = w.koeff[stelle];
             double summe = 0;
             for (int nb = 0; nb < (vorwaerts ? 3 : 9); ++nb) {
                 if (nb != 4 && nb != link)
                     summe += k[nb] * w.x[i + Versatz(nb, nx)];
             }
-            c[i - nx * y] = (w.b[i] - summe) * w.kehr[i];
-            a[i - nx * y] = -k[link] * w.kehr[i];
+            c[i - nx * y] = (w.b[i] - summe) * w.kehr[stelle];
+            a[i - nx * y] = -k[link] * w.kehr[stelle];
         }
         return;
     }

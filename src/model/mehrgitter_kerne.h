@@ -31,7 +31,8 @@ struct Zeilensweep
     int ny;
     double* a; // two rows of work space, nx + 16 each
     double* c;
-    // A coarse level's stencils and reciprocal diagonals; null on the finest level.
+    // A coarse level's stencils and reciprocal diagonals of its other active points, in the
+    // order of rand; null on the finest level.
     const std::array<double, 9>* koeff = nullptr;
     const double* kehr = nullptr;
 };

@@ -1021,12 +1021,19 @@ TEST(RechenPfad, CoarseLevelRowSweepsAreGaussSeidelOnEveryPath)
             const kerne::Tabelle& kerne = kerne::KerneFuer(pfad);
             std::vector<double> vor(n, 0.0);
             std::vector<double> rueck = start;
+            // The sweep takes the other points' stencils in the order of their list.
+            std::vector<std::array<double, 9>> koeff;
+            std::vector<double> kehrBesonders;
+            for (const int i : besondere) {
+                koeff.push_back(a[i]);
+                kehrBesonders.push_back(kehr[i]);
+            }
             const auto sweep = [&](std::vector<double>& x) {
                 kerne::Zeilensweep w { schlicht.data(), nullptr, nullptr, besondere.data(),
                     static_cast<int>(besondere.size()), b.data(), x.data(), nx, ny, za.data(),
                     zc.data() };
-                w.koeff = a.data();
-                w.kehr = kehr.data();
+                w.koeff = koeff.data();
+                w.kehr = kehrBesonders.data();
                 return w;
             };
             kerne.ZeilenVorwaertsVonNull(sweep(vor));
