@@ -173,10 +173,8 @@ struct CgVektoren
 class CgLoeser final : public Loeser
 {
 public:
-    CgLoeser(const GleichungsGitter& g, const Feld<double>& kehrDiag, Wache& wache,
-        VZyklus& vorkonditionierer, CgVektoren& v)
+    CgLoeser(const GleichungsGitter& g, Wache& wache, VZyklus& vorkonditionierer, CgVektoren& v)
         : g_(g)
-        , kehrDiag_(kehrDiag)
         , wache_(wache)
         , vorkonditionierer_(vorkonditionierer)
         , kerne_(kerne::KerneFuer(g.Pfad))
@@ -223,8 +221,10 @@ public:
             if (!(pq > 0) || !(rz > 0))
                 return Ausgang::Stockt;
             const double alpha = rz / pq;
-            const double groesste = kerne_.CgSchritt(
-                alpha, p_.data(), q_.data(), kehrDiag_.data(), x.data(), r_.data(), n);
+            const double groesste = MitRandzellen(
+                kerne_.CgSchritt(alpha, p_.data(), q_.data(), g_.Typen.data(), x.data(),
+                    r_.data(), n),
+                r_.data());
             ++schritte;
             if (groesste <= ziel)
                 return Ausgang::Fertig;
@@ -244,13 +244,22 @@ public:
     }
 
 private:
+    // The largest change an exact update of one unknown would make: |r| / its diagonal.
     double GroessteAenderung(const Feld<double>& r) const
     {
-        return kerne_.GroessteAenderung(r.data(), kehrDiag_.data(), r.size());
+        return MitRandzellen(
+            kerne_.GroessteAenderung(r.data(), g_.Typen.data(), r.size()), r.data());
+    }
+
+    // The free cells' largest change m, and the inner-edge cells'.
+    double MitRandzellen(double m, const double* r) const
+    {
+        for (const int i : g_.Randzellen)
+            m = std::max(m, std::abs(r[i]) * (1.0 / g_.Diagonale[i]));
+        return m;
     }
 
     const GleichungsGitter& g_;
-    const Feld<double>& kehrDiag_;
     Wache& wache_;
     VZyklus& vorkonditionierer_;
     const kerne::Tabelle& kerne_;
@@ -340,7 +349,7 @@ public:
 
     // Takes the grid as it is now; the arrays keep their memory from one solve to the next.
     // The equations depend on the kinds of cells alone: when they are those of the last grid
-    // taken, the equations, the regions without hold and the reciprocals stand as they are.
+    // taken, the equations and the regions without hold stand as they are.
     void Laden(const TRaster& raster, int nx, int ny)
     {
         const auto n = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
@@ -418,17 +427,12 @@ public:
         return ohneHalt_;
     }
 
-    // 1 / diagonal on the unknowns, 0 elsewhere. Then the equations are complete.
-    void KehrwerteBilden()
+    // The list of inner-edge cells; then the equations are complete.
+    void Abschliessen()
     {
         if (unveraendert_)
             return;
         g.RandzellenSammeln();
-        kehrDiag.assign(g.Typen.size(), 0.0);
-        for (std::size_t i = 0; i < kehrDiag.size(); ++i) {
-            if (g.Unbekannt(static_cast<int>(i)))
-                kehrDiag[i] = 1.0 / g.Diag(static_cast<int>(i));
-        }
         gueltig_ = true;
     }
 
@@ -473,7 +477,6 @@ public:
     // unknowns round by round.
     Feld<Int128> wert;
     std::vector<std::uint8_t> arten;
-    Feld<double> kehrDiag;
 
 private:
     int OhneHaltSuchen()
@@ -532,7 +535,7 @@ private:
         return (g.Maske[i] >> bit & 1) != 0;
     }
 
-    // g, kehrDiag and ohneHalt_ belong to arten; false while they are being built.
+    // g and ohneHalt_ belong to arten; false while they are being built.
     bool gueltig_ = false;
     bool unveraendert_ = false;
     int ohneHalt_ = 0;
@@ -749,7 +752,7 @@ private:
     Ausgang MitLoeser(double genauigkeit)
     {
         if (!loeser_) {
-            loeser_ = std::make_unique<CgLoeser>(g_, a_.kehrDiag, wache_, ab_.Zyklus(), ab_.cg);
+            loeser_ = std::make_unique<CgLoeser>(g_, wache_, ab_.Zyklus(), ab_.cg);
             weg_ = DirektWeg::Mehrgitter;
         }
         const bool einsen = !bAktuell_;
@@ -1101,7 +1104,7 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         Aufbau& aufbau = ab.aufbau;
         aufbau.Laden(raster, nx, ny);
         ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
-        aufbau.KehrwerteBilden();
+        aufbau.Abschliessen();
         if (!aufbau.WieZuvor())
             ab.LayoutVergessen();
         const GleichungsGitter& g = aufbau.g;

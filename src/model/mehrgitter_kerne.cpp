@@ -264,14 +264,20 @@ void ZeilenRueckwaertsSkalar(const Zeilensweep& w)
     }
 }
 
-double CgSchrittSkalar(double a, const double* p, const double* q, const double* k, double* x,
-    double* r, std::size_t n)
+// The change an exact update of a free cell makes: an eighth of its residual.
+DACHVIS_INLINE double FreiAenderung(std::uint8_t typ, double r)
+{
+    return typ == 1 ? std::abs(r) * 0.125 : 0.0;
+}
+
+double CgSchrittSkalar(double a, const double* p, const double* q, const std::uint8_t* typen,
+    double* x, double* r, std::size_t n)
 {
     double m = 0;
     for (std::size_t i = 0; i < n; ++i) {
         x[i] += a * p[i];
         r[i] -= a * q[i];
-        m = std::max(m, std::abs(r[i]) * k[i]);
+        m = std::max(m, FreiAenderung(typen[i], r[i]));
     }
     return m;
 }
@@ -282,11 +288,11 @@ void RichtungSkalar(const double* z, double beta, double* p, std::size_t n)
         p[i] = z[i] + beta * p[i];
 }
 
-double GroessteAenderungSkalar(const double* r, const double* k, std::size_t n)
+double GroessteAenderungSkalar(const double* r, const std::uint8_t* typen, std::size_t n)
 {
     double m = 0;
     for (std::size_t i = 0; i < n; ++i)
-        m = std::max(m, std::abs(r[i]) * k[i]);
+        m = std::max(m, FreiAenderung(typen[i], r[i]));
     return m;
 }
 
@@ -592,8 +598,8 @@ DACHVIS_INLINE void ZeilenRueckwaertsV(const Zeilensweep& w)
     }
 }
 
-DACHVIS_INLINE double CgSchrittV(double a, const double* p, const double* q, const double* k,
-    double* x, double* r, std::size_t n)
+DACHVIS_INLINE double CgSchrittV(double a, const double* p, const double* q,
+    const std::uint8_t* typen, double* x, double* r, std::size_t n)
 {
     V8 m {};
     std::size_t i = 0;
@@ -601,14 +607,14 @@ DACHVIS_INLINE double CgSchrittV(double a, const double* p, const double* q, con
         S(x + i) = L(x + i) + a * L(p + i);
         const V8 ri = L(r + i) - a * L(q + i);
         S(r + i) = ri;
-        const V8 t = (ri < 0 ? -ri : ri) * L(k + i);
+        const V8 t = Maske<1>(typen + i) ? (ri < 0 ? -ri : ri) * 0.125 : V8 {};
         m = m < t ? t : m;
     }
     double g = GroessteSpur(m, 0.0);
     for (; i < n; ++i) {
         x[i] += a * p[i];
         r[i] -= a * q[i];
-        g = std::max(g, std::abs(r[i]) * k[i]);
+        g = std::max(g, FreiAenderung(typen[i], r[i]));
     }
     return g;
 }
@@ -622,18 +628,19 @@ DACHVIS_INLINE void RichtungV(const double* z, double beta, double* p, std::size
         p[i] = z[i] + beta * p[i];
 }
 
-DACHVIS_INLINE double GroessteAenderungV(const double* r, const double* k, std::size_t n)
+DACHVIS_INLINE double GroessteAenderungV(
+    const double* r, const std::uint8_t* typen, std::size_t n)
 {
     V8 m {};
     std::size_t i = 0;
     for (; i + Spuren <= n; i += Spuren) {
         const V8 ri = L(r + i);
-        const V8 t = (ri < 0 ? -ri : ri) * L(k + i);
+        const V8 t = Maske<1>(typen + i) ? (ri < 0 ? -ri : ri) * 0.125 : V8 {};
         m = m < t ? t : m;
     }
     double g = GroessteSpur(m, 0.0);
     for (; i < n; ++i)
-        g = std::max(g, std::abs(r[i]) * k[i]);
+        g = std::max(g, FreiAenderung(typen[i], r[i]));
     return g;
 }
 
@@ -685,9 +692,9 @@ DACHVIS_INLINE double SkalarV(const double* a, const double* b, std::size_t n)
         ZeilenRueckwaertsV(w);                                                                     \
     }                                                                                              \
     __attribute__((target(ZIEL))) double CgSchritt##NAME(double a, const double* p,                \
-        const double* q, const double* k, double* x, double* r, std::size_t n)                     \
+        const double* q, const std::uint8_t* typen, double* x, double* r, std::size_t n)           \
     {                                                                                              \
-        return CgSchrittV(a, p, q, k, x, r, n);                                                    \
+        return CgSchrittV(a, p, q, typen, x, r, n);                                                \
     }                                                                                              \
     __attribute__((target(ZIEL))) void Richtung##NAME(                                             \
         const double* z, double beta, double* p, std::size_t n)                                    \
@@ -695,9 +702,9 @@ DACHVIS_INLINE double SkalarV(const double* a, const double* b, std::size_t n)
         RichtungV(z, beta, p, n);                                                                  \
     }                                                                                              \
     __attribute__((target(ZIEL))) double GroessteAenderung##NAME(                                  \
-        const double* r, const double* k, std::size_t n)                                           \
+        const double* r, const std::uint8_t* typen, std::size_t n)                                 \
     {                                                                                              \
-        return GroessteAenderungV(r, k, n);                                                        \
+        return GroessteAenderungV(r, typen, n);                                                    \
     }                                                                                              \
     __attribute__((target(ZIEL))) double Skalar##NAME(                                             \
         const double* a, const double* b, std::size_t n)                                           \

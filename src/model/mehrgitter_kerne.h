@@ -67,13 +67,14 @@ struct Tabelle
     // Backward Gauss-Seidel on A x = b.
     void (*ZeilenRueckwaerts)(const Zeilensweep& w);
 
-    // x += a p, r -= a q; returns the largest |r| k (NaN ignored, as by std::max).
-    double (*CgSchritt)(double a, const double* p, const double* q, const double* k, double* x,
-        double* r, std::size_t n);
+    // x += a p, r -= a q; returns the largest |r| / 8 at the free cells (typen 1; NaN
+    // ignored, as by std::max), the largest change an exact update of one of them would make.
+    double (*CgSchritt)(double a, const double* p, const double* q, const std::uint8_t* typen,
+        double* x, double* r, std::size_t n);
     // p = z + beta p.
     void (*Richtung)(const double* z, double beta, double* p, std::size_t n);
-    // The largest |r| k (NaN ignored).
-    double (*GroessteAenderung)(const double* r, const double* k, std::size_t n);
+    // The largest |r| / 8 at the free cells (NaN ignored).
+    double (*GroessteAenderung)(const double* r, const std::uint8_t* typen, std::size_t n);
     // Sum of a b: eight partial sums, element i to sum i mod 8, joined as a tree.
     double (*Skalar)(const double* a, const double* b, std::size_t n);
 };

@@ -1067,7 +1067,10 @@ TEST(RechenPfad, VectorOperationsOfEveryPathGiveTheSameBitsForEveryLength)
         };
         const std::vector<double> p = zufall();
         std::vector<double> q = zufall();
-        const std::vector<double> k = zufall();
+        // Free cells (1) count an eighth of their residual, the others nothing.
+        std::vector<std::uint8_t> typen(n);
+        for (std::uint8_t& t : typen)
+            t = static_cast<std::uint8_t>(gen() % 3);
         const std::vector<double> x = zufall();
         const std::vector<double> r = zufall();
         // A NaN in the residual counts for nothing in the largest change, as with std::max;
@@ -1075,6 +1078,7 @@ TEST(RechenPfad, VectorOperationsOfEveryPathGiveTheSameBitsForEveryLength)
         if (n > 2) {
             q[n / 2] = std::numeric_limits<double>::quiet_NaN();
             q[n - 1] = 1e6;
+            typen[n / 2] = typen[n - 1] = 1;
         }
         double erstesMax = -1;
         double erstesSkalar = 0;
@@ -1090,9 +1094,11 @@ TEST(RechenPfad, VectorOperationsOfEveryPathGiveTheSameBitsForEveryLength)
             std::vector<double> rr = r;
             std::vector<double> pp = p;
             const double groesste
-                = kerne.CgSchritt(0.75, p.data(), q.data(), k.data(), xx.data(), rr.data(), n);
-            EXPECT_EQ(groesste, kerne.GroessteAenderung(rr.data(), k.data(), n));
+                = kerne.CgSchritt(0.75, p.data(), q.data(), typen.data(), xx.data(), rr.data(), n);
+            EXPECT_EQ(groesste, kerne.GroessteAenderung(rr.data(), typen.data(), n));
             EXPECT_FALSE(std::isnan(groesste));
+            if (n > 2)
+                EXPECT_EQ(groesste, std::abs(rr[n - 1]) * 0.125);
             kerne.Richtung(xx.data(), -1.5, pp.data(), n);
             const double skalar = kerne.Skalar(xx.data(), pp.data(), n);
             if (erstesMax < 0) {
