@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <span>
 
 namespace dachvis {
 
@@ -148,11 +149,14 @@ struct VZyklus::Ebene
     std::vector<double> KehrBesonders;
     // Where an active point that is not plain stands in Besondere.
     std::vector<int> Stelle;
-    Feld<double> X;
-    Feld<double> B;
-    Feld<double> R;
+    // X, B, R and F in one block: at 499 x 499 the first coarse level's four take one huge
+    // page, where on their own they would take some five hundred small ones.
+    Feld<double> Speicher;
+    std::span<double> X;
+    std::span<double> B;
+    std::span<double> R;
     // The level's own right-hand side in the full-multigrid start, then its start value.
-    Feld<double> F;
+    std::span<double> F;
     int Unbekannte = 0;
 
     // The coarsest level's dense factor, over the active points in Punkte.
@@ -345,9 +349,11 @@ template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fe
     grob->Aktiv.assign(n, 0);
     grob->Schlicht.assign(n, 0);
     grob->Stelle.assign(n, -1);
-    grob->X.assign(n, 0.0);
-    grob->B.assign(n, 0.0);
-    grob->R.assign(n, 0.0);
+    grob->Speicher.assign(4 * n, 0.0);
+    grob->X = { grob->Speicher.data(), n };
+    grob->B = { grob->Speicher.data() + n, n };
+    grob->R = { grob->Speicher.data() + 2 * n, n };
+    grob->F = { grob->Speicher.data() + 3 * n, n };
 
     for (int iy = 1; 2 * iy < ny - 1; ++iy) {
         for (int ix = 1; 2 * ix < nx - 1; ++ix) {
@@ -563,7 +569,7 @@ void VZyklus::Start(const double* b, double* x)
             Beschraenken(kerne_, b, fein_.Nx, e);
         else
             Beschraenken(kerne_, grob_[l - 1]->F.data(), grob_[l - 1]->Nx, e);
-        e.F = e.B;
+        std::copy(e.B.begin(), e.B.end(), e.F.begin());
     }
     grob_.back()->Loesen();
     for (std::size_t l = grob_.size() - 1; l-- > 0;) {
@@ -571,9 +577,9 @@ void VZyklus::Start(const double* b, double* x)
         std::fill(e.X.begin(), e.X.end(), 0.0);
         Interpolieren(kerne_, *grob_[l + 1], e.Nx, e.Ny, e.Aktiv.data(), e.X.data(), zeile_);
         // One V-cycle on the residual F - A X, from zero, added to X.
-        e.B = e.F;
+        std::copy(e.F.begin(), e.F.end(), e.B.begin());
         e.Rest(kerne_);
-        e.B = e.R;
+        std::copy(e.R.begin(), e.R.end(), e.B.begin());
         std::swap(e.F, e.X);
         Zyklus(l);
         for (std::size_t i = 0; i < e.X.size(); ++i)
