@@ -169,7 +169,8 @@ struct CgVektoren
     Feld<double> Q;
 };
 
-// Conjugate gradients preconditioned by the multigrid V-cycle.
+// Conjugate gradients preconditioned by the multigrid V-cycle. q = A p is dead while the cycle
+// runs, which takes it as its work array; the cycle writes it at the unknowns only.
 class CgLoeser final : public Loeser
 {
 public:
@@ -209,7 +210,7 @@ public:
             r_[i] = b[i] - q_[i];
         if (GroessteAenderung(r_) <= ziel)
             return Ausgang::Fertig;
-        vorkonditionierer_.Anwenden(r_.data(), z_.data());
+        vorkonditionierer_.Anwenden(r_.data(), z_.data(), q_.data());
         p_ = z_;
         double rz = kerne_.Skalar(r_.data(), z_.data(), n);
         double vergleich = start;
@@ -235,7 +236,7 @@ public:
                     return Ausgang::Stockt;
                 vergleich = groesste;
             }
-            vorkonditionierer_.Anwenden(r_.data(), z_.data());
+            vorkonditionierer_.Anwenden(r_.data(), z_.data(), q_.data());
             const double rzNeu = kerne_.Skalar(r_.data(), z_.data(), n);
             const double beta = rzNeu / rz;
             rz = rzNeu;

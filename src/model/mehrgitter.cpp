@@ -484,7 +484,6 @@ void Interpolieren(const kerne::Tabelle& kerne, const VZyklus::Ebene& grob, int 
 VZyklus::VZyklus(const GleichungsGitter& gitter)
     : fein_(gitter)
     , kerne_(kerne::KerneFuer(gitter.Pfad))
-    , feinRest_(gitter.Typen.size(), 0.0)
     , zeilenA_(static_cast<std::size_t>(gitter.Nx) + 16, 0.0)
     , zeilenC_(static_cast<std::size_t>(gitter.Nx) + 16, 0.0)
 {
@@ -545,11 +544,18 @@ void VZyklus::Rueckwaerts(const double* b, double* x) const
 
 void VZyklus::Anwenden(const double* r, double* z)
 {
+    if (feinRest_.empty())
+        feinRest_.assign(fein_.Typen.size(), 0.0);
+    Anwenden(r, z, feinRest_.data());
+}
+
+void VZyklus::Anwenden(const double* r, double* z, double* arbeit)
+{
     // z holds 0 off the unknowns from its owner, and the first pass reads no value of the
     // last call: nothing needs clearing.
-    VorwaertsVonNull(r, z, feinRest_.data());
+    VorwaertsVonNull(r, z, arbeit);
     if (!grob_.empty()) {
-        Beschraenken(kerne_, feinRest_.data(), fein_.Nx, *grob_[0]);
+        Beschraenken(kerne_, arbeit, fein_.Nx, *grob_[0]);
         Zyklus(0);
         Interpolieren(kerne_, *grob_[0], fein_.Nx, fein_.Ny, fein_.Typen.data(), z, zeile_);
     }

@@ -74,6 +74,9 @@ public:
     // z = M r; r and z hold one value per cell of the finest level and must be 0 off the
     // unknowns (z stays so).
     void Anwenden(const double* r, double* z);
+    // The same with a work array of the caller's, one value per cell, 0 off the unknowns: the
+    // cycle writes it at the unknowns only, and leaves there what it likes.
+    void Anwenden(const double* r, double* z, double* arbeit);
 
     // x close to A^-1 b from the coarse levels alone (full multigrid: the coarsest level
     // solved, each finer one started from its interpolation and improved by one V-cycle), as
@@ -93,6 +96,7 @@ private:
 
     const GleichungsGitter& fein_;
     const kerne::Tabelle& kerne_;
+    // The work array of Anwenden without one of the caller's, made at its first use.
     Feld<double> feinRest_;
     // Every level's sweeps work a row at a time in these.
     mutable std::vector<double> zeilenA_;
