@@ -1097,8 +1097,9 @@ TEST(RechenPfad, VectorOperationsOfEveryPathGiveTheSameBitsForEveryLength)
                 = kerne.CgSchritt(0.75, p.data(), q.data(), typen.data(), xx.data(), rr.data(), n);
             EXPECT_EQ(groesste, kerne.GroessteAenderung(rr.data(), typen.data(), n));
             EXPECT_FALSE(std::isnan(groesste));
-            if (n > 2)
+            if (n > 2) {
                 EXPECT_EQ(groesste, std::abs(rr[n - 1]) * 0.125);
+            }
             kerne.Richtung(xx.data(), -1.5, pp.data(), n);
             const double skalar = kerne.Skalar(xx.data(), pp.data(), n);
             if (erstesMax < 0) {
