@@ -547,6 +547,27 @@ private:
     bool vorigeGueltig_ = false;
 };
 
+// A value in units of 2^-64 as the nearest whole number and what is left: w = ganz * 2^64 + rest,
+// rest in [-2^63, 2^63).
+struct Zerlegung
+{
+    Int128 ganz;
+    Int128 rest;
+};
+
+Zerlegung Zerlegen(Int128 w)
+{
+    const Int128 ganz = (w + Halb) >> Bruchbits;
+    return { ganz, w - ganz * Eins };
+}
+
+// How far the value's fraction lies from the next half unit, in units of 2^-64 (fits 64 bits
+// unsigned, as rest does).
+std::uint64_t AbstandZurHaelfte(const Zerlegung& z)
+{
+    return static_cast<std::uint64_t>(Halb - BetragExakt(z.rest));
+}
+
 // Rounding half to even of a + rest / 2^64 for rest in [-2^63, 2^63), when the exact value is
 // known.
 std::int64_t HalbGerade(std::int64_t a, Int128 rest)
@@ -562,27 +583,32 @@ std::int64_t HalbGerade(std::int64_t a, Int128 rest)
 // rounded up (an upper bound of a valid z is valid as well).
 struct Schrankenvektor
 {
+    // t (T - t) * faktor in units of 2^-16, t the row or column of a cell.
+    struct Parabel
+    {
+        bool zeilen = false;
+        std::int64_t letzte = 0;
+        std::int64_t faktor = 0;
+        int nx = 1;
+
+        std::int64_t operator()(int i) const
+        {
+            const std::int64_t t = zeilen ? i / nx : i % nx;
+            return t * (letzte - t) * faktor;
+        }
+    };
+
     enum class Art { Keine, Parabel, Werte };
     Art art = Art::Keine;
-    // The parabola: t (T - t) * faktor in units of 2^-16, t the row or column.
-    bool zeilen = false;
-    std::int64_t letzte = 0;
-    std::int64_t faktor = 0;
-    int nx = 1;
+    Parabel parabel;
     // z in units of 2^-64.
     Feld<float> werte;
 
-    std::int64_t Parabel(int i) const
-    {
-        const std::int64_t t = zeilen ? i / nx : i % nx;
-        return t * (letzte - t) * faktor;
-    }
-
-    // z_i in units of 2^-64 as a double, never below the checked value.
+    // z_i in units of 2^-64 as a double, never below the checked value (not with Keine).
     double Wert(int i) const
     {
         if (art == Art::Parabel)
-            return static_cast<double>(Parabel(i)) * 281474976710656.0; // 2^48
+            return static_cast<double>(parabel(i)) * 281474976710656.0; // 2^48
         return werte[i];
     }
 };
@@ -712,9 +738,8 @@ public:
     // The proven value of unknown i, rounded half to even (after Exakt).
     std::int64_t Wert(int i) const
     {
-        const Int128 w = a_.wert[i];
-        const Int128 ganz = (w + Halb) >> Bruchbits;
-        return HalbGerade(static_cast<std::int64_t>(ganz), w - ganz * Eins);
+        const Zerlegung z = Zerlegen(a_.wert[i]);
+        return HalbGerade(static_cast<std::int64_t>(z.ganz), z.rest);
     }
 
     double Schranke() const { return schranke_; }
@@ -822,7 +847,7 @@ private:
         for (int i = 0; i < n; ++i) {
             if (!g_.Unbekannt(i))
                 continue;
-            Int128& w = ab_.aufbau.wert[i];
+            Int128& w = a_.wert[i];
             w += static_cast<Int128>(static_cast<std::int64_t>(Gerundet(x_[i] * faktor))) * einheit;
             // Far beyond any value of the grid: the products below stay far from overflow.
             if (BetragExakt(w) > Int128(1) << 101)
@@ -910,21 +935,16 @@ private:
     // that; the exact check finds out, and the solve takes over.
     bool ParabelSchranke()
     {
-        Schrankenvektor p;
-        p.art = Schrankenvektor::Art::Parabel;
+        Schrankenvektor::Parabel p;
         p.zeilen = g_.Ny < g_.Nx;
         // Below 2^9 each: f stays below 2^16, z below 2^30.
         p.letzte = (p.zeilen ? g_.Ny : g_.Nx) - 1;
         p.faktor = SchrankenEins / 6 + 1;
         p.nx = g_.Nx;
-        if (!SchrankeHaelt(
-                [&](int i) { return g_.Unbekannt(i) ? p.Parabel(i) : std::int64_t(0); }))
+        if (!SchrankeHaelt([&](int i) { return g_.Unbekannt(i) ? p(i) : std::int64_t(0); }))
             return false;
-        z_.art = p.art;
-        z_.zeilen = p.zeilen;
-        z_.letzte = p.letzte;
-        z_.faktor = p.faktor;
-        z_.nx = p.nx;
+        z_.parabel = p;
+        z_.art = Schrankenvektor::Art::Parabel;
         return true;
     }
 
@@ -943,13 +963,8 @@ private:
         for (int i = 0; i < n; ++i) {
             if (!g_.Unbekannt(i))
                 continue;
-            const Int128 w = a_.wert[i];
-            const Int128 ganz = (w + Halb) >> Bruchbits;
-            const Int128 rest = w - ganz * Eins;
             const double schranke = s * z_.Wert(i) * zuschlag + 1.0;
-            // rest lies in [-2^63, 2^63): the distance fits 64 bits unsigned.
-            const double abstand
-                = static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
+            const double abstand = static_cast<double>(AbstandZurHaelfte(Zerlegen(a_.wert[i])))
                 * (1.0 - (1.0 / 1099511627776.0));
             if (!(schranke < abstand)) {
                 // Before the first round the residual is the grid's own, far from any aim.
@@ -974,13 +989,9 @@ private:
         for (int i = 0; i < n; ++i) {
             if (!g_.Unbekannt(i))
                 continue;
-            const Int128 w = a_.wert[i];
-            const Int128 ganz = (w + Halb) >> Bruchbits;
-            const Int128 rest = w - ganz * Eins;
             const double z = z_.Wert(i) * (1.0 / Zwei64);
             const double abstand = std::max(0.0,
-                static_cast<double>(static_cast<std::uint64_t>(Halb - BetragExakt(rest)))
-                        * (1.0 / Zwei64)
+                static_cast<double>(AbstandZurHaelfte(Zerlegen(a_.wert[i]))) * (1.0 / Zwei64)
                     - 0x1p-64);
             if (abstand * zMin < abstandMin * z) {
                 abstandMin = abstand;
@@ -1000,10 +1011,9 @@ private:
         const int n = static_cast<int>(g_.Typen.size());
         Feld<Int128> y(g_.Typen.size());
         for (Int128 q = 2; q <= 64; ++q) {
-            for (int i = 0; i < n; ++i) {
-                const Int128 w = a_.wert[i];
-                y[i] = g_.Unbekannt(i) ? (q * w + Halb) >> Bruchbits : q * (w >> Bruchbits);
-            }
+            // A fixed value is a whole number: q times it, exactly.
+            for (int i = 0; i < n; ++i)
+                y[i] = (q * a_.wert[i] + Halb) >> Bruchbits;
             bool geloest = true;
             for (int i = 0; i < n && geloest; ++i) {
                 if (!g_.Unbekannt(i))
@@ -1030,7 +1040,7 @@ private:
                 }
                 if (2 * rest > q || (2 * rest == q && (ganz & 1) != 0))
                     ++ganz;
-                ab_.aufbau.wert[i] = ganz * Eins;
+                a_.wert[i] = ganz * Eins;
             }
             schranke_ = 0;
             return true;
@@ -1039,7 +1049,7 @@ private:
     }
 
     Arbeitsbereich& ab_;
-    const Aufbau& a_;
+    Aufbau& a_;
     const GleichungsGitter& g_;
     Wache& wache_;
     DirektErgebnis& ergebnis_;

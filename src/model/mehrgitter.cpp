@@ -167,10 +167,14 @@ struct VZyklus::Ebene
 
     int Versatz(int k) const { return (k / 3 - 1) * Nx + (k % 3 - 1); }
 
-    // The stencil of an active point.
+    // The stencil of an active point, and its reciprocal diagonal (the box stencil's is 8).
     const std::array<double, 9>& Stern(int i) const
     {
         return Schlicht[i] ? SchlichtStern : Koeff[static_cast<std::size_t>(Stelle[i])];
+    }
+    double Kehr(int i) const
+    {
+        return Schlicht[i] ? 0.125 : KehrBesonders[static_cast<std::size_t>(Stelle[i])];
     }
 
     // Most points of a coarse level lie in plain regions, where the box stencil needs no
@@ -189,12 +193,8 @@ struct VZyklus::Ebene
     void Glaetten(bool vorwaerts)
     {
         const auto punkt = [&](int i) {
-            if (Aktiv[i]) {
-                // The box stencil's diagonal is 8.
-                const double kehr
-                    = Schlicht[i] ? 0.125 : KehrBesonders[static_cast<std::size_t>(Stelle[i])];
-                X[i] = (B[i] + Nachbarn(i)) * kehr;
-            }
+            if (Aktiv[i])
+                X[i] = (B[i] + Nachbarn(i)) * Kehr(i);
         };
         GaussSeidelFolge(vorwaerts, Nx, Ny, punkt);
     }

@@ -857,6 +857,14 @@ TEST_F(RechenPfadTest, VCycleAndFullMultigridStartOnEveryPathGiveTheSameBits)
             // Twice: the second call must not depend on what the first left behind.
             zyklus.Anwenden(r.data(), z.data());
             zyklus.Anwenden(r.data(), z.data());
+            // With a work array of the caller's that holds anything at the unknowns, as the
+            // conjugate gradients lend theirs: the same z.
+            std::vector<double> arbeit(g.Typen.size(), 0.0);
+            for (int i = 0; i < static_cast<int>(arbeit.size()); ++i)
+                arbeit[i] = g.Unbekannt(i) ? 1e6 + i : 0.0;
+            std::vector<double> zGeliehen(g.Typen.size(), 0.0);
+            zyklus.Anwenden(r.data(), zGeliehen.data(), arbeit.data());
+            EXPECT_EQ(zGeliehen, z);
             zyklus.Start(r.data(), x.data());
             for (int i = 0; i < static_cast<int>(z.size()); ++i) {
                 if (!g.Unbekannt(i)) {
