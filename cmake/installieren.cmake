@@ -1,5 +1,5 @@
 # Install rules and the Debian package. Only what a user runs is installed: the program,
-# the batch picture command when it is built, the icon in every size, the desktop entry, the
+# the batch picture command when it is built with its English module, the icon in every size, the desktop entry, the
 # AppStream entry, the manual pages and the file type of scenarios with its icon.
 # The static libraries are build artefacts and stay in the build tree.
 include(GNUInstallDirs)
@@ -9,6 +9,7 @@ if(TARGET dachvis)
 endif()
 if(TARGET dachvis-bild)
   install(TARGETS dachvis-bild RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS dachvis-englisch LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/dachvis)
 endif()
 
 # The desktop looks icons up by name in the hicolor theme; every size is installed as
@@ -76,8 +77,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system plugin is loaded at run time, so dpkg-shlibdeps cannot see it; without
-# it the program cannot open its window at all.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# it the program cannot open its window at all. cairo, too, is opened only when a report is
+# made.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcairo2")
 # The German buttons of the file dialogs and message boxes; without them they speak English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The long description; CPack puts the summary above it and indents every line, and a

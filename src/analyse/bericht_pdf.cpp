@@ -1,12 +1,11 @@
 #include "analyse/bericht_pdf.h"
 
 #include "analyse/bericht.h"
+#include "analyse/cairo_funktionen.h"
 #include "platform/sichere_datei.h"
 #include "platform/text_vorlage.h"
 
 #include <algorithm>
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -67,13 +66,20 @@ struct Spalte
 
 using Zeilen = std::vector<std::vector<std::string>>;
 
+// The library's functions; BerichtPdfErstellen has opened it before anything below runs.
+const CairoFunktionen& Cairo()
+{
+    std::string fehler;
+    return *CairoLaden(fehler);
+}
+
 struct SurfaceLoeschen
 {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    void operator()(cairo_surface_t* s) const { Cairo().cairo_surface_destroy(s); }
 };
 struct KontextLoeschen
 {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    void operator()(cairo_t* c) const { Cairo().cairo_destroy(c); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceLoeschen>;
 using Kontext = std::unique_ptr<cairo_t, KontextLoeschen>;
@@ -186,11 +192,11 @@ public:
         const double anzeigeHoehe = h * massstab;
         Platz(anzeigeHoehe + 8);
 
-        Surface pixel(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.Breite, bild.Hoehe));
-        const int abstand = cairo_image_surface_get_stride(pixel.get());
-        unsigned char* daten = cairo_image_surface_get_data(pixel.get());
+        Surface pixel(Cairo().cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.Breite, bild.Hoehe));
+        const int abstand = Cairo().cairo_image_surface_get_stride(pixel.get());
+        unsigned char* daten = Cairo().cairo_image_surface_get_data(pixel.get());
         if (daten) {
-            cairo_surface_flush(pixel.get());
+            Cairo().cairo_surface_flush(pixel.get());
             for (int y = 0; y < bild.Hoehe; ++y) {
                 auto* ziel
                     = reinterpret_cast<std::uint32_t*>(daten + std::ptrdiff_t { y } * abstand);
@@ -200,16 +206,16 @@ public:
                     ziel[x] = (std::uint32_t { quelle[0] } << 16)
                         | (std::uint32_t { quelle[1] } << 8) | quelle[2];
             }
-            cairo_surface_mark_dirty(pixel.get());
+            Cairo().cairo_surface_mark_dirty(pixel.get());
         }
-        cairo_save(cr_);
-        cairo_translate(cr_, Rand, y_);
-        cairo_scale(cr_, massstab, massstab);
-        cairo_set_source_surface(cr_, pixel.get(), 0, 0);
+        Cairo().cairo_save(cr_);
+        Cairo().cairo_translate(cr_, Rand, y_);
+        Cairo().cairo_scale(cr_, massstab, massstab);
+        Cairo().cairo_set_source_surface(cr_, pixel.get(), 0, 0);
         // Each picture pixel a sharp square in the viewer, however far it zooms.
-        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-        cairo_paint(cr_);
-        cairo_restore(cr_);
+        Cairo().cairo_pattern_set_filter(Cairo().cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        Cairo().cairo_paint(cr_);
+        Cairo().cairo_restore(cr_);
 
         Legende(Rand + anzeigeBreite + 10, y_, anzeigeHoehe, farben);
         y_ += anzeigeHoehe + 8;
@@ -232,29 +238,29 @@ public:
             : Einsetzen(
                 TextVorlage("Bericht", "Dachvis-Bericht – Seite %1"), { std::to_string(seite_) });
         TextAn((SeitenBreite - Breite(text)) / 2, SeitenHoehe - Rand / 2, text);
-        cairo_show_page(cr_);
+        Cairo().cairo_show_page(cr_);
     }
 
 private:
     void Schrift(Schnitt schnitt, double groesse)
     {
-        cairo_select_font_face(cr_, SchriftFamilie, CAIRO_FONT_SLANT_NORMAL,
+        Cairo().cairo_select_font_face(cr_, SchriftFamilie, CAIRO_FONT_SLANT_NORMAL,
             schnitt == Schnitt::Fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, groesse);
+        Cairo().cairo_set_font_size(cr_, groesse);
     }
 
     double Breite(const std::string& text)
     {
         cairo_text_extents_t mass {};
-        cairo_text_extents(cr_, text.c_str(), &mass);
+        Cairo().cairo_text_extents(cr_, text.c_str(), &mass);
         return mass.x_advance;
     }
 
     void TextAn(double x, double grundlinie, const std::string& text)
     {
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_move_to(cr_, x, grundlinie);
-        cairo_show_text(cr_, text.c_str());
+        Cairo().cairo_set_source_rgb(cr_, 0, 0, 0);
+        Cairo().cairo_move_to(cr_, x, grundlinie);
+        Cairo().cairo_show_text(cr_, text.c_str());
     }
 
     void Platz(double hoehe)
@@ -429,9 +435,9 @@ private:
             gesamt += b;
         Schrift(Schnitt::Fett, zellenGroesse_);
         const Umbruch umbruch = ZellenZeilen(breiten, Titel(spalten));
-        cairo_set_source_rgb(cr_, 0.88, 0.88, 0.88);
-        cairo_rectangle(cr_, Rand, y_, gesamt, umbruch.hoehe);
-        cairo_fill(cr_);
+        Cairo().cairo_set_source_rgb(cr_, 0.88, 0.88, 0.88);
+        Cairo().cairo_rectangle(cr_, Rand, y_, gesamt, umbruch.hoehe);
+        Cairo().cairo_fill(cr_);
         Zeile(spalten, breiten, umbruch);
         Linie(breiten);
     }
@@ -459,11 +465,11 @@ private:
         double gesamt = 0;
         for (const double b : breiten)
             gesamt += b;
-        cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-        cairo_set_line_width(cr_, 0.4);
-        cairo_move_to(cr_, Rand, y_);
-        cairo_line_to(cr_, Rand + gesamt, y_);
-        cairo_stroke(cr_);
+        Cairo().cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+        Cairo().cairo_set_line_width(cr_, 0.4);
+        Cairo().cairo_move_to(cr_, Rand, y_);
+        Cairo().cairo_line_to(cr_, Rand + gesamt, y_);
+        Cairo().cairo_stroke(cr_);
     }
 
     // The scale of the picture: the table's entries for 0 % (entry 0, at the bottom) up to
@@ -474,24 +480,24 @@ private:
         const double band = hoehe / Eintraege;
         for (int i = 0; i < Eintraege; ++i) {
             const Farbe f = farben[static_cast<std::size_t>(i)];
-            cairo_set_source_rgb(
+            Cairo().cairo_set_source_rgb(
                 cr_, RotAnteil(f) / 255.0, GruenAnteil(f) / 255.0, BlauAnteil(f) / 255.0);
             // A hair's overlap, so that no viewer shows seams between the bands.
-            cairo_rectangle(cr_, x, oben + hoehe - (i + 1) * band, LegendenBalken, band + 0.05);
-            cairo_fill(cr_);
+            Cairo().cairo_rectangle(cr_, x, oben + hoehe - (i + 1) * band, LegendenBalken, band + 0.05);
+            Cairo().cairo_fill(cr_);
         }
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, 0.5);
-        cairo_rectangle(cr_, x, oben, LegendenBalken, hoehe);
-        cairo_stroke(cr_);
+        Cairo().cairo_set_source_rgb(cr_, 0, 0, 0);
+        Cairo().cairo_set_line_width(cr_, 0.5);
+        Cairo().cairo_rectangle(cr_, x, oben, LegendenBalken, hoehe);
+        Cairo().cairo_stroke(cr_);
 
         Schrift(Schnitt::Normal, 8);
         for (int prozent = 0; prozent <= 100; prozent += 20) {
             const double mitte = oben + hoehe - (2 * prozent + 0.5) * band;
-            cairo_set_source_rgb(cr_, 0, 0, 0);
-            cairo_move_to(cr_, x + LegendenBalken, mitte);
-            cairo_line_to(cr_, x + LegendenBalken + 3, mitte);
-            cairo_stroke(cr_);
+            Cairo().cairo_set_source_rgb(cr_, 0, 0, 0);
+            Cairo().cairo_move_to(cr_, x + LegendenBalken, mitte);
+            Cairo().cairo_line_to(cr_, x + LegendenBalken + 3, mitte);
+            Cairo().cairo_stroke(cr_);
             TextAn(x + LegendenBalken + 5, mitte + 3, std::to_string(prozent) + " %");
         }
     }
@@ -688,27 +694,27 @@ std::optional<int> Durchgang(const TBericht& bericht, int seitenGesamt,
     std::vector<std::uint8_t>* datei, std::string& fehler)
 {
     Surface flaeche(
-        cairo_pdf_surface_create_for_stream(Anhaengen, datei, SeitenBreite, SeitenHoehe));
-    cairo_pdf_surface_set_metadata(
+        Cairo().cairo_pdf_surface_create_for_stream(Anhaengen, datei, SeitenBreite, SeitenHoehe));
+    Cairo().cairo_pdf_surface_set_metadata(
         flaeche.get(), CAIRO_PDF_METADATA_TITLE, TextVorlage("Bericht", "Dachvis-Bericht").c_str());
-    cairo_pdf_surface_set_metadata(
+    Cairo().cairo_pdf_surface_set_metadata(
         flaeche.get(), CAIRO_PDF_METADATA_CREATOR, "Dachvis " DACHVIS_VERSION);
-    cairo_pdf_surface_set_metadata(
+    Cairo().cairo_pdf_surface_set_metadata(
         flaeche.get(), CAIRO_PDF_METADATA_CREATE_DATE, Iso8601(bericht.Erstellt).c_str());
     int seiten = 0;
     {
-        Kontext cr(cairo_create(flaeche.get()));
+        Kontext cr(Cairo().cairo_create(flaeche.get()));
         Setzer setzer(cr.get(), seitenGesamt);
         BerichtSetzen(setzer, bericht);
         seiten = setzer.Seiten();
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            fehler = cairo_status_to_string(cairo_status(cr.get()));
+        if (Cairo().cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            fehler = Cairo().cairo_status_to_string(Cairo().cairo_status(cr.get()));
             return std::nullopt;
         }
     }
-    cairo_surface_finish(flaeche.get());
-    if (cairo_surface_status(flaeche.get()) != CAIRO_STATUS_SUCCESS) {
-        fehler = cairo_status_to_string(cairo_surface_status(flaeche.get()));
+    Cairo().cairo_surface_finish(flaeche.get());
+    if (Cairo().cairo_surface_status(flaeche.get()) != CAIRO_STATUS_SUCCESS) {
+        fehler = Cairo().cairo_status_to_string(Cairo().cairo_surface_status(flaeche.get()));
         return std::nullopt;
     }
     return seiten;
@@ -721,6 +727,8 @@ std::optional<Meldung> BerichtPdfErstellen(
 {
     datei.clear();
     std::string fehler;
+    if (!CairoLaden(fehler))
+        return Meldung { MeldungsArt::PdfNichtErstellt, {}, {}, { fehler } };
     // The footers name the page count, which only a first pass finds out.
     const std::optional<int> seiten = Durchgang(bericht, 0, nullptr, fehler);
     if (!seiten || !Durchgang(bericht, *seiten, &datei, fehler)) {

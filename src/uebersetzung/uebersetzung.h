@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/sprache.h"
+#include "platform/text_vorlage.h"
 
 #include <memory>
 
@@ -14,6 +15,10 @@ namespace dachvis {
 // The program's own texts in that language; nullptr for German, the language they are written
 // in, and when the built-in translation cannot be loaded.
 std::unique_ptr<QTranslator> ProgrammTexteLaden(Sprache sprache);
+
+// The translator as the core takes it: an untranslated template comes back empty, and the
+// German one stands. The translator must outlive the function.
+TextUebersetzer UebersetzerVon(const QTranslator& uebersetzer);
 
 // Makes the core's templates (TextVorlage) come out through the translator; nullptr gives the
 // German templates. The translator must live as long as texts are made.

@@ -153,6 +153,15 @@ for name in dachvis dachvis-bild; do
   [ "$antwort" = "$name $version" ] || mangel "$name --version sagt '$antwort', nicht '$name $version'"
 done
 
+# dachvis-bild speaks English from the module it opens under an English locale, found beside
+# itself in the package's tree; the German texts are the program's own.
+if [ -x "$bild" ]; then
+  LANGUAGE=en "$bild" --help 2>/dev/null | grep -q '^Usage: dachvis-bild' \
+    || mangel "dachvis-bild spricht unter LANGUAGE=en kein Englisch (Modul dachvis-englisch.so?)"
+  LANGUAGE=de "$bild" --help 2>/dev/null | grep -q '^Aufruf: dachvis-bild' \
+    || mangel "dachvis-bild spricht unter LANGUAGE=de kein Deutsch"
+fi
+
 # The file type of scenarios: well-formed, and what the desktop's MIME database makes of it
 # gives *.dach to the type the desktop entry names.
 typ=$wurzel/usr/share/mime/packages/dachvis.xml
@@ -187,6 +196,9 @@ else
     || mangel "Depends nennt kein Qt-6-Bibliothekspaket"
   grep -Eq '(^|[ ,])libjpeg[0-9a-z.-]*([ ,(]|$)' <<<"$abhaengig" \
     || mangel "Depends nennt kein libjpeg-Paket"
+  # Opened only when a report is made, so no tool finds it from the programs' links.
+  grep -Eq '(^|[ ,])libcairo2([ ,(]|$)' <<<"$abhaengig" \
+    || mangel "Depends nennt libcairo2 nicht (für den PDF-Bericht)"
 fi
 
 if [ $fehler -ne 0 ]; then

@@ -44,6 +44,8 @@ kaputt_machen() {
       rm "$baum/usr/share/icons/hicolor/32x32/mimetypes/application-x-dachvis-szenario.png" ;;
     ohne_jpeg) sed -i -E '/^Depends:/ s/libjpeg[^,]*(, )?//' "$baum/DEBIAN/control" ;;
     ohne_qt) sed -i -E '/^Depends:/ s/libqt6[a-z]*6[^,]*(, )?//g' "$baum/DEBIAN/control" ;;
+    ohne_cairo) sed -i -E '/^Depends:/ s/libcairo2[^,]*(, )?//g' "$baum/DEBIAN/control" ;;
+    englisch_fehlt) find "$baum/usr/lib" -name dachvis-englisch.so -delete ;;
     statische_bibliothek) mkdir -p "$baum/usr/lib" && : >"$baum/usr/lib/libdachvis_core.a" ;;
     metainfo_fehlt) rm "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
     metainfo_ungueltig) sed -i '/<summary/d' "$baum/usr/share/metainfo/org.example.dachvis.metainfo.xml" ;;
@@ -59,7 +61,8 @@ kaputt_machen() {
 
 for fall in icon_fehlt icon_falsche_groesse svg_fehlt programm_fehlt eintrag_ungueltig \
   eintrag_falsches_programm eintrag_ohne_datei eintrag_ohne_dateityp dateityp_fehlt \
-  dateityp_kaputt dateityp_ohne_endung dateityp_icon_fehlt ohne_jpeg ohne_qt \
+  dateityp_kaputt dateityp_ohne_endung dateityp_icon_fehlt ohne_jpeg ohne_qt ohne_cairo \
+  englisch_fehlt \
   statische_bibliothek metainfo_fehlt metainfo_ungueltig metainfo_ohne_binary handbuch_fehlt \
   handbuch_de_fehlt handbuch_lint handbuch_ohne_option; do
   baum=$arbeit/$fall
