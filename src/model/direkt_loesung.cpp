@@ -74,9 +74,12 @@ bool ZaehltFuerInnenRand(std::uint8_t art)
     return art == paFrei || art == paKonstantWert;
 }
 
+// Without a branch: the signs of residuals and fractions follow no pattern the processor could
+// predict.
 Int128 BetragExakt(Int128 a)
 {
-    return a < 0 ? -a : a;
+    const Int128 vorzeichen = a >> 127;
+    return (a ^ vorzeichen) - vorzeichen;
 }
 
 constexpr double Zwei52 = 4503599627370496.0;
@@ -589,11 +592,10 @@ struct Schrankenvektor
         bool zeilen = false;
         std::int64_t letzte = 0;
         std::int64_t faktor = 0;
-        int nx = 1;
 
-        std::int64_t operator()(int i) const
+        std::int64_t operator()(int x, int y) const
         {
-            const std::int64_t t = zeilen ? i / nx : i % nx;
+            const std::int64_t t = zeilen ? y : x;
             return t * (letzte - t) * faktor;
         }
     };
@@ -604,12 +606,53 @@ struct Schrankenvektor
     // z in units of 2^-64.
     Feld<float> werte;
 
-    // z_i in units of 2^-64 as a double, never below the checked value (not with Keine).
-    double Wert(int i) const
+    // z at cell i (column x, row y) in units of 2^-64 as a double, never below the checked
+    // value (not with Keine).
+    double Wert(int x, int y, int i) const
     {
         if (art == Art::Parabel)
-            return static_cast<double>(parabel(i)) * 281474976710656.0; // 2^48
+            return static_cast<double>(parabel(x, y)) * 281474976710656.0; // 2^48
         return werte[i];
+    }
+};
+
+// What deciding needs of the values, gathered over the unknowns with z known: every cell's
+// rounding is certain once the residual's bound s (in whole units) lies below sErlaubt, and
+// when it does not, abstandMin / (zMin s) is the aim of the next round.
+//
+// A cell is certain when its interval, of width s z (z in units of 2^-64) plus one unit of
+// 2^-64, holds no half unit: s z + 1 < a, a its distance to the next half unit in units of
+// 2^-64. Its sErlaubt is (a - 1) / z, computed with a and z widened by 2^-40 each way; below
+// sErlaubt (1 - 2^-40) that margin covers the rounding of the conversions, the division and the
+// product, a few times 2^-53 relatively each, with plenty to spare.
+struct Entscheidung
+{
+    static constexpr double Zuschlag = 1.0 + (1.0 / 1099511627776.0); // 1 + 2^-40
+    static constexpr double Abschlag = 1.0 - (1.0 / 1099511627776.0);
+
+    double sErlaubt = std::numeric_limits<double>::infinity();
+    // The largest z, for the bound reported.
+    double zGroesster = 0;
+    double abstandMin = 1.0;
+    double zMin = 0.0;
+
+    // One unknown: its distance to the next half unit and z there, both in units of 2^-64.
+    void Aufnehmen(std::uint64_t abstand, double z)
+    {
+        const double a = static_cast<double>(abstand) * Abschlag;
+        const double nenner = z * Zuschlag;
+        const double unendlich = std::numeric_limits<double>::infinity();
+        const double erlaubt = nenner > 0 ? (a - 1.0) / nenner : (a > 1.0 ? unendlich : -unendlich);
+        sErlaubt = std::min(sErlaubt, erlaubt);
+        zGroesster = std::max(zGroesster, z);
+        // The smallest distance / z, kept as a fraction to spare a division per cell.
+        const double zEinheiten = z * (1.0 / Zwei64);
+        const double abstandEinheiten
+            = std::max(0.0, static_cast<double>(abstand) * (1.0 / Zwei64) - 0x1p-64);
+        if (abstandEinheiten * zMin < abstandMin * zEinheiten) {
+            abstandMin = abstandEinheiten;
+            zMin = zEinheiten;
+        }
     }
 };
 
@@ -672,6 +715,10 @@ public:
         // Every solver writes all of x; b is 0 off the unknowns, which RestBilden writes.
         x_.resize(n);
         b_.resize(n);
+        // On plain grids z needs no solve: known from the start, every residual made
+        // gathers what deciding needs along with it.
+        if (z_.art == Schrankenvektor::Art::Keine)
+            ParabelSchranke();
         RestBilden();
     }
 
@@ -745,23 +792,72 @@ public:
     double Schranke() const { return schranke_; }
 
 private:
-    // The exact residual of the values, its largest magnitude, and as doubles the solvers'
-    // right-hand side (0 off the unknowns).
-    void RestBilden()
+    // A correction in units of 2^(k - 64) as KorrekturAddieren rounds it: x times faktor,
+    // rounded, times einheit.
+    struct Korrektur
     {
+        double faktor;
+        Int128 einheit;
+    };
+
+    // The exact residual of the values, its largest magnitude, and as doubles the solvers'
+    // right-hand side (0 off the unknowns); with z known, what deciding needs as well. With a
+    // correction, it is added in the same pass, one row ahead of the residual, which needs the
+    // rows on either side. False when a corrected value leaves the range the exact products
+    // are safe in (the values are then of no use).
+    bool RestBilden(const Korrektur* korrektur = nullptr)
+    {
+        const int nx = g_.Nx;
+        const int ny = g_.Ny;
+        const bool mitZ = z_.art != Schrankenvektor::Art::Keine;
+        Entscheidung entscheidung;
+        entscheidungAktuell_ = false;
         Int128 groesster = 0;
-        const int n = static_cast<int>(g_.Typen.size());
-        for (int i = 0; i < n; ++i) {
-            if (!g_.Unbekannt(i)) {
-                b_[i] = 0.0;
-                continue;
+        // The first and the last row hold no unknowns.
+        std::fill(b_.begin(), b_.begin() + nx, 0.0);
+        std::fill(b_.end() - nx, b_.end(), 0.0);
+        if (korrektur && !ZeileKorrigieren(1, *korrektur))
+            return false;
+        for (int y = 1; y < ny - 1; ++y) {
+            if (korrektur && y + 1 < ny - 1 && !ZeileKorrigieren(y + 1, *korrektur))
+                return false;
+            for (int x = 0; x < nx; ++x) {
+                const int i = x + nx * y;
+                if (!g_.Unbekannt(i)) {
+                    b_[i] = 0.0;
+                    continue;
+                }
+                const Int128 s = a_.Rest(i);
+                groesster = std::max(groesster, BetragExakt(s));
+                b_[i] = AlsGleitkomma(s);
+                if (mitZ)
+                    entscheidung.Aufnehmen(
+                        AbstandZurHaelfte(Zerlegen(a_.wert[i])), z_.Wert(x, y, i));
             }
-            const Int128 s = a_.Rest(i);
-            groesster = std::max(groesster, BetragExakt(s));
-            b_[i] = AlsGleitkomma(s);
         }
         sMax_ = groesster;
         bAktuell_ = true;
+        if (mitZ) {
+            entscheidung_ = entscheidung;
+            entscheidungAktuell_ = true;
+        }
+        return true;
+    }
+
+    bool ZeileKorrigieren(int y, const Korrektur& k)
+    {
+        const int nx = g_.Nx;
+        for (int i = nx * y; i < nx * (y + 1); ++i) {
+            if (!g_.Unbekannt(i))
+                continue;
+            Int128& w = a_.wert[i];
+            w += static_cast<Int128>(static_cast<std::int64_t>(Gerundet(x_[i] * k.faktor)))
+                * k.einheit;
+            // Far beyond any value of the grid: the products stay far from overflow.
+            if (BetragExakt(w) > Int128(1) << 101)
+                return false;
+        }
+        return true;
     }
 
     // The right-hand side of the bound's solve: 1 on every unknown.
@@ -842,45 +938,37 @@ private:
         // Scaling by powers of two is exact.
         while (groessteKorrektur * std::ldexp(1.0, Bruchbits - k) >= 0x1p57)
             ++k;
-        const double faktor = std::ldexp(1.0, Bruchbits - k);
-        const Int128 einheit = Int128(1) << k;
-        for (int i = 0; i < n; ++i) {
-            if (!g_.Unbekannt(i))
-                continue;
-            Int128& w = a_.wert[i];
-            w += static_cast<Int128>(static_cast<std::int64_t>(Gerundet(x_[i] * faktor))) * einheit;
-            // Far beyond any value of the grid: the products below stay far from overflow.
-            if (BetragExakt(w) > Int128(1) << 101)
-                return false;
-        }
-        RestBilden();
-        return true;
+        const Korrektur korrektur { std::ldexp(1.0, Bruchbits - k), Int128(1) << k };
+        return RestBilden(&korrektur);
     }
 
-    // Whether z (a function of the cell, in units of 2^-16, each below 2^58 of them so that
-    // A z fits 64 bits, 0 off the unknowns) satisfies A z >= 1 exactly.
+    // Whether z (a function of the column and row, in units of 2^-16, each below 2^58 of them
+    // so that A z fits 64 bits, 0 off the unknowns) satisfies A z >= 1 exactly.
     template <class Z> bool SchrankeHaelt(const Z& z) const
     {
         const int nx = g_.Nx;
-        const int n = static_cast<int>(g_.Typen.size());
-        for (int i = 0; i < n; ++i) {
-            if (!g_.Unbekannt(i))
-                continue;
-            std::int64_t az;
-            if (g_.Typen[i] == GleichungsGitter::Frei) {
-                az = 8 * z(i)
-                    - (z(i - nx - 1) + z(i - nx) + z(i - nx + 1) + z(i - 1) + z(i + 1)
-                        + z(i + nx - 1) + z(i + nx) + z(i + nx + 1));
-            } else {
-                std::int64_t summe = 0;
-                for (int nb = 0; nb < 9; ++nb) {
-                    if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
-                        summe += z(i + g_.Versatz(nb));
+        // Unknowns lie inside the border.
+        for (int y = 1; y < g_.Ny - 1; ++y) {
+            for (int x = 1; x < nx - 1; ++x) {
+                const int i = x + nx * y;
+                if (!g_.Unbekannt(i))
+                    continue;
+                std::int64_t az;
+                if (g_.Typen[i] == GleichungsGitter::Frei) {
+                    az = 8 * z(x, y)
+                        - (z(x - 1, y - 1) + z(x, y - 1) + z(x + 1, y - 1) + z(x - 1, y)
+                            + z(x + 1, y) + z(x - 1, y + 1) + z(x, y + 1) + z(x + 1, y + 1));
+                } else {
+                    std::int64_t summe = 0;
+                    for (int nb = 0; nb < 9; ++nb) {
+                        if (nb != 4 && (g_.Maske[i] >> (nb < 4 ? nb : nb - 1) & 1))
+                            summe += z(x + nb % 3 - 1, y + nb / 3 - 1);
+                    }
+                    az = static_cast<std::int64_t>(g_.Diagonale[i]) * z(x, y) - summe;
                 }
-                az = static_cast<std::int64_t>(g_.Diagonale[i]) * z(i) - summe;
+                if (az < SchrankenEins)
+                    return false;
             }
-            if (az < SchrankenEins)
-                return false;
         }
         return true;
     }
@@ -889,7 +977,7 @@ private:
     // factorisation, if the rough one does not pass.
     DirektStatus SchrankeBilden()
     {
-        if (ParabelSchranke())
+        if (!parabelVersucht_ && ParabelSchranke())
             return DirektStatus::Exakt;
         for (double genauigkeit = SchrankenGenauigkeit;; genauigkeit *= 1e-4) {
             EinsenBilden();
@@ -906,7 +994,8 @@ private:
                 return static_cast<std::int64_t>(
                     std::ceil(x_[i] * SchrankenZuschlag * static_cast<double>(SchrankenEins)));
             };
-            if (endlich && SchrankeHaelt(z)) {
+            const int nx = g_.Nx;
+            if (endlich && SchrankeHaelt([&](int x, int y) { return z(x + nx * y); })) {
                 Feld<float>& werte = z_.werte;
                 werte.resize(x_.size());
                 for (std::size_t i = 0; i < x_.size(); ++i) {
@@ -935,70 +1024,56 @@ private:
     // that; the exact check finds out, and the solve takes over.
     bool ParabelSchranke()
     {
+        parabelVersucht_ = true;
         Schrankenvektor::Parabel p;
         p.zeilen = g_.Ny < g_.Nx;
         // Below 2^9 each: f stays below 2^16, z below 2^30.
         p.letzte = (p.zeilen ? g_.Ny : g_.Nx) - 1;
         p.faktor = SchrankenEins / 6 + 1;
-        p.nx = g_.Nx;
-        if (!SchrankeHaelt([&](int i) { return g_.Unbekannt(i) ? p(i) : std::int64_t(0); }))
+        const int nx = g_.Nx;
+        if (!SchrankeHaelt([&](int x, int y) {
+                return g_.Unbekannt(x + nx * y) ? p(x, y) : std::int64_t(0);
+            }))
             return false;
         z_.parabel = p;
         z_.art = Schrankenvektor::Art::Parabel;
         return true;
     }
 
-    // Every unknown's rounding proven?
+    // Every unknown's rounding proven? From what the last residual gathered, or, when z came
+    // after it, from a pass of its own.
     bool Entscheiden()
     {
-        const double s = static_cast<double>(sMax_) / static_cast<double>(Eins);
-        // Both conversions and the product round by at most 2^-52 relatively each.
-        const double zuschlag = 1.0 + (1.0 / 1099511627776.0);
-        double groessteSchranke = 0;
         if (sMax_ == 0) {
             schranke_ = 0;
             return true;
         }
-        const int n = static_cast<int>(g_.Typen.size());
-        for (int i = 0; i < n; ++i) {
-            if (!g_.Unbekannt(i))
-                continue;
-            const double schranke = s * z_.Wert(i) * zuschlag + 1.0;
-            const double abstand = static_cast<double>(AbstandZurHaelfte(Zerlegen(a_.wert[i])))
-                * (1.0 - (1.0 / 1099511627776.0));
-            if (!(schranke < abstand)) {
-                // Before the first round the residual is the grid's own, far from any aim.
-                if (ergebnis_.Runden > 0)
-                    NoetigBestimmen(s);
-                return false;
+        if (!entscheidungAktuell_) {
+            Entscheidung entscheidung;
+            const int nx = g_.Nx;
+            for (int y = 1; y < g_.Ny - 1; ++y) {
+                for (int x = 1; x < nx - 1; ++x) {
+                    const int i = x + nx * y;
+                    if (g_.Unbekannt(i))
+                        entscheidung.Aufnehmen(
+                            AbstandZurHaelfte(Zerlegen(a_.wert[i])), z_.Wert(x, y, i));
+                }
             }
-            groessteSchranke = std::max(groessteSchranke, schranke);
+            entscheidung_ = entscheidung;
+            entscheidungAktuell_ = true;
         }
-        schranke_ = groessteSchranke / static_cast<double>(Eins);
+        const Entscheidung& e = entscheidung_;
+        const double s = static_cast<double>(sMax_) / static_cast<double>(Eins);
+        if (!(s < e.sErlaubt * Entscheidung::Abschlag)) {
+            // Before the first round the residual is the grid's own, far from any aim. After
+            // it: roughly the factor by which s must fall for every cell's interval to clear
+            // its half unit (only an aim; the decision proves).
+            if (ergebnis_.Runden > 0)
+                noetig_ = e.zMin > 0 ? e.abstandMin / (e.zMin * s) : 1.0;
+            return false;
+        }
+        schranke_ = (s * e.zGroesster * Entscheidung::Zuschlag + 1.0) / static_cast<double>(Eins);
         return true;
-    }
-
-    // After a failed decision: roughly the factor by which the residual's bound s must fall
-    // for every cell's interval to clear its half unit (only an aim; the decision proves).
-    void NoetigBestimmen(double s)
-    {
-        // The smallest abstand / z, kept as a fraction to spare a division per cell.
-        double abstandMin = 1.0;
-        double zMin = 0.0;
-        const int n = static_cast<int>(g_.Typen.size());
-        for (int i = 0; i < n; ++i) {
-            if (!g_.Unbekannt(i))
-                continue;
-            const double z = z_.Wert(i) * (1.0 / Zwei64);
-            const double abstand = std::max(0.0,
-                static_cast<double>(AbstandZurHaelfte(Zerlegen(a_.wert[i]))) * (1.0 / Zwei64)
-                    - 0x1p-64);
-            if (abstand * zMin < abstandMin * z) {
-                abstandMin = abstand;
-                zMin = z;
-            }
-        }
-        noetig_ = zMin > 0 ? abstandMin / (zMin * s) : 1.0;
     }
 
     // When the refinement can resolve no further, the exact solution may be a fraction with a
@@ -1029,6 +1104,7 @@ private:
             }
             if (!geloest)
                 continue;
+            entscheidungAktuell_ = false;
             for (int i = 0; i < n; ++i) {
                 if (!g_.Unbekannt(i))
                     continue;
@@ -1059,7 +1135,11 @@ private:
     Int128 sMax_ = 0;
     // b_ holds the exact residual as doubles.
     bool bAktuell_ = false;
-    // See NoetigBestimmen; until a decision has failed, the fixed aim.
+    // What deciding needs, when gathered from the values as they are now.
+    Entscheidung entscheidung_;
+    bool entscheidungAktuell_ = false;
+    bool parabelVersucht_ = false;
+    // See Entscheiden; until a decision has failed, the fixed aim.
     double noetig_ = 0;
     std::unique_ptr<Loeser> loeser_;
     DirektWeg weg_ = DirektWeg::Keiner;
