@@ -17,6 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace dachvis {
@@ -668,6 +670,20 @@ struct Arbeitsbereich
     Feld<double> x;
     CgVektoren cg;
 
+    // Whether the solvers' vectors must yet grow to n cells.
+    bool VektorenFehlen(std::size_t n) const
+    {
+        return x.size() < n || cg.R.size() < n || cg.Z.size() < n || cg.P.size() < n
+            || cg.Q.size() < n;
+    }
+
+    // The solvers' vectors at n cells, 0 everywhere.
+    void VektorenAnlegen(std::size_t n)
+    {
+        for (Feld<double>* v : { &x, &cg.R, &cg.Z, &cg.P, &cg.Q })
+            v->assign(n, 0.0);
+    }
+
     // The hierarchy for aufbau.g.
     VZyklus& Zyklus()
     {
@@ -1191,13 +1207,47 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
         return fertig(DirektStatus::NichtNachgewiesen);
     }
     Arbeitsbereich& ab = eigener ? *eigener : gemeinsam.Bereich;
+    // Declared after the workspace and its lock, so that on every way out it has finished
+    // with the workspace before either goes.
+    std::atomic<bool> vorbereitet { true };
+    std::jthread vorbereitung;
     try {
+        // Memory touched for the first time costs more than the arithmetic done in it (at
+        // 499 x 499 some 2 ms per megabyte once the system has lent the pages elsewhere):
+        // the solvers' vectors, when they are new, are made on a second thread meanwhile.
+        const auto zellenGesamt = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+        if (ab.VektorenFehlen(zellenGesamt)) {
+            vorbereitet = false;
+            try {
+                vorbereitung = std::jthread([&ab, &vorbereitet, zellenGesamt] {
+                    try {
+                        ab.VektorenAnlegen(zellenGesamt);
+                        vorbereitet = true;
+                    } catch (const std::bad_alloc&) {
+                    }
+                });
+            } catch (const std::system_error&) {
+                // No thread to be had: then here, before the rest.
+                ab.VektorenAnlegen(zellenGesamt);
+                vorbereitet = true;
+            }
+        }
         Aufbau& aufbau = ab.aufbau;
         aufbau.Laden(raster, nx, ny);
         ergebnis.OhneHalt = aufbau.OhneHaltFestlegen();
         aufbau.Abschliessen();
         if (!aufbau.WieZuvor())
             ab.LayoutVergessen();
+        if (vorbereitung.joinable()) {
+            // The hierarchy as well while the vectors are made; nearly every first solve of
+            // a layout needs it.
+            if (std::any_of(aufbau.g.Typen.begin(), aufbau.g.Typen.end(),
+                    [](std::uint8_t t) { return t != GleichungsGitter::Fest; }))
+                ab.Zyklus();
+            vorbereitung.join();
+            if (!vorbereitet)
+                throw std::bad_alloc();
+        }
         const GleichungsGitter& g = aufbau.g;
         const int zellen = static_cast<int>(
             std::count_if(g.Typen.begin(), g.Typen.end(),
