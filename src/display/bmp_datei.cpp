@@ -58,16 +58,21 @@ std::optional<Meldung> Kodieren(const RgbBild& bild, std::vector<std::uint8_t>& 
     Doppelwort(datei, 0);
     Doppelwort(datei, 0);
 
+    // The rows bottom up, each pixel blue, green, red, each row padded with zeros to a
+    // multiple of four bytes.
+    std::size_t an = datei.size();
+    datei.resize(static_cast<std::size_t>(gesamt));
+    std::uint8_t* ziel = datei.data();
     const std::size_t polster = static_cast<std::size_t>(breite % 4);
     for (int y = bild.hoehe - 1; y >= 0; --y) {
         const std::uint8_t* p
             = bild.pixel.data() + static_cast<std::size_t>(y) * bild.zeilenAbstand;
-        for (int x = 0; x < bild.breite; ++x, p += 3) {
-            datei.push_back(p[2]);
-            datei.push_back(p[1]);
-            datei.push_back(p[0]);
+        for (int x = 0; x < bild.breite; ++x, p += 3, an += 3) {
+            ziel[an] = p[2];
+            ziel[an + 1] = p[1];
+            ziel[an + 2] = p[0];
         }
-        datei.insert(datei.end(), polster, 0);
+        an += polster;
     }
     return std::nullopt;
 }
