@@ -393,6 +393,9 @@ std::optional<std::string> ModellAufbauen(const BildAuftrag& auftrag, const TEin
         *direkt = DirektStatus::Exakt;
     if (auftrag.Direkt) {
         DirektSteuerung steuerung;
+        // The command solves once: nothing to keep for a later solve, and what the solve
+        // held is free again for the picture.
+        steuerung.OhneVorrat = true;
         if (auftrag.ZeitGrenzeMs)
             steuerung.ZeitGrenze = static_cast<double>(*auftrag.ZeitGrenzeMs) / 1000.0;
         const DirektErgebnis ergebnis = DirektLoesen(modell.Raster(), steuerung);

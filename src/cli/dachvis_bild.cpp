@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -45,6 +46,15 @@ void EnglischLaden()
 
 int main(int argc, char** argv)
 {
+    // Memory freed stays with the process for its next allocations instead of going back to
+    // the system at once, in one pool for all threads: the picture and its file are made in
+    // what the solve had, and each buffer of the picture in the one before, whose pages are
+    // already there. Touching fresh pages was a good part of a direct solve's run (some 2 ms
+    // per megabyte once the system has lent them elsewhere).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_ARENA_MAX, 1);
+
     // Its messages in the language of the desktop's locale, as a command's are.
     if (dachvis::SpracheDerUmgebung() == dachvis::Sprache::Englisch)
         EnglischLaden();
