@@ -2,8 +2,10 @@
 """Random-input soak of the real Dachvis window.
 
 Starts its own Xvfb and openbox, runs the program in a temporary folder (in a mount namespace
-where everything else is read-only, so that no click into a file dialog can touch anything
-outside) and drives it with random clicks, drags, keys and typed text. After every action the
+where everything else is read-only, /dev and /sys included, so that no click into a file dialog
+can touch anything outside) and drives it with random clicks, drags, keys and typed text. The
+file dialogs' question whether to delete what they show (which may be "/") is always answered
+no. After every action the
 program must answer a _NET_WM_PING; it fails on a crash, a sanitizer report or a ping that
 stays unanswered for PING_FRIST seconds.
 
@@ -32,6 +34,9 @@ from Xlib import X, XK, Xatom, display, error, protocol
 from Xlib.ext import xtest
 
 PING_FRIST = 10.0
+# The title of the question Qt's file dialogs ask before deleting, in either language (the
+# program's own windows have no such title).
+DATEI_LOESCHEN_TITEL = ("Löschen", "Delete")
 # A calculation processes events only every RefreshAnz iterations: in random order on the
 # largest grid, 1000 sweeps of the sanitizer build take minutes on a busy machine, and
 # legitimately so. It is looked at once a minute (gdb stops it meanwhile) and has to come up
@@ -39,7 +44,9 @@ PING_FRIST = 10.0
 RECHEN_BLICK = 60.0
 RECHEN_FRIST = 1800.0
 BILDSCHIRM = (1280, 1024)
-HAUPTTITEL = "Widerstandverlauf"
+# The main window's title in either language: random input may pick English in the settings,
+# and the program starts in it after a close.
+HAUPTTITEL = ("Widerstandverlauf", "resistance profile")
 LSAN_AUSNAHMEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "soak-lsan.supp")
 
 # The driver's own window manager set-up: one desktop, no buttons in the title bar, no key
@@ -87,9 +94,12 @@ spiel=$1; shift
 punkte=$(awk '{print $5}' /proc/self/mountinfo)
 mount --bind "$spiel" "$spiel"
 for p in $punkte; do
-  case "$p" in /proc|/proc/*|/sys|/sys/*|/dev|/dev/*) continue ;; esac
+  case "$p" in /proc|/proc/*|/dev/shm) continue ;; esac
   mount -o remount,bind,ro "$p" 2>/dev/null || true
 done
+# Device nodes work on a read-only mount, and /sys needs no writing either; shared memory gets
+# a folder of its own.
+mount -t tmpfs -o size=64m tmpfs /dev/shm
 if touch "$spiel/../.soak-probe" 2>/dev/null; then
   rm -f "$spiel/../.soak-probe"
   echo "soak: the file system outside the play folder is still writable" >&2
@@ -394,7 +404,7 @@ class Treiber:
 
     def hauptfenster(self, liste=None):
         for eintrag in liste if liste is not None else self.fenster():
-            if HAUPTTITEL in eintrag[2]:
+            if any(titel in eintrag[2] for titel in HAUPTTITEL):
                 return eintrag
         return None
 
@@ -513,6 +523,16 @@ class Treiber:
         r = random.Random("%d:%d" % (self.seed, nummer))
         art = gewichtet(r, GEWICHTE)
         fenster = self.fenster()
+        if fenster and fenster[-1][2].strip() in DATEI_LOESCHEN_TITEL:
+            # Qt's file dialog asks whether to delete the file or folder that random input
+            # picked there. Confirmed, it walks the whole tree (all of "/" once) before the
+            # window answers again, and every deletion outside the play folder fails on the
+            # read-only mounts: nothing to learn, so the driver always declines.
+            self.taste("Escape")
+            self.protokoll.write("%d %.1f Löschfrage des Dateidialogs abgelehnt\n"
+                                 % (nummer, time.monotonic() - self.beginn))
+            self.protokoll.flush()
+            return
         aufklapper = self.aufklapper()
         knopf = gewichtet(r, [(1, 70), (3, 20), (2, 10)])
         x, y, wo = self.ziel(r, fenster, aufklapper)
