@@ -847,8 +847,7 @@ private:
                 groesster = std::max(groesster, BetragExakt(s));
                 b_[i] = AlsGleitkomma(s);
                 if (mitZ)
-                    entscheidung.Aufnehmen(
-                        AbstandZurHaelfte(Zerlegen(a_.wert[i])), z_.Wert(x, y, i));
+                    ZelleAufnehmen(entscheidung, x, y, i);
             }
         }
         sMax_ = groesster;
@@ -858,6 +857,12 @@ private:
             entscheidungAktuell_ = true;
         }
         return true;
+    }
+
+    // Unknown i at column x, row y, as it now is, into what deciding needs.
+    void ZelleAufnehmen(Entscheidung& entscheidung, int x, int y, int i) const
+    {
+        entscheidung.Aufnehmen(AbstandZurHaelfte(Zerlegen(a_.wert[i])), z_.Wert(x, y, i));
     }
 
     bool ZeileKorrigieren(int y, const Korrektur& k)
@@ -1071,8 +1076,7 @@ private:
                 for (int x = 1; x < nx - 1; ++x) {
                     const int i = x + nx * y;
                     if (g_.Unbekannt(i))
-                        entscheidung.Aufnehmen(
-                            AbstandZurHaelfte(Zerlegen(a_.wert[i])), z_.Wert(x, y, i));
+                        ZelleAufnehmen(entscheidung, x, y, i);
                 }
             }
             entscheidung_ = entscheidung;
