@@ -98,8 +98,9 @@ for p in $punkte; do
   mount -o remount,bind,ro "$p" 2>/dev/null || true
 done
 # Device nodes work on a read-only mount, and /sys needs no writing either; shared memory gets
-# a folder of its own.
-mount -t tmpfs -o size=64m tmpfs /dev/shm
+# a folder of its own where the system lets it (else the delete question, which the driver
+# always declines, is what keeps the walk out of it).
+mount -t tmpfs -o size=64m tmpfs /dev/shm 2>/dev/null || true
 if touch "$spiel/../.soak-probe" 2>/dev/null; then
   rm -f "$spiel/../.soak-probe"
   echo "soak: the file system outside the play folder is still writable" >&2
