@@ -1,6 +1,7 @@
 # Install rules and the Debian package. Only what a user runs is installed: the program,
-# the batch picture command when it is built with its English module, the icon in every size, the desktop entry, the
-# AppStream entry, the manual pages and the file type of scenarios with its icon.
+# the batch picture command when it is built with its English module, the icon in every size,
+# the desktop entry, the AppStream entry, the manual pages and the file type of scenarios with
+# its icon.
 # The static libraries are build artefacts and stay in the build tree.
 include(GNUInstallDirs)
 

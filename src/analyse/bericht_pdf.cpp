@@ -192,7 +192,8 @@ public:
         const double anzeigeHoehe = h * massstab;
         Platz(anzeigeHoehe + 8);
 
-        Surface pixel(Cairo().cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.Breite, bild.Hoehe));
+        Surface pixel(
+            Cairo().cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.Breite, bild.Hoehe));
         const int abstand = Cairo().cairo_image_surface_get_stride(pixel.get());
         unsigned char* daten = Cairo().cairo_image_surface_get_data(pixel.get());
         if (daten) {
@@ -483,7 +484,8 @@ private:
             Cairo().cairo_set_source_rgb(
                 cr_, RotAnteil(f) / 255.0, GruenAnteil(f) / 255.0, BlauAnteil(f) / 255.0);
             // A hair's overlap, so that no viewer shows seams between the bands.
-            Cairo().cairo_rectangle(cr_, x, oben + hoehe - (i + 1) * band, LegendenBalken, band + 0.05);
+            Cairo().cairo_rectangle(
+                cr_, x, oben + hoehe - (i + 1) * band, LegendenBalken, band + 0.05);
             Cairo().cairo_fill(cr_);
         }
         Cairo().cairo_set_source_rgb(cr_, 0, 0, 0);

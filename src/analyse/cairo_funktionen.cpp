@@ -27,7 +27,7 @@ Geladen Oeffnen()
 #define DACHVIS_CAIRO_SUCHEN(name)                                                                 \
     g.funktionen.name = reinterpret_cast<decltype(&::name)>(dlsym(bibliothek, #name));             \
     if (!g.funktionen.name) {                                                                      \
-        g.fehler = "libcairo.so.2: " #name;                                                       \
+        g.fehler = "libcairo.so.2: " #name;                                                        \
         return g;                                                                                  \
     }
     DACHVIS_CAIRO_FUNKTIONEN(DACHVIS_CAIRO_SUCHEN)

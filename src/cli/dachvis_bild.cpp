@@ -20,8 +20,7 @@ namespace {
 void EnglischLaden()
 {
     std::error_code fehler;
-    const std::filesystem::path programm
-        = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
     if (fehler)
         return;
     const std::filesystem::path ordner = programm.parent_path();

@@ -227,9 +227,8 @@ public:
             if (!(pq > 0) || !(rz > 0))
                 return Ausgang::Stockt;
             const double alpha = rz / pq;
-            const double groesste = MitRandzellen(
-                kerne_.CgSchritt(alpha, p_.data(), q_.data(), g_.Typen.data(), x.data(),
-                    r_.data(), n),
+            const double groesste = MitRandzellen(kerne_.CgSchritt(alpha, p_.data(), q_.data(),
+                                                      g_.Typen.data(), x.data(), r_.data(), n),
                 r_.data());
             ++schritte;
             if (groesste <= ziel)
@@ -1022,7 +1021,8 @@ private:
                 for (std::size_t i = 0; i < x_.size(); ++i) {
                     // Below 2^53 units, so exact as a double; scaling by a power of two is
                     // exact; a float below it is raised to the next one.
-                    const double w = static_cast<double>(z(static_cast<int>(i))) * 281474976710656.0;
+                    const double w
+                        = static_cast<double>(z(static_cast<int>(i))) * 281474976710656.0;
                     float f = static_cast<float>(w);
                     if (static_cast<double>(f) < w)
                         f = std::nextafter(f, std::numeric_limits<float>::infinity());
@@ -1052,9 +1052,8 @@ private:
         p.letzte = (p.zeilen ? g_.Ny : g_.Nx) - 1;
         p.faktor = SchrankenEins / 6 + 1;
         const int nx = g_.Nx;
-        if (!SchrankeHaelt([&](int x, int y) {
-                return g_.Unbekannt(x + nx * y) ? p(x, y) : std::int64_t(0);
-            }))
+        if (!SchrankeHaelt(
+                [&](int x, int y) { return g_.Unbekannt(x + nx * y) ? p(x, y) : std::int64_t(0); }))
             return false;
         z_.parabel = p;
         z_.art = Schrankenvektor::Art::Parabel;
@@ -1227,8 +1226,7 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
                     try {
                         ab.VektorenAnlegen(zellenGesamt);
                         vorbereitet = true;
-                    } catch (const std::bad_alloc&) {
-                    }
+                    } catch (const std::bad_alloc&) { }
                 });
             } catch (const std::system_error&) {
                 // No thread to be had: then here, before the rest.
@@ -1253,9 +1251,8 @@ DirektErgebnis DirektLoesen(TRaster& raster, const DirektSteuerung& steuerung)
                 throw std::bad_alloc();
         }
         const GleichungsGitter& g = aufbau.g;
-        const int zellen = static_cast<int>(
-            std::count_if(g.Typen.begin(), g.Typen.end(),
-                [](std::uint8_t t) { return t != GleichungsGitter::Fest; }));
+        const int zellen = static_cast<int>(std::count_if(g.Typen.begin(), g.Typen.end(),
+            [](std::uint8_t t) { return t != GleichungsGitter::Fest; }));
         if (zellen == 0)
             return fertig(DirektStatus::Exakt);
         wache.Melden(0);

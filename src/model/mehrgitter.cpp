@@ -426,9 +426,8 @@ template <class Fein> std::unique_ptr<VZyklus::Ebene> Vergroebern(const Fein& fe
             for (int k = 5; k < 9; ++k) {
                 if (!grob->Aktiv[i + grob->Versatz(k)])
                     continue;
-                std::array<double, 9>& j = k == 5
-                    ? zeile[static_cast<std::size_t>(ix + 1)]
-                    : naechste[static_cast<std::size_t>(ix + k - 7)];
+                std::array<double, 9>& j = k == 5 ? zeile[static_cast<std::size_t>(ix + 1)]
+                                                  : naechste[static_cast<std::size_t>(ix + k - 7)];
                 std::array<double, 9>& eigen = zeile[static_cast<std::size_t>(ix)];
                 const double mittel = 0.5 * (eigen[k] + j[8 - k]);
                 eigen[k] = mittel;
